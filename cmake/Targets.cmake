@@ -1,8 +1,9 @@
 set(HIDESEEK_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/hideseek)
 
 set(HIDESEEK_COMMON_HEADERS
-    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
-    <mutex> <optional> <ranges> <set> <span> <string> <typeindex> <unordered_map> <variant> <vector>
+    <algorithm> <any> <array> <bitset> <charconv> <chrono> <cmath> <condition_variable> <coroutine> <deque>
+    <filesystem> <functional> <list> <map> <memory> <mutex> <numbers> <numeric> <optional> <ranges> <set>
+    <span> <stop_token> <string> <thread> <typeindex> <unordered_map> <unordered_set> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # A target that holds only a precompiled header, for others to reuse.
@@ -10,6 +11,7 @@ function(hideseek_precompile name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    target_link_libraries(${name} PRIVATE fmt::fmt)
     file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN}")
 endfunction()
 

@@ -19,5 +19,6 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=mold)
 include_directories(${PROJECT_SOURCE_DIR})
 
+find_package(fmt REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
