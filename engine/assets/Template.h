@@ -4,8 +4,6 @@
 #include "engine/base/Asset.h"
 #include "engine/scene/Object.h"
 
-#include <map>
-
 namespace engine {
 
 // An asset from which objects are made: a panel, a model, an effect, or with several roots a scene.
@@ -25,7 +23,6 @@ private:
 
     TemplateData m_data;
     std::shared_ptr<AssetResolver> m_resolver;
-    mutable std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> m_resolved;
 };
 
 } // namespace engine

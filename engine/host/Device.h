@@ -3,6 +3,7 @@
 #include "engine/base/Service.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -36,6 +37,8 @@ std::string_view LanguageName(SystemLanguage language);
 // From a locale name such as "zh_TW.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view locale);
 
+enum class Reachability { None, CarrierData, LocalArea };
+
 // What the game may know of the machine. Tests fill it in themselves.
 struct DeviceInfo {
     Platform platform = Platform::Linux;
@@ -46,6 +49,9 @@ struct DeviceInfo {
     std::filesystem::path dataFolder;
     // The installation's read-only content.
     std::filesystem::path contentFolder;
+    // Whose secrets the desktop's secret service keeps. Without a name that service is never asked.
+    std::string secretOwner;
+    std::function<Reachability()> reachability = [] { return Reachability::LocalArea; };
 
     // This machine, with the folders of the application of that name.
     static DeviceInfo Detect(std::string_view application);

@@ -163,7 +163,10 @@ private:
     }
 
     std::vector<Object*>& Siblings() const;
+    void Attach(Object* parent);
+    void NotifyParent() const;
     void RefreshActive();
+    static void RefreshAll(const std::vector<Handle<Component>>& components);
     void PropagateActive(std::vector<Handle<Component>>& affected);
     void CollectTree(std::vector<Object*>& tree);
 
@@ -180,6 +183,7 @@ private:
     bool m_kept = false;
     bool m_destroyed = false;
     bool m_finished = false;
+    bool m_garbage = false;
 };
 
 template <class T>

@@ -14,6 +14,8 @@ public:
 
     // The parent is an existing object, one made here, or null.
     Object& Add(std::string name, Object* parent, std::unique_ptr<Transform> transform);
+    // As Object::Instantiate describes.
+    Object& AddCopy(const Object& original, Object* parent);
     void Finish();
 
 private:

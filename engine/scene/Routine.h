@@ -95,7 +95,7 @@ class RunningRoutine final : public Tracked {
 public:
     RunningRoutine(const Tracked& owner, Routine routine);
 
-    // A routine that stops itself runs on to its next wait.
+    // A routine that stops itself runs on to its next wait. Its locals go at the end of the frame.
     void Stop() { Expire(); }
 
 private:

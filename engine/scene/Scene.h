@@ -37,10 +37,12 @@ public:
 private:
     friend class Component;
     friend class Object;
+    friend class ObjectBuilder;
 
     RoutineHandle StartRoutine(const Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
     void StepRoutines(bool endOfFrame);
+    bool FreeEndedRoutines();
     void RunHook(void (Component::*hook)());
     template <class Function>
     void NotifyRunning(std::string_view what, Function function);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/CallbackList.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -44,19 +45,31 @@ public:
     Transform* Parent() const;
     // Differs from the last answer whenever the world pose may have changed since.
     std::uint32_t Version() const;
+    // The watcher hears of the first change after each reading of the world pose. It must only take note.
+    void WatchPose(Delegate<void()> watcher) { m_watchers.Add(std::move(watcher)); }
 
 protected:
     // Call when LocalPosition() of this or of a descendant would now answer differently.
     void Invalidate();
 
+    // These three only take note: the tree may be half way through a change.
     virtual void OnParentChanged() {}
+    // A child came, went, changed places or was switched on or off.
+    virtual void OnChildrenChanged() {}
+    // Not called for the descendants that move along.
+    virtual void OnMoved() {}
 
 private:
     friend class Object;
 
+    void MarkStale();
+
+    void SetWorldPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
+
     Vec3 m_localPosition{0};
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1};
+    CallbackList<> m_watchers;
 
     mutable Mat4 m_localToWorld{1};
     mutable std::uint32_t m_version = 0;

@@ -27,7 +27,7 @@ public:
     // Points a handle field at its one target, or a list of handles at all of them. A target that is null
     // or of another type leaves its handle unbound.
     virtual void Bind(Tracked& object, std::span<Tracked* const> targets) const = 0;
-    // False for a handle field without a live target.
+    // False for a handle field without a live target, and for a value whose own IsBound says so.
     virtual bool IsBound(const Tracked& object) const = 0;
 
 private:
@@ -119,6 +119,8 @@ public:
     {
         if constexpr (IsHandle<Value>)
             return static_cast<bool>(object.*m_member);
+        else if constexpr (requires { (object.*m_member).IsBound(); })
+            return (object.*m_member).IsBound();
         return true;
     }
 

@@ -1,0 +1,113 @@
+#include "engine/ui/text/FontLibrary.h"
+
+#include "engine/ui/text/Font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr const char* Families[] = {"Noto Sans",      "Noto Sans CJK SC",  "Noto Sans Arabic",
+                                    "Noto Sans Thai", "Noto Sans Symbols", "Noto Sans Symbols2"};
+
+template <auto Destroy>
+struct Destroyer {
+    void operator()(auto* object) const { Destroy(object); }
+};
+
+template <class T, auto Destroy>
+using Owned = std::unique_ptr<T, Destroyer<Destroy>>;
+
+struct Candidate {
+    std::string file;
+    int faceIndex = 0;
+    Owned<FcCharSet, FcCharSetDestroy> characters;
+    std::unique_ptr<Font> font;
+};
+
+bool Flag(const FcPattern* font, const char* name)
+{
+    FcBool value = FcFalse;
+    return FcPatternGetBool(font, name, 0, &value) == FcResultMatch && value;
+}
+
+void AddCandidate(const FcPattern* font, std::vector<Candidate>& candidates)
+{
+    FcChar8* file = nullptr;
+    FcCharSet* characters = nullptr;
+    // The atlas holds coverage only, which rules out fonts of coloured pictures.
+    if (!Flag(font, FC_OUTLINE) || Flag(font, FC_COLOR) ||
+        FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch)
+        return;
+    Candidate& candidate = candidates.emplace_back();
+    candidate.file = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(font, FC_INDEX, 0, &candidate.faceIndex);
+    candidate.characters.reset(FcCharSetCopy(characters));
+}
+
+// Best first. The user's substitution rules are left out: screens are laid out for these families.
+std::vector<Candidate> FindCandidates(FcConfig* config, FontWeight weight)
+{
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
+    for (const char* family : Families)
+        FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT,
+                        weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcDefaultSubstitute(wanted.get());
+
+    FcResult result{};
+    const Owned<FcFontSet, FcFontSetDestroy> sorted(
+        FcFontSort(config, wanted.get(), /*trim=*/FcTrue, nullptr, &result));
+    std::vector<Candidate> candidates;
+    for (int i = 0; sorted && i < sorted->nfont; ++i)
+        AddCandidate(sorted->fonts[i], candidates);
+    if (candidates.empty())
+        throw std::runtime_error("no font is installed");
+    return candidates;
+}
+
+FT_Library StartFreeType()
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("cannot start FreeType");
+    return library;
+}
+
+} // namespace
+
+struct FontLibrary::Native {
+    Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
+    Owned<FT_LibraryRec_, FT_Done_FreeType> freeType{StartFreeType()};
+    std::map<FontWeight, std::vector<Candidate>> candidates;
+};
+
+FontLibrary::FontLibrary() = default;
+FontLibrary::~FontLibrary() = default;
+
+Font& FontLibrary::FontFor(char32_t character, FontWeight weight)
+{
+    if (!m_native)
+        m_native = std::make_unique<Native>();
+    std::vector<Candidate>& candidates = m_native->candidates[weight];
+    if (candidates.empty())
+        candidates = FindCandidates(m_native->config.get(), weight);
+
+    const auto found = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
+        return FcCharSetHasChar(candidate.characters.get(), character);
+    });
+    Candidate& chosen = found != candidates.end() ? *found : candidates.front();
+    if (!chosen.font)
+        chosen.font = std::make_unique<Font>(m_native->freeType.get(), chosen.file, chosen.faceIndex);
+    return *chosen.font;
+}
+
+} // namespace engine

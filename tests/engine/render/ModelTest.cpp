@@ -1,0 +1,148 @@
+#include "engine/render/Model.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Strings.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gltf/GltfPacking.h"
+#include "tests/support/RenderTest.h"
+
+namespace tests {
+namespace {
+
+// A sign: a square of side 2 that faces +z, with a picture whose upper left quarter is red, and a copy of it
+// that a bone carries.
+constexpr std::string_view Document = R"({
+"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+"nodes": [
+  {"name": "Sign", "children": [1, 2, 3], "extras": {"layer": "NPC", "components": {"BlobShadow": {"radius": [2, 3]}}}},
+  {"name": "board", "mesh": 0, "translation": [3, 0, 0], "extras": {"tag": "Board"}},
+  {"name": "bone", "matrix": [0,1,0,0, -1,0,0,0, 0,0,1,0, -3,0,0,1]},
+  {"name": "flag", "mesh": 0, "skin": 0}],
+"skins": [{"joints": [2]}],
+"meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "mode": 5, "material": 0}]}],
+"materials": [{"name": "paint", "extensions": {"KHR_materials_unlit": {}},
+  "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 0.214, 1], "baseColorTexture": {"index": 0}}}],
+"textures": [{"source": 0, "sampler": 0}], "samplers": [{"magFilter": 9728}],
+"images": [{"bufferView": 2, "mimeType": "image/png"}],
+"animations": [{"name": "wave", "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}],
+  "samplers": [{"input": 2, "output": 3, "interpolation": "STEP"}]}],
+"accessors": [
+  {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 4},
+  {"bufferView": 0, "byteOffset": 12, "componentType": 5123, "normalized": true, "type": "VEC2", "count": 4},
+  {"bufferView": 1, "componentType": 5126, "type": "SCALAR", "count": 2},
+  {"componentType": 5126, "type": "VEC3", "count": 2, "sparse": {"count": 1,
+    "indices": {"bufferView": 1, "byteOffset": 8, "componentType": 5125}, "values": {"bufferView": 1, "byteOffset": 12}}}],
+"bufferViews": [{"buffer": 0, "byteLength": 64, "byteStride": 16}, {"buffer": 0, "byteOffset": 64, "byteLength": 24},
+  {"buffer": 0, "byteOffset": 88, "byteLength": 200}],
+"buffers": [{"byteLength": 288}]})";
+
+std::string Buffer()
+{
+    ByteWriter buffer;
+    for (const Vec2& uv : {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)}) {
+        buffer.Write(std::array{uv.x * 2 - 1, 1 - uv.y * 2, 0.0f});
+        buffer.Write(
+            std::array{Saturate<std::uint16_t>(uv.x * 65535), Saturate<std::uint16_t>(uv.y * 65535)});
+    }
+    buffer.Write(std::array{0.0f, 0.5f});
+    buffer.Write(std::uint32_t{1});
+    buffer.Write(std::array{1.0f, 2.0f, 3.0f});
+    Bitmap picture({2, 2}, Pixel::From(Color::Blue));
+    picture.At(0, 1) = Pixel::From(Color::Red);
+    buffer.WriteRaw(picture.EncodePng());
+    std::string bytes = buffer.Take();
+    bytes.resize(288);
+    return bytes;
+}
+
+std::string BinaryFile(std::string_view document = Document)
+{
+    return BinaryGltf(std::string(document), Buffer());
+}
+
+using ModelTest = RenderTest;
+
+TEST_F(ModelTest, ReadsAsATemplateThatLooksTheSameFromTheFront)
+{
+    const auto bundle = AssetLibrary::Get().Open(
+        BundleFile{.name = "sign", .entries = {{"Sign", Model::Format, BinaryFile()}}});
+    Object& sign = bundle->Load<Template>("Sign")->Instantiate();
+    EXPECT_EQ(sign.GetComponent<BlobShadow>()->radius, Vec2(2, 3));
+    EXPECT_EQ(sign.Find("board")->Tag(), "Board");
+    EXPECT_EQ(sign.Find("board")->Layer(), Layers::Index("NPC"));
+    EXPECT_EQ(sign.Find("board")->GetComponent<MeshRenderer>()->Materials().at(0)->Name(), "paint");
+    EXPECT_EQ(CountPixels(Capture(), Color::Red), 0);
+
+    // A copy's skin follows the copy's bones.
+    sign.Instantiate().GetTransform().SetEuler({0, 180, 0});
+    EXPECT_THAT(PixelAt({2.5f, 0.5f, 0}), Shows(Color::Red));
+    EXPECT_THAT(PixelAt({3.5f, 0.5f, 0}), Shows({0, 0, 0.5f}));
+    // A quarter turn anticlockwise.
+    EXPECT_THAT(PixelAt({-3.5f, -0.5f, 0}), Shows(Color::Red));
+    EXPECT_EQ(CountPixels(Capture(), Color::Red), 200);
+}
+
+TEST(Model, KeepsItsAnimationsInOurSpace)
+{
+    const auto model = Model::Parse("Sign", BinaryFile());
+    EXPECT_EQ(model->animations.at(0).name, "wave");
+    const ModelTrack& track = model->animations[0].tracks.at(0);
+    EXPECT_EQ(track.path, "bone");
+    EXPECT_EQ(track.interpolation, ModelTrack::Interpolation::Step);
+    EXPECT_THAT(track.times, testing::ElementsAre(0, 0.5f));
+    EXPECT_THAT(track.values, testing::ElementsAre(Vec4(0), Vec4(-1, 2, 3, 0)));
+}
+
+TEST(Model, IsPackedWithTheFilesBesideIt)
+{
+    const std::map<std::string, std::string> files = {{"sign data.bin", Buffer()},
+                                                      {"paint/wide.png", Bitmap({3, 1}).EncodePng()}};
+    const auto read = [&](const std::string& path) { return files.at(path); };
+    const std::string withPicture =
+        ReplaceAll(Document, R"("bufferView": 2,)", R"("uri": "paint/wide.png",)");
+    const std::string withBoth = ReplaceAll(withPicture, "288", R"(288, "uri": "sign%20data.bin")");
+
+    for (const std::string& bytes : {BinaryFile(withPicture), withBoth}) {
+        const auto model = Model::Parse("Sign", PackGltf(bytes, read));
+        EXPECT_EQ(dynamic_cast<Material&>(*model->parts.at("#material0")).GetTexture("_MainTex")->Size(),
+                  IVec2(3, 1));
+        EXPECT_EQ(dynamic_cast<Mesh&>(*model->parts.at("#mesh0")).LocalBounds().Size(), Vec3(2, 2, 0));
+    }
+    EXPECT_THROW(PackGltf(ReplaceAll(withBoth, "paint/", "%2e%2e/"), read), DataError);
+}
+
+TEST(Model, RefusesAnInvalidFileWithItsReason)
+{
+    const auto refuses = [](const std::string& bytes, const char* reason) {
+        EXPECT_THAT([&] { Model::Parse("Sign", bytes); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
+    };
+    const struct {
+        const char* good;
+        const char* bad;
+        const char* reason;
+    } cases[] = {
+        {R"("version": "2.0"})", R"("version": "1.0"})", "version 1.0"},
+        {R"("scenes")", R"("extensionsRequired": ["EXT_unknown"], "scenes")", "EXT_unknown"},
+        {"[1, 2, 3]", "[1, 2, 3, 0]", "more than one parent"},
+        {"[1, 2, 3]", "[1, 3]", "joint 2 is not in the scene"},
+        {R"("mesh": 0, "skin")", R"("mesh": 7, "skin")", "no mesh 7"},
+        {R"("VEC3", "count": 4)", R"("VEC3", "count": 5)", "beyond buffer view 0"},
+        {R"("VEC2", "count": 4)", R"("VEC2", "count": 3)", "differ in length"},
+        {R"("byteLength": 200)", R"("byteLength": 2000)", "beyond its buffer"},
+        {R"("byteOffset": 88)", R"("byteOffset": 80)", "neither PNG nor JPEG"},
+        {R"("byteOffset": 8, )", R"("byteOffset": 4, )", "sparse"},
+        {R"("SCALAR", "count": 2)", R"("SCALAR", "count": 1)", "differ in number"},
+        {R"("bufferView": 2, "mimeType")", R"("uri": "/etc/passwd", "mimeType")", "not inside the file"},
+        {R"("byteLength": 288)", R"("byteLength": 288, "uri": "/dev/zero")", "not found"},
+    };
+    for (const auto& [good, bad, reason] : cases)
+        refuses(BinaryFile(ReplaceAll(Document, good, bad)), reason);
+    refuses(BinaryFile().substr(0, 500), "not as long");
+    refuses("<model/>", "not a valid glTF file");
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,208 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+#include <algorithm>
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+// Writes down its hooks, and acts in the one it is told to.
+struct Probe : Component {
+    static void Describe(TypeBuilder<Probe>& type) { type.Field("friends", &Probe::friends); }
+
+    void Note(const std::string& hook)
+    {
+        if (trace)
+            trace->push_back(hook);
+        if (hook == actIn)
+            act();
+    }
+
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+    Trace* trace = nullptr;
+    std::string actIn;
+    std::function<void()> act;
+    std::vector<Handle<Transform>> friends;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { Scene::Get().Shutdown(); }
+
+    // On an inactive object, so that no hook has run.
+    Probe& AddProbe(Object* parent = nullptr)
+    {
+        Object& object = Object::Create("probe", parent);
+        object.SetActive(false);
+        Probe& probe = object.AddComponent<Probe>();
+        probe.trace = &m_trace;
+        return probe;
+    }
+
+    Routine Count(int* steps)
+    {
+        const auto guard = std::shared_ptr<void>(nullptr, [this](void*) { m_trace.push_back("unwound"); });
+        for (;; co_await NextFrame())
+            ++*steps;
+    }
+
+    Trace m_trace;
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
+{
+    Object& parent = Object::Create("parent");
+    const Handle<Probe> probe = &AddProbe(&parent);
+    RunFrames();
+    EXPECT_TRUE(m_trace.empty());
+
+    probe->Owner().SetActive(true);
+    RunFrames();
+    probe->Owner().Destroy();
+    EXPECT_EQ(parent.ChildCount(), 0);
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_FALSE(probe);
+    EXPECT_THAT(m_trace,
+                ElementsAre("created", "enabled", "first", "frame", "late", "disabled", "destroyed"));
+}
+
+TEST_F(SceneTest, AComponentMayDestroyItsOwnTreeInAnyHook)
+{
+    for (const char* hook : {"created", "enabled", "first", "frame", "late", "disabled", "destroyed"}) {
+        m_trace.clear();
+        const Handle<Object> root = &Object::Create("root");
+        Probe& probe = AddProbe(root.Get());
+        probe.actIn = hook;
+        probe.act = [&probe] {
+            probe.Owner().Root().DestroyNow();
+            probe.friends.resize(100);
+        };
+        probe.Owner().SetActive(true);
+        RunFrames();
+        if (root)
+            probe.Owner().Destroy();
+        RunFrames();
+
+        EXPECT_FALSE(root) << hook;
+        EXPECT_EQ(std::ranges::count(m_trace, "destroyed"), 1) << hook;
+        EXPECT_EQ(Scene::Get().ObjectCount(), 0u) << hook;
+    }
+}
+
+TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)
+{
+    Probe& probe = AddProbe();
+    probe.actIn = "frame";
+    probe.act = [] { Handle<Object>()->Destroy(); };
+    probe.Owner().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(m_log.TakeErrors("probe: use of an unbound handle"), 1);
+    EXPECT_EQ(m_trace.back(), "late");
+}
+
+TEST_F(SceneTest, ARoutineEndsForGoodWhenItsOwnerIsDeactivated)
+{
+    Probe& owner = Object::Create("owner").AddComponent<Probe>();
+    int steps = 0;
+    const RoutineHandle routine = owner.StartRoutine(Count(&steps));
+    EXPECT_EQ(steps, 1);
+    owner.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(steps, 3);
+
+    owner.Owner().SetActive(false);
+    EXPECT_FALSE(owner.StartRoutine(Count(&steps)));
+    owner.Owner().SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(routine);
+    EXPECT_EQ(steps, 3);
+    EXPECT_THAT(m_trace, ElementsAre("unwound"));
+}
+
+Routine Inner(Trace* trace, Handle<Object> victim)
+{
+    co_await Seconds(0.5);
+    trace->push_back("waited");
+    co_await EndOfFrame();
+    if (!victim)
+        throw std::runtime_error("no victim");
+    victim->DestroyNow();
+    trace->push_back("outlived");
+}
+
+Routine Outer(Trace* trace, Handle<Object> victim)
+{
+    co_await Inner(trace, victim);
+    trace->push_back("returned");
+}
+
+TEST_F(SceneTest, NestedRoutinesWaitPassErrorsUpAndMayDestroyTheirOwner)
+{
+    Probe& owner = Object::Create("owner").AddComponent<Probe>();
+    owner.StartRoutine(Outer(&m_trace, &Object::Create("other")));
+    RunSeconds(0.4);
+    EXPECT_TRUE(m_trace.empty());
+    RunSeconds(0.2);
+    EXPECT_THAT(std::exchange(m_trace, {}), ElementsAre("waited", "outlived", "returned"));
+
+    owner.StartRoutine(Outer(&m_trace, nullptr));
+    owner.StartRoutine(Outer(&m_trace, &owner.Owner()));
+    RunSeconds(1);
+    EXPECT_THAT(m_trace, ElementsAre("waited", "waited", "outlived"));
+    EXPECT_EQ(m_log.TakeErrors("no victim"), 1);
+}
+
+TEST_F(SceneTest, ACopyRefersToItsOwnPartsAndStillToWhatIsOutside)
+{
+    TypeRegistry::Get().Add<Probe, Component>("Probe");
+    Object& panel = Object::Create("panel");
+    Object& row = Object::Create("row", &panel);
+    Object& label = Object::Create("label", &row);
+    label.SetActive(false);
+    label.GetTransform().SetLocalPosition({1, 2, 3});
+    row.AddComponent<Probe>().friends = {&label.GetTransform(), &panel.GetTransform()};
+
+    const Object& copy = row.Instantiate(&panel);
+    const Handle<Object> copiedLabel = copy.Find("label");
+    EXPECT_EQ(copy.Path(), "panel/row");
+    EXPECT_FALSE(copiedLabel->IsActiveSelf());
+    EXPECT_EQ(copiedLabel->GetTransform().Position(), Vec3(1, 2, 3));
+    EXPECT_THAT(copy.GetComponent("Probe").As<Probe>()->friends,
+                ElementsAre(&copiedLabel->GetTransform(), &panel.GetTransform()));
+}
+
+TEST_F(SceneTest, ReparentingKeepsEitherPoseAndAKeptRootOutlastsItsScene)
+{
+    Object& turntable = Object::Create("turntable");
+    turntable.GetTransform().SetEuler({0, 90, 0});
+    turntable.GetTransform().SetLocalScale(Vec3(2));
+    const Handle<Object> cup = &Object::Create("cup");
+    cup->GetTransform().SetPosition({0, 0, 1});
+
+    cup->SetParent(&turntable, Keep::Local);
+    EXPECT_LT(glm::distance(cup->GetTransform().Position(), {2, 0, 0}), 1e-5f);
+    EXPECT_EQ(Scene::Find("turntable/cup"), cup);
+    EXPECT_THROW(turntable.SetParent(cup.Get()), std::logic_error);
+    cup->SetParent(nullptr, Keep::World);
+    EXPECT_LT(glm::distance(cup->GetTransform().TransformPoint({0, 0, 1}), {4, 0, 0}), 1e-5f);
+
+    cup->KeepAcrossScenes();
+    Scene::Get().Clear();
+    EXPECT_THAT(Scene::Get().Roots(), ElementsAre(cup.Get()));
+}
+
+} // namespace
+} // namespace tests

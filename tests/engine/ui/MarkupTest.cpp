@@ -1,0 +1,50 @@
+#include "engine/ui/text/Markup.h"
+
+#include <gtest/gtest.h>
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+TEST(Markup, SwallowsItsTagsAndDrawsAnythingElse)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#ff0000>红</color>字", "红字"},
+        {"<color=>a</color><color=#>b</color>", "ab"},
+        {"<href color=7FFF00FF content=3,12><color=#7FFF00>link</color></href>", "link"},
+        {"a<quad material=2 size=29 x=0.1/>b", "a\uFFFCb"},
+        {"</color>stray<color=red>open", "strayopen"},
+        {"1 < 2 > 0 <3 <b>x</b> <> </> <quadrant>", "1 < 2 > 0 <3 <b>x</b> <> </> <quadrant>"},
+        {"<<color=red>>", "<>"},
+        {"cut <color=#ff", "cut <color=#ff"},
+        {"a\r\nb\rc", "a\nb\nc"},
+        {"\xff<", "\uFFFD<"},
+    };
+    for (const auto& [source, drawn] : cases)
+        EXPECT_EQ(StripMarkup(source), drawn) << source;
+}
+
+TEST(Markup, ColoursNestAndCharactersKnowTheirSource)
+{
+    const StyledText text =
+        StyledText::FromMarkup("é<color=#f00>b<color=#00f>c</color><color=>d</color></color>e");
+
+    ASSERT_EQ(text.characters, U"ébcde");
+    const std::optional<Color> colors[] = {std::nullopt, Color::Red, Color::Blue, Color::Red, std::nullopt};
+    for (std::size_t i = 0; i < text.styles.size(); ++i)
+        EXPECT_EQ(text.styles[i].color, colors[i]) << i;
+    EXPECT_EQ(text.styles[1].source, 14u);
+}
+
+TEST(Markup, EscapedTextIsDrawnLiterally)
+{
+    const std::string typed = "</color><quad size=500/><color=red>x <color=";
+    const StyledText line = StyledText::FromMarkup("<color=#00f>" + EscapeMarkup(typed) + "</color>");
+
+    EXPECT_EQ(line.characters, StyledText::FromPlain(typed).characters);
+    EXPECT_EQ(line.styles.back().color, Color::Blue);
+}
+
+} // namespace
+} // namespace tests
