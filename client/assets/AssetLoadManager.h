@@ -10,7 +10,7 @@ namespace client {
 
 struct LoadedAssetBundle {
     std::shared_ptr<Bundle> assetBundle;
-    int referencedCount = 1;
+    int referencedCount = 0;
 };
 
 // The only way to content in bundles. Each load takes one reference on its bundle, and through it on every
@@ -26,8 +26,8 @@ public:
                                             std::type_index type);
     static AssetOperation LoadAssetAsync(const std::string& assetBundleName, std::string assetName,
                                          std::type_index type);
-    static std::shared_ptr<AssetBundleLoadLevelOperation> LoadLevelAsync(const std::string& assetBundleName,
-                                                                         std::string levelName, bool isAdditive);
+    static std::shared_ptr<AssetBundleLoadLevelOperation>
+    LoadLevelAsync(const std::string& assetBundleName, std::string levelName, bool isAdditive);
     static void UnLoadAssetBundle(const std::string& assetBundleName);
 
     template <class T>
@@ -67,29 +67,31 @@ public:
     static void OnDispose();
 
 private:
-    struct AssetBundleLoadTask {
+    // A bundle that someone asked for: pending, then loaded or, for the rest of the run, invalid.
+    struct BundleState : LoadedAssetBundle {
+        std::vector<std::string> dependencies;
         std::shared_ptr<BundleRequest> request;
-        int referencedCount = 1;
+        bool invalid = false;
+
+        bool IsPending() const { return !assetBundle && !invalid; }
     };
 
     enum class Timing { Now, Later };
 
     void InitManager() override;
     void OnFrame() override;
-
-    std::vector<std::string> DependenciesOf(const std::string& name);
-    void Acquire(const std::string& name, Timing timing);
-    void Release(const std::string& name);
-    void Presave(const std::string& name);
-    void FinishTask(const std::string& name);
     void UpdateTasks();
 
+    BundleState* Find(const std::string& name);
+    std::vector<std::string> DependenciesOf(const std::string& name) const;
+    void Enqueue(std::shared_ptr<AssetLoadOperation> operation);
+    void Acquire(const std::string& name, Timing timing);
+    static void FinishLoading(const std::string& name, BundleState& state);
+    void Release(const std::string& name);
+    void Presave(const std::string& name);
+
     std::shared_ptr<BundleManifest> m_assetBundleManifest;
-    std::map<std::string, LoadedAssetBundle> m_loadedAssetBundles;
-    std::map<std::string, AssetBundleLoadTask> m_loadAssetBundleTasks;
-    std::map<std::string, std::string> m_downloadingErrors;
-    // The references that invalid bundles took on their dependencies before they failed.
-    std::map<std::string, int> m_referencesOfInvalid;
+    std::map<std::string, BundleState> m_bundles;
     std::vector<std::shared_ptr<AssetLoadOperation>> m_inProgressOperations;
     std::set<std::string> m_presaveAssetBundleNames;
     float m_gcTimer = 0;

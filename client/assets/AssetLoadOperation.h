@@ -16,7 +16,8 @@ public:
     void Unload();
 
 protected:
-    explicit AssetLoadOperation(std::string assetBundleName) : m_assetBundleName(std::move(assetBundleName)) {}
+    explicit AssetLoadOperation(std::string assetBundleName) : m_assetBundleName(std::move(assetBundleName))
+    {}
 
 private:
     friend class AssetLoadManager;
@@ -49,7 +50,8 @@ private:
 
 class AssetBundleLoadAssetFullOperation final : public AssetBundleLoadAssetOperation {
 public:
-    AssetBundleLoadAssetFullOperation(std::string assetBundleName, std::string assetName, std::type_index type);
+    AssetBundleLoadAssetFullOperation(std::string assetBundleName, std::string assetName,
+                                      std::type_index type);
 
 private:
     std::shared_ptr<LoadRequest> Start(std::shared_ptr<Bundle> bundle) override;

@@ -45,6 +45,8 @@ public:
     // Then waits until every queued event has been handled, the caller is stopped or the run ends.
     static void RaiseEventSocketSync(GameEventTypes eventType, Pooled<NetReceiver> receiver,
                                      std::stop_token stop);
+    // True while such a caller cannot go on before the main thread has dispatched.
+    static bool IsHoldingSender();
 
     // While firing is off, queued events wait.
     static bool EnableEventFiring() { return Self().m_enableEventFiring; }
@@ -83,6 +85,7 @@ private:
     std::condition_variable_any m_drained;
     std::vector<GameEvent> m_eventQueue;
     std::size_t m_unhandled = 0;
+    int m_waiting = 0;
     bool m_stopping = false;
 };
 

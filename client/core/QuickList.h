@@ -25,7 +25,10 @@ public:
     }
 
     // The first equal item only.
-    void Remove(const T& item) { RemoveAt(static_cast<int>(std::ranges::find(m_buffer, item) - m_buffer.begin())); }
+    void Remove(const T& item)
+    {
+        RemoveAt(static_cast<int>(std::ranges::find(m_buffer, item) - m_buffer.begin()));
+    }
 
     void RemoveAt(int index)
     {

@@ -1,0 +1,110 @@
+#include "client/assets/AssetLoadManager.h"
+
+#include "engine/assets/TextAsset.h"
+#include "tests/support/ClientTest.h"
+
+namespace tests {
+namespace {
+
+// In persistent storage: "a" needs "b", which needs "c"; "broken" needs "c" too.
+class AssetLoadManagerTest : public ClientTest {
+protected:
+    AssetLoadManagerTest()
+    {
+        const BundleManifest manifest({{"a", {"b"}}, {"b", {"c"}}, {"broken", {"c"}}});
+        Store({.name = "Linux",
+               .entries = {{BundleManifest::AssetName, BundleManifest::Format, manifest.Serialize()}}});
+        for (const char* name : {"a", "b", "c", "../outside"})
+            Store({.name = name, .entries = {{"note", TextAsset::Format, name}}});
+        m_folder.Write("Linux/broken", "not a bundle");
+    }
+
+    void Store(const BundleFile& file) { m_folder.Write("Linux/" + file.name, file.Serialize()); }
+
+    // Of a, b and c.
+    static std::string Counts()
+    {
+        std::string counts;
+        for (const char* name : {"a", "b", "c"}) {
+            const LoadedAssetBundle* loaded = AssetLoadManager::GetLoadedAssetBundle(name);
+            counts += loaded ? std::to_string(loaded->referencedCount) : "-";
+        }
+        return counts;
+    }
+};
+
+TEST_F(AssetLoadManagerTest, EveryLoadCountsOnTheBundleAndItsDependencies)
+{
+    const auto note = AssetLoadManager::LoadAsset<TextAsset>("a", "note");
+    EXPECT_FALSE(AssetLoadManager::LoadAsset<TextAsset>("a", "missing"));
+    AssetLoadManager::LoadAssetBundle("b");
+    EXPECT_EQ(Counts(), "233");
+
+    for (int i = 0; i < 3; ++i)
+        AssetLoadManager::UnLoadAssetBundle("a");
+    EXPECT_EQ(Counts(), "-11");
+    EXPECT_EQ(note->Text(), "a");
+
+    AssetLoadManager::PreSaveLoadAssetBundle("b");
+    for (int i = 0; i < 3; ++i)
+        AssetLoadManager::UnLoadAssetBundle("b");
+    EXPECT_EQ(Counts(), "-22");
+}
+
+TEST_F(AssetLoadManagerTest, LoadsThatOverlapShareOneBundle)
+{
+    const auto first = AssetLoadManager::LoadAssetAsync<TextAsset>("a", "note");
+    const auto second = AssetLoadManager::LoadAssetAsync<TextAsset>("a", "note");
+    RunFrames();
+    EXPECT_EQ(Counts(), "---");
+    EXPECT_TRUE(AssetLoadManager::LoadAsset<TextAsset>("b", "note"));
+    EXPECT_EQ(Counts(), "-33");
+
+    RunFrames(4);
+    EXPECT_EQ(first->GetAsset<TextAsset>()->Text(), "a");
+    EXPECT_EQ(first->GetAsset<TextAsset>(), second->GetAsset<TextAsset>());
+    first->Unload();
+    first->Unload();
+    EXPECT_EQ(Counts(), "122");
+}
+
+TEST_F(AssetLoadManagerTest, AnInvalidBundleReleasesOnlyWhatItTook)
+{
+    AssetLoadManager::LoadAssetBundle("c");
+    const auto operation = AssetLoadManager::LoadAssetAsync<TextAsset>("broken", "note");
+    RunFrames(4);
+    EXPECT_TRUE(operation->IsDone() && !operation->GetAsset<TextAsset>());
+    for (int i = 0; i < 3; ++i)
+        AssetLoadManager::LoadAssetBundle("broken");
+    for (int i = 0; i < 4; ++i)
+        AssetLoadManager::UnLoadAssetBundle("broken");
+    EXPECT_EQ(Counts(), "--1");
+
+    std::string error;
+    AssetLoadManager::GetLoadedAssetBundle("broken", &error);
+    EXPECT_EQ(error, "[AssetLoadManager]:broken is not a valid asset bundle.");
+    EXPECT_EQ(m_log.Count("not a bundle"), 1) << "it is tried once";
+}
+
+TEST_F(AssetLoadManagerTest, ANameCannotLeadOutOfTheBundleFolder)
+{
+    for (const std::string& name : {std::string("../outside"), (m_folder.Path() / "outside").string()})
+        EXPECT_FALSE(AssetLoadManager::LoadAsset<TextAsset>(name, "note")) << name;
+}
+
+TEST_F(AssetLoadManagerTest, ASceneChangeDropsPendingLoadsWithTheirReferences)
+{
+    AssetLoadManager::LoadAssetBundle("c");
+    const auto operation = AssetLoadManager::LoadAssetAsync<TextAsset>("a", "note");
+    RunFrames();
+    AssetLoadManager::OnDispose();
+    RunFrames(6);
+    EXPECT_TRUE(operation->IsDone());
+
+    AssetLoadManager::LoadAssetBundle("a");
+    operation->Unload();
+    EXPECT_EQ(Counts(), "112");
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,168 @@
+#include "client/core/GameEventManager.h"
+#include "client/core/ObjectPool.h"
+#include "client/core/ObjectTimer.h"
+#include "tests/support/ClientTest.h"
+
+namespace tests {
+namespace {
+
+using enum GameEventTypes;
+
+class GameEventTest : public ClientTest {
+protected:
+    GameEventCallback Writes(
+        char letter, std::function<void()> then = [] {})
+    {
+        return [=, this] {
+            m_calls += letter;
+            then();
+        };
+    }
+
+    std::string Raise()
+    {
+        GameEventManager::RaiseEvent(KillNpc);
+        return std::exchange(m_calls, "");
+    }
+
+    std::string m_calls;
+};
+
+TEST_F(GameEventTest, TheHandlerListMayChangeDuringARaise)
+{
+    GameEventCallback leaver;
+    leaver = Writes('a', [&] {
+        GameEventManager::UnregisterEvent(KillNpc, leaver);
+        for (int i = 0; i < 3; ++i)
+            GameEventManager::RegisterEvent(KillNpc, Writes('n'));
+    });
+    const GameEventCallback twice = Writes('b');
+    for (const GameEventCallback& handler : {leaver, twice, Writes('c'), twice})
+        GameEventManager::RegisterEvent(KillNpc, handler);
+
+    EXPECT_EQ(Raise(), "acbnnn") << "the handler after the one that left is skipped";
+    GameEventManager::UnregisterEvent(KillNpc, twice);
+    EXPECT_EQ(Raise(), "bcnnn");
+}
+
+TEST_F(GameEventTest, AFailingHandlerEndsThatRaiseOnly)
+{
+    bool fail = true;
+    GameEventManager::RegisterEvent(KillNpc, Writes('a', [&] {
+                                        if (std::exchange(fail, false))
+                                            throw std::runtime_error("oops");
+                                    }));
+    GameEventManager::RegisterEvent(KillNpc, Writes('b'));
+    EXPECT_EQ(Raise(), "a");
+    EXPECT_EQ(m_log.TakeErrors("event error-----------KillNpc"), 1);
+    EXPECT_EQ(Raise(), "ab");
+}
+
+TEST_F(GameEventTest, QueuedEventsKeepTheirOrderAcrossAPauseInFiring)
+{
+    GameEventManager::RegisterEvent(KillNpc, [this](CustomParam& args) {
+        m_calls += args.GetString(0);
+        GameEventManager::SetEnableEventFiring(args.GetString(0) != "b");
+    });
+    const auto queue = [](const char* text) {
+        GameEventManager::RaiseEventSocket(KillNpc, *CustomParam::Of(text));
+    };
+    for (const char* text : {"a", "b", "c"})
+        queue(text);
+    RunFrames(2);
+    EXPECT_EQ(m_calls, "ab");
+
+    queue("d");
+    GameEventManager::SetEnableEventFiring(true);
+    RunFrames();
+    EXPECT_EQ(m_calls, "abcd");
+}
+
+std::string managerTrace;
+
+template <char Letter>
+class Traced final : public ManagerTemplate<Traced<Letter>> {
+    void InitManager() override { managerTrace += {'+', Letter}; }
+    void OnDestroyInstance() override { managerTrace += {'-', Letter}; }
+};
+
+using ManagerTest = EngineTest;
+
+TEST_F(ManagerTest, ManagersAreMadeOnceAndTornDownInReverse)
+{
+    {
+        const Managers managers;
+        EXPECT_TRUE(Traced<'a'>::CreateInstance());
+        EXPECT_FALSE(Traced<'a'>::CreateInstance());
+        Traced<'b'>::Instance();
+        EXPECT_EQ(GameEventManager::Instance()->Owner().Name(), "_GameEventManager");
+
+        Object& impostor = Object::Create("impostor");
+        impostor.AddComponent<GameEventManager>();
+        EXPECT_FALSE(impostor.GetComponent<GameEventManager>());
+        EXPECT_EQ(m_log.Count("Duplicated singlton(GameEventManager) in scene"), 1);
+    }
+    EXPECT_EQ(Traced<'a'>::Instance(), nullptr);
+    EXPECT_EQ(std::exchange(managerTrace, ""), "+a+b-b-a");
+}
+
+using ObjectTimerTest = ClientTest;
+
+TEST_F(ObjectTimerTest, TicksPausesAndFinishesOnce)
+{
+    int ticks = 0;
+    int finishes = 0;
+    const Handle<ObjectTimer> timer = ObjectTimer::CreateTimer("timer");
+    timer->Run(
+        1, 3.5f, [&] { ++finishes; }, [&] { ++ticks; });
+    RunSeconds(2.5);
+    timer->Pause();
+    RunSeconds(10);
+    timer->Connitue();
+    RunSeconds(0.9);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(finishes, 0);
+    RunSeconds(2);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(timer);
+}
+
+TEST_F(ObjectTimerTest, RepeatsAndTicksOnceForAnyNumberOfMissedIntervals)
+{
+    int ticks = 0;
+    int finishes = 0;
+    const Handle<ObjectTimer> timer = ObjectTimer::CreateTimer("timer", false);
+    timer->Run(
+        1, 10, [&] { ++finishes; }, [&] { ++ticks; }, true);
+    m_clock.Advance(5);
+    RunFrames(5);
+    EXPECT_EQ(ticks, 1);
+    RunSeconds(26);
+    EXPECT_EQ(finishes, 3);
+
+    timer->Destroy();
+    timer->Connitue();
+    EXPECT_EQ(m_log.Count("time is finish!!!"), 1);
+    EXPECT_FALSE(timer->IsRun());
+}
+
+TEST(ObjectPool, ResetsWhatItGetsAndKeepsTheOldestUpToItsSize)
+{
+    struct Item {
+        void Reset() { used = false; }
+        int id = 0;
+        bool used = true;
+    };
+    ObjectPool<Item> pool(9);
+    for (int id = 1; id <= 12; ++id)
+        pool.Put(std::make_unique<Item>(Item{id}));
+    EXPECT_EQ(pool.Fetch()->id, 9);
+
+    pool.SetPoolSize(0);
+    const std::unique_ptr<Item> last = pool.Fetch();
+    EXPECT_TRUE(last->id == 1 && !last->used);
+    EXPECT_EQ(pool.Fetch()->id, 0);
+}
+
+} // namespace
+} // namespace tests
