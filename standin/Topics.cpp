@@ -1,0 +1,24 @@
+#include "standin/Server.h"
+#include "standin/topics/ConsoleTopic.h"
+
+namespace standin {
+
+// Hooks and message handlers run in this order.
+void AddTopics(Server& server)
+{
+    server.AddTopic<ConsoleTopic>();
+
+    // The world.
+
+    // The lobby.
+
+    // The shop and the career.
+
+    // Chat, friends, mail and guilds.
+
+    // Queues and rooms.
+
+    // The match and the tutorial.
+}
+
+} // namespace standin
