@@ -1,0 +1,15 @@
+#include "client/app/ClientTypes.h"
+
+#include "client/core/ObjectTimer.h"
+#include "client/ui/framework/FrameworkTypes.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace client {
+
+void RegisterClientTypes(TypeRegistry& types)
+{
+    types.Add<ObjectTimer, Component>("ObjectTimer");
+    RegisterFrameworkTypes(types);
+}
+
+} // namespace client

@@ -1,0 +1,157 @@
+// The list as its panel and the player see it. LoopScrollViewCells.cpp makes and drops the cells.
+#include "client/ui/framework/LoopScrollView.h"
+
+#include <algorithm>
+
+namespace client {
+
+void LoopScrollView::Describe(TypeBuilder<LoopScrollView>& type)
+{
+    type.Field("prefabPool", &LoopScrollView::m_prefabPool)
+        .Field("totalCount", &LoopScrollView::m_totalCount)
+        .Field("LimitCount", &LoopScrollView::m_limitCount)
+        .Field("LimintNum", &LoopScrollView::m_limintNum)
+        .Field("threshold", &LoopScrollView::m_threshold)
+        .Field("reverseDirection", &LoopScrollView::m_reverseDirection)
+        .Field("beforeTransform", &LoopScrollView::m_beforeTransform)
+        .Field("afterTransform", &LoopScrollView::m_afterTransform);
+}
+
+void LoopScrollView::OnFirstFrame()
+{
+    if (!m_initInStart)
+        RefillCells();
+}
+
+void LoopScrollView::OnLateFrame()
+{
+    if (!IsReady())
+        return;
+    ScrollArea::OnLateFrame();
+    if (m_isChangeTotalCount && IsFull() && EndOverhang() < Tolerance)
+        m_isChangeTotalCount = false;
+    WidgetHelpers::SetActive(m_beforeTransform, m_itemTypeStart != 0);
+    WidgetHelpers::SetActive(m_afterTransform, m_itemTypeEnd != m_totalCount);
+}
+
+void LoopScrollView::Resume(int count, int startidx)
+{
+    m_totalCount = count;
+    RefillCells(startidx);
+}
+
+void LoopScrollView::RefillCells(int startIdx)
+{
+    m_initInStart = false;
+    m_isChangeTotalCount = false;
+    StopMovement();
+    while (CellCount() > 0)
+        Recycle(0);
+    const int start = m_reverseDirection ? m_totalCount - startIdx : startIdx;
+    m_itemTypeStart = m_itemTypeEnd = IsEndless() ? start : std::clamp(start, 0, m_totalCount);
+    m_initInStart = true;
+}
+
+void LoopScrollView::ClearCells()
+{
+    while (CellCount() > 0)
+        Recycle(CellCount() - 1);
+    m_itemTypeStart = m_itemTypeEnd = m_totalCount = 0;
+}
+
+void LoopScrollView::Add(int idx)
+{
+    ++m_totalCount;
+    idx = std::max(idx, m_itemTypeStart);
+    if (idx >= m_itemTypeEnd)
+        return;
+    const bool opensUnseenRow = m_itemTypeEnd % ContentConstraintCount() == 0 && EndOverhang() > Tolerance;
+    const Handle<LoopViewPoolCell> cell = FetchCell(idx - m_itemTypeStart);
+    if (!cell)
+        return;
+    ++m_itemTypeEnd;
+    ShowItem(*cell, idx);
+    if (opensUnseenRow)
+        PopBack();
+}
+
+void LoopScrollView::Remove(int idx)
+{
+    if (idx < 0 || idx >= m_totalCount)
+        return;
+    --m_totalCount;
+    idx = std::max(idx, m_itemTypeStart);
+    if (idx >= m_itemTypeEnd)
+        return;
+    Recycle(idx - m_itemTypeStart);
+    --m_itemTypeEnd;
+    if (EndOverhang() < Tolerance)
+        NewItemAtEnd();
+}
+
+void LoopScrollView::Change(int idx)
+{
+    if (const Handle<LoopViewPoolCell> cell = GetLoopCell(idx); cell && idx < m_totalCount)
+        ItemShowHandler(*cell, idx);
+}
+
+void LoopScrollView::Refresh(int idx)
+{
+    for (int index = std::max(idx, m_itemTypeStart); index < m_itemTypeEnd; ++index)
+        Change(index);
+}
+
+void LoopScrollView::Movement(int idx)
+{
+    StopMovement();
+    m_itemTypeEnd = IsEndless() ? idx + 1 : std::max(std::min(idx + 1, m_totalCount), CellCount());
+    m_itemTypeStart = m_itemTypeEnd - CellCount();
+    for (int index = m_itemTypeStart; index < m_itemTypeEnd; ++index)
+        ShowItem(*GetLoopCell(index), index);
+    StartRoutine(AlignEnd(idx));
+}
+
+Routine LoopScrollView::AlignEnd(int idx)
+{
+    co_await NextFrame();
+    if (const Handle<RectTransform> cell = GetRect(idx))
+        ShiftContent(std::max(EndOverhang(View().LocalRect(), cell->BoundsIn(View())), 0.0f));
+}
+
+int LoopScrollView::GetIndex(Target cell) const
+{
+    const bool isChild = cell && Content() && cell->Parent() == &Content()->Owner();
+    return isChild ? m_itemTypeStart + cell->SiblingIndex() : -1;
+}
+
+void LoopScrollView::OnDrag(const PointerEventData& event)
+{
+    if (canDrag && !canDrag(event.delta))
+        return RestartDrag(event);
+    m_isChangeTotalCount = false;
+    ScrollArea::OnDrag(event);
+    onDrag(m_itemTypeStart, m_itemTypeEnd);
+}
+
+void LoopScrollView::OnEndDrag(const PointerEventData& event)
+{
+    ScrollArea::OnEndDrag(event);
+    onDragEnded();
+}
+
+void LoopScrollView::OnWheel(const PointerEventData& event)
+{
+    m_isChangeTotalCount = false;
+    ScrollArea::OnWheel(event);
+}
+
+Vec2 LoopScrollView::CalculateOffset(Vec2 delta) const
+{
+    Vec2 offset = ScrollArea::CalculateOffset(delta);
+    const float hiddenBelow = ViewBounds().min.y - (ContentBounds().min.y + delta.y);
+    if (m_isChangeTotalCount && hiddenBelow > 0)
+        offset.y = hiddenBelow;
+    return offset;
+}
+
+} // namespace client

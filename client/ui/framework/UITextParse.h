@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/core/CustomParam.h"
+#include "client/core/GameEventTypes.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace client {
+
+// Renders the Text beside it in the player's language. The translation table gives the wording, and the
+// numbers in the text as it stands fill that wording's placeholders.
+class UITextParse final : public Component {
+public:
+    static constexpr std::string_view languageKey = "LangUage";
+
+    static void Describe(TypeBuilder<UITextParse>& type);
+
+    const std::string& Language() const { return m_language; }
+    void SetLangText(std::string_view msg);
+    void Parse(int type);
+    void ChangeLanguage(GameEventTypes event, CustomParam& args);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // The key of the wording.
+    std::string m_language;
+    int m_languageType = 0;
+};
+
+} // namespace client

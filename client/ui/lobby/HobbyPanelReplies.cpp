@@ -1,0 +1,7 @@
+#include "client/ui/lobby/HobbyPanel.h"
+
+namespace client {
+
+void HobbyPanel::RegisterReplies() {}
+
+} // namespace client

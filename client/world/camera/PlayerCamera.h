@@ -1,0 +1,51 @@
+#pragma once
+
+#include "client/world/BaseEntity.h"
+#include "client/world/controls/PlayerInputCompoment.h"
+
+namespace client {
+
+// What the four components that drive the main camera share. Angles are degrees; positive pitch looks down.
+class PlayerCamera : public Compoment {
+public:
+    // The one that is current for the entity; null until that has been enabled.
+    static PlayerCamera* Current(const BaseEntity& entity);
+
+    // Adds to the pitch and to the yaw.
+    virtual void SetXYAngle(float x, float y);
+    // Puts the camera behind and above another entity.
+    virtual void SetLookTarget(const BaseEntity& entity, float dis, float height);
+    void InitCam(const Vec3& pos, const Quat& rotation);
+
+    void OnCreate(BaseEntity& entity) override;
+    void OnUpdate() final;
+
+protected:
+    static constexpr float PitchLimit = 60;
+    static constexpr float StartPitch = 45;
+    static constexpr float RiseSpeed = 5;
+
+    explicit PlayerCamera(CameraCompomentType type) : m_type(type) {}
+
+    // Once a frame while the camera is current, and has its transform and its input.
+    virtual void Drive(BaseEntity& player) = 0;
+    virtual void OnPlaced() {}
+
+    // This frame's way up, or down, by the rise and lower buttons.
+    float Rise() const;
+    void Fly(float speed);
+    void ApplyAngles();
+    Vec3 FlatForward() const;
+    // How far from a model of that size the player likes the camera to be.
+    static float OrbitDistance(const Vec3& size);
+
+    Handle<PlayerInputCompoment> m_input;
+    Handle<Transform> m_camTra;
+    float m_xRotation = 0;
+    float m_yRotation = 0;
+
+private:
+    CameraCompomentType m_type;
+};
+
+} // namespace client
