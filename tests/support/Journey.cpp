@@ -1,0 +1,293 @@
+#include "tests/support/Journey.h"
+
+#include "client/ui/framework/PanelManager.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/input/PointerRouter.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tests {
+namespace {
+
+// How long an action waits for its widget, which a list or a tween may still be bringing into view.
+constexpr double Moment = 3;
+
+// Stands where an update would leave a downloaded list.
+constexpr std::string_view ServerListFile = "server_list.json";
+constexpr std::string_view ServerList =
+    R"([{{"idx": "1", "sid": "1", "sname": "Local", "s_ip": "127.0.0.1", "s_port": "{}", "open_status": "1",
+          "is_hot": "0", "is_new": "1", "is_weihu": "0"}}])";
+
+// The object that a press on this one goes to.
+const Object* ControlOf(const Object* object)
+{
+    while (object && !object->FindComponent<PressHandler>() && !object->FindComponent<DragHandler>())
+        object = object->Parent();
+    return object;
+}
+
+Vec2 PixelOf(const Object& widget, Vec2 fraction)
+{
+    const Rect area = widget.GetComponent<RectTransform>()->ScreenRect();
+    return area.min + area.Size() * fraction;
+}
+
+// The middle if it is free, else a place nearer to an edge.
+std::optional<Vec2> FreePixel(const Object& widget)
+{
+    constexpr float Fractions[] = {0.5f, 0.1f, 0.9f};
+    const Rect screen{Vec2(0), Vec2(Window::Size())};
+    for (const float y : Fractions) {
+        for (const float x : Fractions) {
+            const Vec2 pixel = PixelOf(widget, {x, y});
+            const Object* hit = screen.Contains(pixel) ? PointerRouter::HitTest(pixel).Get() : nullptr;
+            if (hit && (hit->IsWithin(widget) || (ControlOf(hit) && ControlOf(hit) == ControlOf(&widget))))
+                return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+// One for each control among the matches that the pointer can reach.
+std::vector<Vec2> FreePixels(const Locator& widget)
+{
+    std::vector<const Object*> controls;
+    std::vector<Vec2> pixels;
+    for (const Object* match : widget.FindAll()) {
+        const std::optional<Vec2> pixel = FreePixel(*match);
+        if (pixel && std::ranges::count(controls, ControlOf(match)) == 0) {
+            controls.push_back(ControlOf(match));
+            pixels.push_back(*pixel);
+        }
+    }
+    return pixels;
+}
+
+int FramesIn(double seconds, double frameTime)
+{
+    return static_cast<int>(std::lround(seconds / frameTime));
+}
+
+} // namespace
+
+Journey::Journey() : m_options(TestOptions(m_folder.Path()))
+{
+    m_options.window.mode = WindowMode::Offscreen;
+}
+
+void Journey::TearDown()
+{
+    if (m_application && HasFailure())
+        Picture("failure");
+    Stop();
+}
+
+TestServer& Journey::Server()
+{
+    return m_server ? *m_server : m_server.emplace(m_clock, m_serverOptions);
+}
+
+void Journey::Start()
+{
+    if (!std::filesystem::exists(m_folder.Path() / ServerListFile))
+        m_folder.Write(ServerListFile, fmt::format(ServerList, Server().Port()));
+    m_application.emplace(m_options, m_clock);
+    m_application->GetEngine().SetDrawing(false);
+    RunFrames();
+}
+
+void Journey::Fail(const std::string& reason)
+{
+    std::vector<std::string> panels;
+    if (PanelManager::HasInstance())
+        for (const Handle<UIBase>& panel : PanelManager::OpenPanels())
+            panels.push_back(panel->UiName() + (panel->Owner().IsActiveSelf() ? "" : " (hidden)"));
+    throw std::runtime_error(fmt::format("{}\n  open: {}\n  shown: {}", reason, fmt::join(panels, ", "),
+                                         fmt::join(Texts(), " | ")));
+}
+
+void Journey::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        m_clock.Advance(FrameTime);
+        Server().Settle();
+        m_application.value().GetEngine().RunFrame();
+    }
+}
+
+void Journey::RunSeconds(double seconds)
+{
+    RunFrames(FramesIn(seconds, FrameTime));
+}
+
+bool Journey::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (int frames = FramesIn(seconds, FrameTime); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void Journey::WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds)
+{
+    if (!RunUntil(condition, seconds))
+        Fail(fmt::format("waited {} s in vain until {}", seconds, what));
+}
+
+void Journey::WaitFor(const Locator& widget, double seconds)
+{
+    WaitUntil(
+        widget.Description() + " is shown", [&] { return IsShown(widget); }, seconds);
+}
+
+void Journey::WaitForGone(const Locator& widget, double seconds)
+{
+    WaitUntil(
+        widget.Description() + " is gone", [&] { return !IsShown(widget); }, seconds);
+}
+
+void Journey::WaitForText(const std::string& text, double seconds)
+{
+    const auto contains = [&](const std::string& shown) { return shown.find(text) != shown.npos; };
+    WaitUntil(
+        '"' + text + "\" is shown", [&] { return std::ranges::any_of(Texts(), contains); }, seconds);
+}
+
+std::vector<std::string> Journey::Texts(const Locator& widget)
+{
+    std::vector<std::string> texts;
+    for (const Object* match : widget.FindAll())
+        std::ranges::move(TextsOf(*match), std::back_inserter(texts));
+    return texts;
+}
+
+std::string Journey::TextOf(const Locator& widget)
+{
+    WaitFor(widget, Moment);
+    return fmt::format("{}", fmt::join(Texts(widget), " "));
+}
+
+Object& Journey::Find(const Locator& widget)
+{
+    WaitFor(widget, Moment);
+    const std::vector<Object*> matches = widget.FindAll();
+    if (matches.size() > 1)
+        Fail(fmt::format("{} is both {} and {}", widget.Description(), matches[0]->Path(),
+                         matches[1]->Path()));
+    return *matches.front();
+}
+
+Vec2 Journey::PlaceOf(const Locator& widget)
+{
+    WaitFor(widget, Moment);
+    if (!RunUntil([&] { return !FreePixels(widget).empty(); }, Moment)) {
+        WaitFor(widget, 0);
+        const Handle<Object> top = PointerRouter::HitTest(PixelOf(*widget.FindAll().front(), Vec2(0.5f)));
+        Fail(fmt::format("{} cannot be reached: the pointer hits {}", widget.Description(),
+                         top ? top->Path() : "nothing"));
+    }
+    const std::vector<Vec2> pixels = FreePixels(widget);
+    if (pixels.size() > 1)
+        Fail(fmt::format("{} is any of {} controls", widget.Description(), pixels.size()));
+    return pixels.front();
+}
+
+Vec2 Journey::PlaceOf(const Locator& widget, Vec2 fraction)
+{
+    return PixelOf(Find(widget), fraction);
+}
+
+void Journey::Send(InputEvent event)
+{
+    Input::Get().Push(std::move(event));
+    RunFrames();
+}
+
+void Journey::Point(PointerPhase phase, Vec2 pixel, int pointer)
+{
+    Send(InputEvents::Pointer{pointer, phase, pixel});
+}
+
+void Journey::ClickAt(Vec2 pixel)
+{
+    Point(PointerPhase::Down, pixel);
+    Point(PointerPhase::Up, pixel);
+}
+
+void Journey::Hold(const Locator& widget, double seconds)
+{
+    const Vec2 pixel = PlaceOf(widget);
+    Point(PointerPhase::Down, pixel);
+    RunSeconds(seconds);
+    Point(PointerPhase::Up, pixel);
+}
+
+void Journey::Drag(const Locator& widget, Vec2 pixels, double seconds)
+{
+    const Vec2 from = PlaceOf(widget);
+    DragAt(from, from + pixels, seconds);
+}
+
+void Journey::DragAt(Vec2 from, Vec2 to, double seconds)
+{
+    const int steps = std::max(FramesIn(seconds, FrameTime), 2);
+    Point(PointerPhase::Down, from);
+    for (int step = 1; step <= steps; ++step)
+        Point(PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    Point(PointerPhase::Up, to);
+}
+
+void Journey::Scroll(const Locator& widget, float notches)
+{
+    Send(InputEvents::Wheel{PlaceOf(widget), {0, -notches}});
+}
+
+void Journey::ScrollTo(const Locator& list, const Locator& widget)
+{
+    const Vec2 pixel = PlaceOf(list);
+    const auto reached = [&] {
+        if (!FreePixels(widget).empty())
+            return true;
+        Input::Get().Push(InputEvents::Wheel{pixel, {0, -1}});
+        return false;
+    };
+    WaitUntil(widget.Description() + " has scrolled into reach", reached);
+}
+
+void Journey::Type(const std::string& text)
+{
+    Send(InputEvents::Text{text});
+}
+
+void Journey::Fill(const Locator& input, const std::string& text)
+{
+    Click(input);
+    KeyDown(Key::LeftControl);
+    Press(Key::A);
+    KeyUp(Key::LeftControl);
+    Press(Key::Backspace);
+    Type(text);
+}
+
+void Journey::Press(Key key)
+{
+    KeyDown(key);
+    KeyUp(key);
+}
+
+void Journey::Picture(const std::string& name)
+{
+    const std::filesystem::path folder = BuildFolder().parent_path() / "screens";
+    std::filesystem::create_directories(folder);
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    Graphics::Get().Capture().SavePng(folder / fmt::format("{}-{}.png", test, name));
+}
+
+} // namespace tests

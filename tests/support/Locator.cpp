@@ -1,0 +1,117 @@
+#include "tests/support/Locator.h"
+
+#include "client/ui/framework/LoopViewPoolCell.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/ui/framework/TriggerListener.h"
+#include "engine/ui/text/Text.h"
+
+#include <algorithm>
+
+namespace tests {
+
+using namespace client;
+
+namespace {
+
+void Collect(Object& object, const std::function<bool(const Object&)>& matches, std::vector<Object*>& found)
+{
+    if (!object.IsActiveInHierarchy())
+        return;
+    if (matches(object) && std::ranges::count(found, &object) == 0)
+        found.push_back(&object);
+    for (Object* child : object.Children())
+        Collect(*child, matches, found);
+}
+
+} // namespace
+
+std::vector<std::string> TextsOf(const Object& object)
+{
+    std::vector<std::string> texts;
+    for (const Handle<Text>& label : object.GetComponentsInChildren<Text>())
+        if (std::string text = label->PlainText(); label->IsRunning() && !text.empty())
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+Locator In(std::string panel)
+{
+    Locator locator = Locator().Then("", [panel](const Locator::Objects&) {
+        const Handle<UIBase> open = PanelManager::GetPanel(panel);
+        return open && open->Owner().IsActiveInHierarchy() ? Locator::Objects{&open->Owner()}
+                                                           : Locator::Objects();
+    });
+    locator.m_description = panel;
+    return locator;
+}
+
+Locator::Locator(std::string panel, std::string path) : Locator(In(std::move(panel)).Named(std::move(path)))
+{}
+
+Locator Locator::Then(const std::string& description, Step step) const
+{
+    Locator narrowed = *this;
+    narrowed.m_description += " > " + description;
+    narrowed.m_steps.push_back(std::move(step));
+    return narrowed;
+}
+
+Locator Locator::Where(const std::string& description, std::function<bool(const Object&)> matches) const
+{
+    return Then(description, [matches](const Objects& scopes) {
+        Objects found;
+        for (Object* scope : scopes)
+            Collect(*scope, matches, found);
+        return found;
+    });
+}
+
+Locator Locator::Named(std::string path) const
+{
+    return Where(path, [path](const Object& object) {
+        return path.ends_with(object.Name()) && object.Path().ends_with("/" + path);
+    });
+}
+
+Locator Locator::Showing(std::string text) const
+{
+    return Where('"' + text + '"', [text](const Object& object) {
+        const Handle<Text> label = object.GetComponent<Text>();
+        return label && label->IsRunning() && label->PlainText() == text;
+    });
+}
+
+Locator Locator::Row(std::string text) const
+{
+    return Where("the row with \"" + text + '"', [text](const Object& object) {
+        const Handle<LoopViewPoolCell> cell = object.GetComponent<LoopViewPoolCell>();
+        return cell && cell->ChildIndex() < 0 && std::ranges::count(TextsOf(object), text) > 0;
+    });
+}
+
+Locator Locator::Calling(std::string handler) const
+{
+    return Where("the button for " + handler, [handler](const Object& object) {
+        const Handle<TriggerListener> button = object.GetComponent<TriggerListener>();
+        return button && button->NamesHandler(handler);
+    });
+}
+
+Locator Locator::Nth(int index) const
+{
+    return Then("match " + std::to_string(index), [index](const Objects& matches) {
+        return index < std::ssize(matches) ? Objects{matches[index]} : Objects();
+    });
+}
+
+std::vector<Object*> Locator::FindAll() const
+{
+    if (!PanelManager::HasInstance())
+        return {};
+    Objects found{&PanelManager::Parent()->Owner()};
+    for (const Step& step : m_steps)
+        found = step(found);
+    return found;
+}
+
+} // namespace tests

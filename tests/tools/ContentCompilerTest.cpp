@@ -1,0 +1,62 @@
+#include "tools/content/ContentCompiler.h"
+
+#include "engine/assets/BundleFile.h"
+#include "engine/base/Files.h"
+#include "tests/support/TestFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace tools {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ContentCompilerTest : public testing::Test {
+protected:
+    CompileReport Compile() const { return CompileContent({Path("source"), Path("output"), Path("cache")}); }
+    std::filesystem::path Path(const char* name) const { return m_folder.Path() / name; }
+
+    tests::TestFolder m_folder;
+};
+
+TEST_F(ContentCompilerTest, FindsDependenciesAndRedoesOnlyWhatChanged)
+{
+    m_folder.Write("source/Chair.objects.xml", R"(<template bundle="chair.bundle"/>)");
+    m_folder.Write("source/Room.objects.xml",
+                   R"(<scene bundle="room.bundle"><object from="chair.bundle:Chair"/></scene>)");
+    EXPECT_EQ(Compile().jobsRun, 2);
+    EXPECT_THAT(BundleFile::Parse(ReadFile(Path("output/Linux/room.bundle")).value()).dependencies,
+                ElementsAre("chair.bundle"));
+    EXPECT_EQ(Compile().jobsRun, 0);
+
+    m_folder.Write("source/Chair.objects.xml", R"(<template bundle="chair.bundle" tag="seat"/>)");
+    const CompileReport report = Compile();
+    EXPECT_EQ(report.jobsRun, 1);
+    EXPECT_EQ(report.filesWritten, 1);
+
+    std::filesystem::remove(Path("source/Room.objects.xml"));
+    Compile();
+    EXPECT_FALSE(std::filesystem::exists(Path("output/Linux/room.bundle")));
+}
+
+TEST_F(ContentCompilerTest, AnAuthoringErrorNamesFileAndLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<template bundle='a'>\n<object>\n</template>", "A.objects.xml:3: "},
+        {"<template bundle='a'>\n<object colour='red'/></template>",
+         "A.objects.xml:2: <object> cannot have colour"},
+        {"\n<template/>", "A.objects.xml:2: <template> needs \"bundle\""},
+        {"<template bundle='a'>\n\n<object from='b.bundle:Gone'/></template>",
+         "A.objects.xml:3: there is no asset"},
+    };
+    for (const auto& [source, error] : cases) {
+        m_folder.Write("source/A.objects.xml", source);
+        EXPECT_THAT(Compile().errors, ElementsAre(HasSubstr(error)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("output")));
+}
+
+} // namespace
+} // namespace tools
