@@ -28,12 +28,16 @@ GameEventManager::Handlers& GameEventManager::HandlersOf(GameEventTypes eventTyp
 
 void GameEventManager::RegisterEvent(GameEventTypes eventType, GameEventCallback callback)
 {
-    HandlersOf(eventType).Add(std::move(callback));
+    Handlers& handlers = HandlersOf(eventType);
+    std::scoped_lock lock(Self().m_eventLock);
+    handlers.Add(std::move(callback));
 }
 
 void GameEventManager::UnregisterEvent(GameEventTypes eventType, const GameEventCallback& callback)
 {
-    HandlersOf(eventType).Remove(callback);
+    Handlers& handlers = HandlersOf(eventType);
+    std::scoped_lock lock(Self().m_eventLock);
+    handlers.Remove(callback);
 }
 
 std::size_t GameEventManager::HandlerCount()
@@ -49,11 +53,11 @@ void GameEventManager::RaiseEvent(GameEventTypes eventType, CustomParam& args)
     const Handlers& handlers = HandlersOf(eventType);
     try {
         handlers(eventType, args);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
+        // The two lines name the event only.
         const std::string_view name = GameEventNames[static_cast<std::size_t>(eventType)];
         Log::Info("************************************{}", name);
         Log::Error("event error-----------{}", name);
-        Log::Warning("{}: {}", name, error.what());
     }
 }
 

@@ -55,6 +55,8 @@ TEST_F(GameEventTest, AFailingHandlerEndsThatRaiseOnly)
     GameEventManager::RegisterEvent(KillNpc, Writes('b'));
     EXPECT_EQ(Raise(), "a");
     EXPECT_EQ(m_log.TakeErrors("event error-----------KillNpc"), 1);
+    EXPECT_EQ(m_log.Count("************************************KillNpc"), 1);
+    EXPECT_EQ(m_log.Count("oops"), 0) << "the lines name the event only";
     EXPECT_EQ(Raise(), "ab");
 }
 
