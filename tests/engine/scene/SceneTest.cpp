@@ -79,26 +79,44 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
                 ElementsAre("created", "enabled", "first", "frame", "late", "disabled", "destroyed"));
 }
 
-TEST_F(SceneTest, AComponentMayDestroyItsOwnTreeInAnyHook)
+TEST_F(SceneTest, AComponentMayDestroyItselfOrItsTreeInAnyHook)
 {
+    struct Act {
+        const char* what;
+        void (*act)(Probe&);
+        bool takesTree;
+    };
+    const Act acts[] = {
+        {"its tree", [](Probe& probe) { probe.Owner().Root().DestroyNow(); }, true},
+        {"itself", [](Probe& probe) { probe.Owner().RemoveComponentNow(probe); }, false},
+    };
     for (const char* hook : {"created", "enabled", "first", "frame", "late", "disabled", "destroyed"}) {
-        m_trace.clear();
-        const Handle<Object> root = &Object::Create("root");
-        Probe& probe = AddProbe(root.Get());
-        probe.actIn = hook;
-        probe.act = [&probe] {
-            probe.Owner().Root().DestroyNow();
-            probe.friends.resize(100);
-        };
-        probe.Owner().SetActive(true);
-        RunFrames();
-        if (root)
-            probe.Owner().Destroy();
-        RunFrames();
+        for (const auto& [what, act, takesTree] : acts) {
+            m_trace.clear();
+            const Handle<Object> root = &Object::Create("root");
+            Probe& probe = AddProbe(root.Get());
+            const Handle<Probe> alive = &probe;
+            const Handle<Object> owner = &probe.Owner();
+            probe.actIn = hook;
+            probe.act = [&probe, act] {
+                act(probe);
+                probe.friends.resize(100);
+            };
+            owner->SetActive(true);
+            RunFrames();
+            if (alive)
+                owner->Destroy();
+            RunFrames();
 
-        EXPECT_FALSE(root) << hook;
-        EXPECT_EQ(std::ranges::count(m_trace, "destroyed"), 1) << hook;
-        EXPECT_EQ(Scene::Get().ObjectCount(), 0u) << hook;
+            const std::string where = fmt::format("{} in {}", what, hook);
+            EXPECT_FALSE(alive) << where;
+            EXPECT_EQ(!root, takesTree) << where;
+            EXPECT_EQ(std::ranges::count(m_trace, "destroyed"), 1) << where;
+            if (root)
+                root->DestroyNow();
+            RunFrames();
+            EXPECT_EQ(Scene::Get().ObjectCount(), 0u) << where;
+        }
     }
 }
 
