@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/host/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
 
@@ -30,6 +31,9 @@ struct Probe : Component {
     void OnLateFrame() override { Note("late"); }
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
+    void OnFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnQuit() override { Note("quit"); }
 
     Trace* trace = nullptr;
     std::string actIn;
@@ -118,6 +122,22 @@ TEST_F(SceneTest, AComponentMayDestroyItselfOrItsTreeInAnyHook)
             EXPECT_EQ(Scene::Get().ObjectCount(), 0u) << where;
         }
     }
+}
+
+TEST_F(SceneTest, TheDesktopsEventsReachTheRunningComponentsAndAQuitEndsTheRun)
+{
+    Probe& running = AddProbe();
+    running.Owner().SetActive(true);
+    AddProbe().actIn = "never";
+    RunFrames();
+    m_trace.clear();
+
+    for (const InputEvent& event :
+         {InputEvent(InputEvents::Focus{false}), InputEvent(InputEvents::Pause{true}),
+          InputEvent(InputEvents::Pause{false}), InputEvent(InputEvents::Quit{})})
+        Input::Get().Push(event);
+    m_engine->Run();
+    EXPECT_THAT(m_trace, ElementsAre("unfocused", "paused", "resumed", "frame", "late", "quit"));
 }
 
 TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)
