@@ -53,11 +53,12 @@ void GameEventManager::RaiseEvent(GameEventTypes eventType, CustomParam& args)
     const Handlers& handlers = HandlersOf(eventType);
     try {
         handlers(eventType, args);
-    } catch (const std::exception&) {
-        // The two lines name the event only.
+    } catch (const std::exception& error) {
         const std::string_view name = GameEventNames[static_cast<std::size_t>(eventType)];
         Log::Info("************************************{}", name);
         Log::Error("event error-----------{}", name);
+        // After the two lines that name the event: the message readers report a bad message this way.
+        Log::Warning("{}: {}", name, error.what());
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(GameEventTest, AFailingHandlerEndsThatRaiseOnly)
     EXPECT_EQ(Raise(), "a");
     EXPECT_EQ(m_log.TakeErrors("event error-----------KillNpc"), 1);
     EXPECT_EQ(m_log.Count("************************************KillNpc"), 1);
-    EXPECT_EQ(m_log.Count("oops"), 0) << "the lines name the event only";
+    EXPECT_EQ(m_log.Count("KillNpc: oops"), 1);
     EXPECT_EQ(Raise(), "ab");
 }
 
