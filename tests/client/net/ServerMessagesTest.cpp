@@ -11,12 +11,14 @@
 
 namespace {
 
-// Counts what this program allocates on a thread while that thread asks it to.
+// Counts what this program allocates on a thread while that thread asks it to. Not under the address
+// sanitizer, whose allocator would then miss the mistakes it is there to find.
 thread_local bool countAllocations = false;
 thread_local int allocations = 0;
 
 } // namespace
 
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size)
 {
     allocations += countAllocations ? 1 : 0;
@@ -49,6 +51,7 @@ void operator delete[](void* memory, std::size_t /*size*/) noexcept
 {
     std::free(memory);
 }
+#endif
 
 namespace tests {
 namespace {
@@ -296,6 +299,9 @@ TEST_F(ServerMessagesTest, CustomCallbacksAreIsolatedAndTheLaterOfTwinsIsRemoved
 // What the receiving thread does is done here on the main one, whose allocations are counted.
 TEST_F(ServerMessagesTest, SteadyTrafficAllocatesNothing)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
     int heard = 0;
     NetworkManager::RegisterServerCustom(SERVER_CUSTOMMSG_ROOM,
                                          [&](CustomParam& args) { heard += args.GetInt(1); });
