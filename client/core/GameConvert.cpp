@@ -2,6 +2,8 @@
 
 #include "client/core/Param.h"
 #include "engine/base/Strings.h"
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 #include <cmath>
@@ -197,6 +199,16 @@ Vec3 GetVector2Forward(const Transform& transform)
 Vec3 GetVector2Forward(const Vec3& forward)
 {
     return {forward.x, 0, forward.z};
+}
+
+Ray GetRay()
+{
+    // The engine's main camera, which the scene manager takes up after every scene load.
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera)
+        throw std::logic_error("there is no main camera to cast a ray from");
+    const IVec2 screen = Window::Size();
+    return camera->ScreenPointToRay(Vec2(screen.x / 2, screen.y / 2));
 }
 
 } // namespace client::GameConvert

@@ -60,6 +60,16 @@ TEST_F(SImageTest, AnImageAsksOnceForTheSameNameAndARawImageEachTime)
     EXPECT_EQ(IconManager::PoolCount(), pooled + 1);
 }
 
+TEST_F(SImageTest, ShowsTheSexOfARoleKey)
+{
+    std::vector<std::string> names;
+    for (const int rolekey : {1, 2, 99}) {
+        SetSexSpriteName(Get<SImage>("photo"), rolekey);
+        names.push_back(Get<SImage>("photo").SpriteName());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("COM_sex_man", "COM_sex_woman", "COM_sex_woman"));
+}
+
 TEST_F(SImageTest, KeepsANameGivenWhileInactiveAndCoversTheScreenOnRequest)
 {
     UIBase::SetPhoto({m_bench, "unseen/photo"}, "coin");
