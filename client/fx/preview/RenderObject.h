@@ -10,6 +10,7 @@ struct PointerEventData;
 
 namespace client {
 
+class BaseEntity;
 class KzNetObject;
 class UIModelCamera;
 
@@ -37,6 +38,9 @@ public:
     // Turns the model by a drag.
     virtual void SetOrient(const PointerEventData& eventData, float speed) = 0;
     bool IsExpired() const { return m_lifeTime <= 0; }
+    // The entity of an avatar and the copy that it shows; unbound and null for a template.
+    virtual Handle<BaseEntity> Entity() const { return nullptr; }
+    virtual std::shared_ptr<KzNetObject> NetObj() const { return nullptr; }
 
     const std::string key;
     Handle<Camera> renderCamera;

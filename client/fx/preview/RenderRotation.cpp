@@ -1,6 +1,6 @@
 #include "client/fx/preview/RenderRotation.h"
 
-#include "client/fx/preview/NetObjectRenderObject.h"
+#include "client/net/KzNetObject.h"
 #include "client/fx/preview/UIModelCamera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/TypeRegistry.h"
@@ -33,9 +33,8 @@ void RenderRotation::SetRenderObject(std::shared_ptr<RenderObject> obj)
 
 void RenderRotation::StartPlayAnim()
 {
-    const auto* avatar = dynamic_cast<const NetObjectRenderObject*>(m_renderObj.get());
-    if (avatar && avatar->NetObj())
-        PlayAnimOf(*avatar->NetObj(), avatar->Entity());
+    if (const std::shared_ptr<KzNetObject> avatar = m_renderObj ? m_renderObj->NetObj() : nullptr)
+        PlayAnimOf(*avatar, m_renderObj->Entity());
 }
 
 void RenderRotation::OnDrag(const PointerEventData& eventData)
