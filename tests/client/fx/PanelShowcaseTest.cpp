@@ -1,0 +1,179 @@
+#include "client/core/GameEventManager.h"
+#include "client/fx/preview/PrefabRenderObject.h"
+#include "client/fx/preview/RenderRotation.h"
+#include "client/fx/preview/RenderTextureManager.h"
+#include "client/fx/preview/UIModelCamera.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/ui/framework/UIEffectBehaviour.h"
+#include "engine/base/Files.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "tests/client/fx/FxStage.h"
+#include "tests/support/Tables.h"
+#include "tests/support/TestFolder.h"
+
+#include <filesystem>
+
+namespace tests {
+namespace {
+
+constexpr const char* Gnome = "Market_Gnome";
+constexpr const char* GnomeBundle = "models/role_market_gnome.bundle";
+constexpr const char* Hen = "Market_Hen";
+constexpr const char* HenBundle = "models/role_market_hen.bundle";
+constexpr int Lottery = 5000001;
+
+// tests/content/panels/ShowcasePanel.xml, on a screen a quarter the size of the layout. Its white sheet covers
+// from (90, 35) to (390, 235); the places for effects are centred on its right edge.
+class PanelShowcaseTest : public FxStage {
+protected:
+    PanelShowcaseTest()
+    {
+        // Those of the client's types that stand without the entities.
+        TypeRegistry& types = TypeRegistry::Get();
+        types.Add<UIModelCamera, Component>("UIModelCamera");
+        types.Add<UIModelAnimator, Component>("UIModelAnimator");
+        types.Add<RenderRotation, UIModelAnimator>("RenderRotation");
+        LoadTables();
+        Window::Get().Resize({480, 270});
+        m_panel = PanelManager::OpenPanel("ShowcasePanel");
+        RunFrames();
+    }
+
+    Object& Widget(std::string_view name) const { return *m_panel->Owner().Find(name); }
+
+    // How many pixels of the rectangle are neither the sheet's white nor the black of the empty screen.
+    static int Coloured(const Bitmap& picture, IVec2 from, IVec2 to)
+    {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                if (const Pixel pixel = picture.At(x, 270 - 1 - y);
+                    std::max({pixel.r, pixel.g, pixel.b}) > 12 && std::min({pixel.r, pixel.g, pixel.b}) < 243)
+                    ++count;
+        return count;
+    }
+
+    // For looking at.
+    static void Save(const Bitmap& picture, std::string_view name)
+    {
+        WriteFileAtomically(BuildFolder().parent_path() / "screens" / "fx" / fmt::format("{}.png", name),
+                            picture.EncodePng());
+    }
+
+    void WaitUntilDone(const RenderObject& preview)
+    {
+        for (int frame = 0; frame < 30 && !preview.IsDone(); ++frame)
+            RunFrames();
+    }
+
+    Handle<UIBase> m_panel;
+};
+
+TEST_F(PanelShowcaseTest, APreviewShowsItsModelInAPanelTurnsWhenDraggedAndRendersOnlyWhileShown)
+{
+    auto& widget = Widget("one").AddComponent<RenderRotation>();
+    widget.speed = 2;
+    const auto preview = RenderTextureManager::RenderPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), 30, true, false);
+    RunFrames(3);
+    ASSERT_TRUE(preview->IsDone());
+    EXPECT_EQ(Coloured(Capture(), {0, 0}, {480, 270}), 0) << "nothing is bound yet";
+
+    widget.SetRenderObject(preview);
+    RunFrames();
+    const Bitmap front = Capture();
+    Save(front, "preview");
+    const int model = Coloured(front, {100, 60}, {240, 210});
+    EXPECT_GT(model, 2000);
+    EXPECT_EQ(Coloured(front, {240, 0}, {480, 270}), 0);
+    EXPECT_EQ(Widget("one").GetComponent<RawImage>()->GetTexture(), preview->renderCamera->Target());
+
+    PointerEventData drag;
+    drag.delta.x = 45;
+    widget.OnDrag(drag);
+    RunFrames();
+    const Bitmap turned = Capture();
+    Save(turned, "preview-turned");
+    EXPECT_FALSE(std::ranges::equal(turned.Pixels(), front.Pixels()));
+
+    // Hidden, the widget stops the renders; the texture keeps the last picture.
+    Widget("one").SetActive(false);
+    EXPECT_FALSE(preview->active);
+    widget.OnDrag(drag);
+    RunFrames();
+    Widget("one").SetActive(true);
+    EXPECT_TRUE(std::ranges::equal(Capture().Pixels(), turned.Pixels()));
+    RunFrames();
+    EXPECT_FALSE(std::ranges::equal(Capture().Pixels(), turned.Pixels()));
+}
+
+TEST_F(PanelShowcaseTest, AFixedCameraKeepsAHiddenPreviewForHalfAMinute)
+{
+    const auto gnome = RenderTextureManager::RenderPrefab(GnomeBundle, Gnome);
+    EXPECT_EQ(RenderTextureManager::RenderPrefab(GnomeBundle, Gnome), gnome);
+    RunFrames(3);
+    const auto hen = RenderTextureManager::RenderPrefab(HenBundle, Hen);
+    const Handle<RenderObject> hidden = gnome.get();
+    RunSeconds(29);
+    EXPECT_EQ(RenderTextureManager::RenderPrefab(GnomeBundle, Gnome), gnome) << "shown again, it lives on";
+    RenderTextureManager::RenderPrefab(HenBundle, Hen);
+    RunSeconds(31);
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(dynamic_cast<PrefabRenderObject&>(*hen).RenderModel());
+
+    const auto again = RenderTextureManager::RenderPrefab(GnomeBundle, Gnome);
+    EXPECT_NE(again, gnome);
+    WaitUntilDone(*again);
+    EXPECT_TRUE(dynamic_cast<PrefabRenderObject&>(*again).RenderModel()->Owner().IsActiveSelf());
+}
+
+TEST_F(PanelShowcaseTest, AGridsPreviewThatExpiredIsMadeAgainWhenAskedFor)
+{
+    const auto first = RenderTextureManager::RenderMultiPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), "grid",
+                                                              false, 15);
+    EXPECT_EQ(first->uiModelCam->GetTransform().Position(), Vec3(30, 60, 1000));
+    RunFrames(3);
+    RenderTextureManager::HideMultiRender();
+    RunSeconds(31);
+    EXPECT_FALSE(RenderTextureManager::FindRender(Gnome)) << "disposed, and no longer the rig's";
+
+    const auto again = RenderTextureManager::RenderMultiPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), "grid",
+                                                              false, 15);
+    WaitUntilDone(*again);
+    EXPECT_TRUE(again->IsDone());
+    EXPECT_EQ(RenderTextureManager::FindRender(Gnome), again);
+
+    // Several owners let go of the same things at scene exit.
+    RenderTextureManager::ClearMultiRender("grid");
+    RenderTextureManager::ClearMultiRender();
+    first->Dispose();
+    again->Dispose();
+    GameEventManager::RaiseEvent(GameEventTypes::ExitScene);
+    const auto fresh = RenderTextureManager::RenderMultiPrefab(HenBundle, Hen, Vec3(0), Vec3(0), "", false, 15);
+    EXPECT_EQ(fresh->uiModelCam->GetTransform().Position(), Vec3(30, 60, 1000));
+}
+
+TEST_F(PanelShowcaseTest, APanelsEffectShowsInFrontOfItOrBehindIt)
+{
+    m_log.AllowErrors("loadingpanel");
+    for (const auto& [place, sort] : {std::pair("front", SortTypeEnum::FRONT), {"back", SortTypeEnum::BACK}}) {
+        UIEffectBehaviour& effect = UIEffectBehaviour::Get(Widget(place), Lottery, sort);
+        effect.Play(true);
+        RunSeconds(0.25);
+        const Bitmap picture = Capture();
+        Save(picture, fmt::format("effect-{}", place));
+        const int onSheet = Coloured(picture, {300, 60}, {388, 210});
+        EXPECT_GT(Coloured(picture, {392, 60}, {480, 210}), 400) << place;
+        if (sort == SortTypeEnum::FRONT)
+            EXPECT_GT(onSheet, 400);
+        else
+            EXPECT_EQ(onSheet, 0);
+
+        // Two seconds, in whole seconds, and then some.
+        RunSeconds(2);
+        EXPECT_EQ(Coloured(Capture(), {0, 0}, {480, 270}), 0) << place;
+    }
+}
+
+} // namespace
+} // namespace tests
