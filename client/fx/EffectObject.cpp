@@ -202,8 +202,12 @@ void EffectObject::LateUpdate()
 
 void EffectObject::SetShown(bool shown)
 {
-    if (m_gameObject)
+    if (m_gameObject && m_gameObject->IsActiveSelf() != shown) {
         m_gameObject->SetActive(shown);
+        // Activation starts the emitters afresh, which a fade-out had stopped.
+        if (shown && m_state == EffectStates::FadeOut && m_fadeout)
+            m_fadeout->BeginFadeOut();
+    }
     if (m_config.Priority == EffectPriority::Important || m_particleSystems.empty())
         return;
     if (shown)
