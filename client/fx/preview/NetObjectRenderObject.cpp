@@ -77,14 +77,15 @@ void NetObjectRenderObject::Release()
 // The manager's operations for avatars stand here, beside their previews, so that the previews of templates
 // do not need the entities.
 
-RenderTextureManager::Preview RenderTextureManager::RenderPlayerEntity(KzNetObject& obj, const Vec3& offsetPos,
-                                                 const Vec3& rotation, bool isOffset)
+RenderTextureManager::Preview RenderTextureManager::RenderPlayerEntity(KzNetObject& obj,
+                                                                       const Vec3& offsetPos,
+                                                                       const Vec3& rotation, bool isOffset)
 {
     return Self().RenderEntity(Self().m_playerRender, obj, {offsetPos, isOffset, rotation});
 }
 
-RenderTextureManager::Preview RenderTextureManager::RenderNpcEntity(KzNetObject& obj, const Vec3& offsetPos, const Vec3& rotation,
-                                              bool isOffset)
+RenderTextureManager::Preview RenderTextureManager::RenderNpcEntity(KzNetObject& obj, const Vec3& offsetPos,
+                                                                    const Vec3& rotation, bool isOffset)
 {
     return Self().RenderEntity(Self().m_npcRender, obj, {offsetPos, isOffset, rotation});
 }
@@ -96,7 +97,8 @@ RenderTextureManager::Preview RenderTextureManager::RenderNpcEntity(KzNetObject&
     return Self().RenderEntity(Self().m_npcRender, obj, {});
 }
 
-RenderTextureManager::Preview RenderTextureManager::RenderEntity(RenderSlot& slot, KzNetObject& obj, const RenderPose& pose)
+RenderTextureManager::Preview RenderTextureManager::RenderEntity(RenderSlot& slot, KzNetObject& obj,
+                                                                 const RenderPose& pose)
 {
     const std::string key = NetObjectRenderObject::KeyOf(obj);
     if (obj.GetPropInt("RobotFlag") == Robot)
@@ -107,9 +109,9 @@ RenderTextureManager::Preview RenderTextureManager::RenderEntity(RenderSlot& slo
     return preview;
 }
 
-RenderTextureManager::Preview RenderTextureManager::RenderMultiEntity(KzNetObject& obj, const Vec3& offsetPos, const Vec3& rotation,
-                                                const std::string& uiName, bool isOffset, bool highTex,
-                                                float xAngle)
+RenderTextureManager::Preview
+RenderTextureManager::RenderMultiEntity(KzNetObject& obj, const Vec3& offsetPos, const Vec3& rotation,
+                                        const std::string& uiName, bool isOffset, bool highTex, float xAngle)
 {
     const std::string key = NetObjectRenderObject::KeyOf(obj);
     RenderRootObject* known = Self().FindRig(key);

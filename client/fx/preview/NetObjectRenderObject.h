@@ -17,7 +17,10 @@ public:
     void SetOrient(const PointerEventData& eventData, float speed) override;
     Handle<BaseEntity> Entity() const override { return m_entity; }
     // Null after disposal.
-    std::shared_ptr<KzNetObject> NetObj() const override { return m_netobject ? m_netobject->Get() : nullptr; }
+    std::shared_ptr<KzNetObject> NetObj() const override
+    {
+        return m_netobject ? m_netobject->Get() : nullptr;
+    }
 
 private:
     bool Load() override;

@@ -1,7 +1,7 @@
 #include "client/fx/preview/RenderRotation.h"
 
-#include "client/net/KzNetObject.h"
 #include "client/fx/preview/UIModelCamera.h"
+#include "client/net/KzNetObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RawImage.h"

@@ -1,8 +1,7 @@
-#include "client/fx/EffectManager.h"
-
 #include "client/assets/AssetLoadManager.h"
 #include "client/core/GameEventManager.h"
 #include "client/fx/AudioManager.h"
+#include "client/fx/EffectManager.h"
 #include "engine/render/ParticleEmitter.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Tables.h"
@@ -111,10 +110,11 @@ TEST_F(EffectTest, ABoundEffectFollowsHidesWithItsTargetAndFadesWhenItGoes)
     // Its trail stops, and what is left of it runs out where it was, also when it was hidden until then.
     runner.Destroy();
     RunFrames(2);
-;
+    ;
     EXPECT_FALSE(dash->Expired());
-    EXPECT_TRUE(std::ranges::none_of(dash->Model()->GetComponentsInChildren<ParticleEmitter>(),
-                                     [](const auto& emitter) { return emitter->loop && emitter->IsEmitting(); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(dash->Model()->GetComponentsInChildren<ParticleEmitter>(),
+                             [](const auto& emitter) { return emitter->loop && emitter->IsEmitting(); }));
     RunSeconds(0.7);
     EXPECT_TRUE(dash->Expired());
 }

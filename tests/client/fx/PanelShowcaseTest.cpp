@@ -23,8 +23,8 @@ constexpr const char* Hen = "Market_Hen";
 constexpr const char* HenBundle = "models/role_market_hen.bundle";
 constexpr int Lottery = 5000001;
 
-// tests/content/panels/ShowcasePanel.xml, on a screen a quarter the size of the layout. Its white sheet covers
-// from (90, 35) to (390, 235); the places for effects are centred on its right edge.
+// tests/content/panels/ShowcasePanel.xml, on a screen a quarter the size of the layout. Its white sheet
+// covers from (90, 35) to (390, 235); the places for effects are centred on its right edge.
 class PanelShowcaseTest : public FxStage {
 protected:
     PanelShowcaseTest()
@@ -74,7 +74,8 @@ TEST_F(PanelShowcaseTest, APreviewShowsItsModelInAPanelTurnsWhenDraggedAndRender
 {
     auto& widget = Widget("one").AddComponent<RenderRotation>();
     widget.speed = 2;
-    const auto preview = RenderTextureManager::RenderPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), 30, true, false);
+    const auto preview =
+        RenderTextureManager::RenderPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), 30, true, false);
     RunFrames(3);
     ASSERT_TRUE(preview->IsDone());
     EXPECT_EQ(Coloured(Capture(), {0, 0}, {480, 270}), 0) << "nothing is bound yet";
@@ -129,16 +130,16 @@ TEST_F(PanelShowcaseTest, AFixedCameraKeepsAHiddenPreviewForHalfAMinute)
 
 TEST_F(PanelShowcaseTest, AGridsPreviewThatExpiredIsMadeAgainWhenAskedFor)
 {
-    const auto first = RenderTextureManager::RenderMultiPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), "grid",
-                                                              false, 15);
+    const auto first =
+        RenderTextureManager::RenderMultiPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), "grid", false, 15);
     EXPECT_EQ(first->uiModelCam->GetTransform().Position(), Vec3(30, 60, 1000));
     RunFrames(3);
     RenderTextureManager::HideMultiRender();
     RunSeconds(31);
     EXPECT_FALSE(RenderTextureManager::FindRender(Gnome)) << "disposed, and no longer the rig's";
 
-    const auto again = RenderTextureManager::RenderMultiPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), "grid",
-                                                              false, 15);
+    const auto again =
+        RenderTextureManager::RenderMultiPrefab(GnomeBundle, Gnome, Vec3(0), Vec3(0), "grid", false, 15);
     WaitUntilDone(*again);
     EXPECT_TRUE(again->IsDone());
     EXPECT_EQ(RenderTextureManager::FindRender(Gnome), again);
@@ -149,14 +150,16 @@ TEST_F(PanelShowcaseTest, AGridsPreviewThatExpiredIsMadeAgainWhenAskedFor)
     first->Dispose();
     again->Dispose();
     GameEventManager::RaiseEvent(GameEventTypes::ExitScene);
-    const auto fresh = RenderTextureManager::RenderMultiPrefab(HenBundle, Hen, Vec3(0), Vec3(0), "", false, 15);
+    const auto fresh =
+        RenderTextureManager::RenderMultiPrefab(HenBundle, Hen, Vec3(0), Vec3(0), "", false, 15);
     EXPECT_EQ(fresh->uiModelCam->GetTransform().Position(), Vec3(30, 60, 1000));
 }
 
 TEST_F(PanelShowcaseTest, APanelsEffectShowsInFrontOfItOrBehindIt)
 {
     m_log.AllowErrors("loadingpanel");
-    for (const auto& [place, sort] : {std::pair("front", SortTypeEnum::FRONT), {"back", SortTypeEnum::BACK}}) {
+    for (const auto& [place, sort] :
+         {std::pair("front", SortTypeEnum::FRONT), {"back", SortTypeEnum::BACK}}) {
         UIEffectBehaviour& effect = UIEffectBehaviour::Get(Widget(place), Lottery, sort);
         effect.Play(true);
         RunSeconds(0.25);
