@@ -1,4 +1,5 @@
 #include "client/core/GameEventManager.h"
+#include "client/fx/UIEffectManager.h"
 #include "client/fx/preview/PrefabRenderObject.h"
 #include "client/fx/preview/RenderRotation.h"
 #include "client/fx/preview/RenderTextureManager.h"
@@ -7,12 +8,14 @@
 #include "client/ui/framework/UIEffectBehaviour.h"
 #include "engine/base/Files.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
 #include "tests/client/fx/FxStage.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TestFolder.h"
 
 #include <filesystem>
+#include <set>
 
 namespace tests {
 namespace {
@@ -176,6 +179,50 @@ TEST_F(PanelShowcaseTest, APanelsEffectShowsInFrontOfItOrBehindIt)
         RunSeconds(2);
         EXPECT_EQ(Coloured(Capture(), {0, 0}, {480, 270}), 0) << place;
     }
+}
+
+TEST_F(PanelShowcaseTest, PanelEffectsShareTheirTemplateKeepToThePanelsOrderAndReplayOnlyWhenAsked)
+{
+    // Under another panel, which goes later.
+    PanelManager::ClosePanel("ShowcasePanel");
+    RunFrames();
+    PanelManager::OpenPanel("BenchPanel");
+    m_panel = PanelManager::OpenPanel("ShowcasePanel");
+    UIEffectBehaviour& front = UIEffectBehaviour::Get(Widget("front"), Lottery, SortTypeEnum::FRONT);
+    UIEffectBehaviour& back = UIEffectBehaviour::Get(Widget("back"), Lottery, SortTypeEnum::BACK);
+    front.Play(false);
+    back.Play(false);
+    RunFrames(6);
+;
+    const auto orders = [&](std::string_view place) {
+        std::set<int> found;
+        for (const Handle<Renderer>& renderer : Widget(place).GetComponentsInChildren<Renderer>())
+            found.insert(renderer->SortingOrder());
+        return found;
+    };
+    const int first = m_panel->SortingOrder();
+    for (int round = 0; round < 2; ++round) {
+        const int order = m_panel->SortingOrder();
+        EXPECT_THAT(orders("front"), testing::ElementsAre(order + 1));
+        EXPECT_THAT(orders("back"), testing::ElementsAre(order - 1));
+        PanelManager::ClosePanel("BenchPanel");
+        RunFrames();
+    }
+    EXPECT_LT(m_panel->SortingOrder(), first);
+    ASSERT_EQ(Widget("front").Children().size(), 1u);
+    EXPECT_NE(Widget("front").Children()[0], Widget("back").Children()[0]);
+    EXPECT_EQ(UIEffectManager::GetUIEffectObject(Lottery)->EffectInstance()->Parent()->Name(),
+              "_UIEffectManager");
+
+    const auto playing = [&](std::string_view place) { return Widget(place).Children()[0]->IsActiveSelf(); };
+    RunSeconds(1.5);
+    front.Play(false);
+    back.Play(true);
+    RunSeconds(1);
+    EXPECT_FALSE(playing("front"));
+    EXPECT_TRUE(playing("back"));
+    RunSeconds(1.2);
+    EXPECT_FALSE(playing("back"));
 }
 
 } // namespace
