@@ -193,7 +193,7 @@ TEST_F(PanelShowcaseTest, PanelEffectsShareTheirTemplateKeepToThePanelsOrderAndR
     front.Play(false);
     back.Play(false);
     RunFrames(6);
-;
+    ;
     const auto orders = [&](std::string_view place) {
         std::set<int> found;
         for (const Handle<Renderer>& renderer : Widget(place).GetComponentsInChildren<Renderer>())
