@@ -64,9 +64,11 @@ protected:
 
 TEST_F(AnimatorTest, AnUnseenModelStillMovesChangesStateAndCallsItsEvents)
 {
+    Transform& socket = Object::Create("weapons", &m_arm->Owner()).GetTransform();
     RunSeconds(2.4);
     EXPECT_THAT(m_receiver->calls, testing::ElementsAre("Step", "Step"));
     EXPECT_NEAR(m_arm->LocalPosition().x, 0.4f, 0.05f);
+    EXPECT_EQ(socket.Position(), m_arm->Position());
 
     m_animator->SetBool("attack", true);
     RunFrames();
@@ -93,6 +95,17 @@ TEST_F(AnimatorTest, AnOverrideSwapsAClipAndAnEventFiresOnceForAPlay)
     RunFrames();
     EXPECT_FALSE(m_animator->Play("fly"));
     EXPECT_THAT(m_receiver->calls, testing::ElementsAre("Blow"));
+
+    // A cross-fade blends from where the arm was.
+    m_animator->Play("attack", 0, 0.5f);
+    RunFrames();
+    const float held = m_arm->LocalPosition().x;
+    EXPECT_NEAR(held, 2.1f, 0.1f);
+    EXPECT_TRUE(m_animator->CrossFade("walk", 1));
+    RunSeconds(0.2);
+    EXPECT_THAT(m_arm->LocalPosition().x, testing::AllOf(testing::Gt(0.6f), testing::Lt(held - 0.1f)));
+    RunSeconds(1);
+    EXPECT_LT(m_arm->LocalPosition().x, 0);
 }
 
 TEST_F(AnimatorTest, AReceiverThatRemovesItsModelEndsTheCallsWithoutHarm)
