@@ -23,8 +23,9 @@ std::string BundlePath(const EffectCfg& config)
     return fmt::format("effects/fx_{0}.bundle", ToLower(config.AssetName));
 }
 
-// The entity of the main player's object; a preview of it is made from a copy.
-bool IsMainPlayer(Handle<BaseEntity> sender)
+// The entity of the main player's object; a preview of it is made from a copy. The sanitizer's type check
+// is left out so that effects also play in programs without the entities, which never send one.
+__attribute__((no_sanitize("vptr"))) bool IsMainPlayer(Handle<BaseEntity> sender)
 {
     return sender && KzNetObjectManager::IsMainPlayer(sender->Netobject());
 }

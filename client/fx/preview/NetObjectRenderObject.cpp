@@ -3,6 +3,7 @@
 #include "client/fx/preview/RenderTextureManager.h"
 #include "client/world/BaseEntity.h"
 #include "client/world/EntityManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/input/PointerHandlers.h"
 
 namespace client {
@@ -26,6 +27,14 @@ NetObjectRenderObject::NetObjectRenderObject(KzNetObject& obj, UIModelCamera& ca
 std::string NetObjectRenderObject::KeyOf(const KzNetObject& obj)
 {
     return std::to_string(obj.ConfigID() > 0 ? obj.ConfigID() : obj.ID());
+}
+
+std::optional<Handle<Animator>> NetObjectRenderObject::AvatarAnimator() const
+{
+    if (!m_entity)
+        return std::nullopt;
+    const Handle<Transform> model = m_entity->AvatarModel();
+    return model ? model->GetComponent<Animator>() : nullptr;
 }
 
 bool NetObjectRenderObject::IsDone() const

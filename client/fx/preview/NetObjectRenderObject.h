@@ -15,7 +15,8 @@ public:
     bool IsDone() const override;
     // Speed is in radians for each pixel.
     void SetOrient(const PointerEventData& eventData, float speed) override;
-    Handle<BaseEntity> Entity() const override { return m_entity; }
+    Handle<BaseEntity> Entity() const { return m_entity; }
+    std::optional<Handle<Animator>> AvatarAnimator() const override;
     // Null after disposal.
     std::shared_ptr<KzNetObject> NetObj() const override
     {

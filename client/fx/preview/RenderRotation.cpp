@@ -34,7 +34,10 @@ void RenderRotation::SetRenderObject(std::shared_ptr<RenderObject> obj)
 void RenderRotation::StartPlayAnim()
 {
     if (const std::shared_ptr<KzNetObject> avatar = m_renderObj ? m_renderObj->NetObj() : nullptr)
-        PlayAnimOf(*avatar, m_renderObj->Entity());
+        PlayAnimOf(*avatar, [preview = std::weak_ptr(m_renderObj)]() -> std::optional<Handle<Animator>> {
+            const std::shared_ptr<RenderObject> shown = preview.lock();
+            return shown ? shown->AvatarAnimator() : std::nullopt;
+        });
 }
 
 void RenderRotation::OnDrag(const PointerEventData& eventData)
