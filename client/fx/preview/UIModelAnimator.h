@@ -34,6 +34,12 @@ public:
     static void Describe(TypeBuilder<UIModelAnimator>& type);
 
     void StopPlayAnim() { StopRoutine(m_playing); }
+    // As an asset sets them: the lists of states by config id or profession, and whether to repeat one.
+    void SetAnimInfo(std::vector<UIModelAnimInfo> info, bool isLoop)
+    {
+        m_animInfo = std::move(info);
+        m_isLoop = isLoop;
+    }
 
 protected:
     // The animator of the avatar's model: unbound until there is one, and none once the avatar is gone.

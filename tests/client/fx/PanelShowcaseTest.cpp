@@ -4,8 +4,10 @@
 #include "client/fx/preview/RenderRotation.h"
 #include "client/fx/preview/RenderTextureManager.h"
 #include "client/fx/preview/UIModelCamera.h"
+#include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/UIEffectBehaviour.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Files.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -223,6 +225,80 @@ TEST_F(PanelShowcaseTest, PanelEffectsShareTheirTemplateKeepToThePanelsOrderAndR
     EXPECT_TRUE(playing("back"));
     RunSeconds(1.2);
     EXPECT_FALSE(playing("back"));
+}
+
+// An avatar's preview as the entities would make it, with a model that only animates.
+class AvatarPreview final : public RenderObject {
+public:
+    AvatarPreview(UIModelCamera& camera, Handle<Animator> animator)
+        : RenderObject("avatar", camera, {}), m_copy(KzNetObjectManager::CreateClientObject()),
+          m_animator(animator)
+    {
+        m_copy->SetPropInt("Prof", 2);
+    }
+
+    bool IsDone() const override { return true; }
+    void SetOrient(const PointerEventData&, float) override {}
+    std::shared_ptr<KzNetObject> NetObj() const override { return m_copy; }
+    std::optional<Handle<Animator>> AvatarAnimator() const override { return m_animator; }
+
+private:
+    bool Load() override { return true; }
+    void Present(bool) override {}
+    void Release() override {}
+
+    std::shared_ptr<KzNetObject> m_copy;
+    Handle<Animator> m_animator;
+};
+
+// Each state lasts a second, but for the blow of half a second.
+std::shared_ptr<AnimationController> AvatarController()
+{
+    auto clip = [](float length) {
+        auto made = std::make_shared<AnimationClip>();
+        made->tracks.push_back({.path = "arm", .times = {0, length}, .values = {Vec4(0), Vec4(1)}});
+        return made;
+    };
+    auto controller = std::make_shared<AnimationController>();
+    controller->layers.push_back({{{.name = "Idle", .clip = clip(1), .loop = true},
+                                   {.name = "show", .clip = clip(1)},
+                                   {.name = "wave", .clip = clip(1), .loop = true}}});
+    controller->layers.push_back({{{.name = "Idle", .clip = clip(1), .loop = true},
+                                   {.name = "Skill_0.Action_0", .clip = clip(0.5f)}}});
+    return controller;
+}
+
+TEST_F(PanelShowcaseTest, AnAvatarGoesThroughTheStatesOfItsProfessionOnce)
+{
+    Object& model = Object::Create("model");
+    Object::Create("arm", &model);
+    auto& animator = model.AddComponent<Animator>();
+    animator.SetController(AvatarController());
+    auto& widget = Widget("one").AddComponent<RenderRotation>();
+    widget.SetAnimInfo({{.configID = 0, .prof = 5, .member = {{"wave", 0}}},
+                        {.configID = 0, .prof = 2, .member = {{"show", 0}, {"wave", 1.5f}, {"Attack", 0}}}},
+                       false);
+    const auto states = [&] { return animator.CurrentState(0).name + " " + animator.CurrentState(1).name; };
+
+    widget.SetRenderObject(std::make_shared<AvatarPreview>(
+        *RenderTextureManager::RenderRoot()->Find("npcRender")->GetComponent<UIModelCamera>(), &animator));
+    RunSeconds(0.05);
+    EXPECT_EQ(states(), "Idle Idle");
+    RunSeconds(0.5);
+    EXPECT_EQ(states(), "show Idle");
+    RunSeconds(1);
+    EXPECT_EQ(states(), "wave Idle");
+    RunSeconds(1.5);
+    EXPECT_EQ(states(), "wave Skill_0.Action_0");
+    RunSeconds(3);
+    EXPECT_EQ(states(), "wave Skill_0.Action_0") << "once only";
+
+    // A template in its place ends the list.
+    widget.SetRenderObject(std::make_shared<AvatarPreview>(
+        *RenderTextureManager::RenderRoot()->Find("npcRender")->GetComponent<UIModelCamera>(), &animator));
+    widget.SetRenderObject(RenderTextureManager::RenderPrefab(GnomeBundle, Gnome));
+    RunSeconds(0.5);
+    EXPECT_EQ(states(), "wave Skill_0.Action_0");
 }
 
 } // namespace
