@@ -11,9 +11,9 @@
 namespace tests {
 namespace {
 
-class ModelHelpersTest : public ClientTest {
+class ModelComponentsTest : public ClientTest {
 protected:
-    ModelHelpersTest()
+    ModelComponentsTest()
     {
         TypeRegistry& types = TypeRegistry::Get();
         types.Add<WeaponTrailSettings, Component>("WeaponTrailSettings");
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(ModelHelpersTest, ATrailNeedsBothEndsOfItsWeaponAndTheCreatorHandsOnItsSettings)
+TEST_F(ModelComponentsTest, ATrailNeedsBothEndsOfItsWeaponAndTheCreatorHandsOnItsSettings)
 {
     Object& weapon = Object::Create("weapon");
     weapon.SetActive(false);
@@ -51,7 +51,7 @@ TEST_F(ModelHelpersTest, ATrailNeedsBothEndsOfItsWeaponAndTheCreatorHandsOnItsSe
     EXPECT_EQ(renderer->Materials().at(0), creator.material);
 }
 
-TEST_F(ModelHelpersTest, ALineWobblesTowardsItsFarEndAndOnePointStaysOnItsObject)
+TEST_F(ModelComponentsTest, ALineWobblesTowardsItsFarEndAndOnePointStaysOnItsObject)
 {
     for (const int points : {1, 5}) {
         Object& spark = Object::Create("spark");
@@ -69,7 +69,7 @@ TEST_F(ModelHelpersTest, ALineWobblesTowardsItsFarEndAndOnePointStaysOnItsObject
     }
 }
 
-TEST_F(ModelHelpersTest, ABillboardStaysAlongItsParentAndTurnsItsFaceToTheCamera)
+TEST_F(ModelComponentsTest, ABillboardStaysAlongItsParentAndTurnsItsFaceToTheCamera)
 {
     Object& camera = Object::Create("camera");
     camera.SetTag(std::string(Camera::MainTag));
