@@ -3,7 +3,7 @@
 #include "client/fx/AudioManager.h"
 #include "client/fx/EffectManager.h"
 #include "engine/render/ParticleEmitter.h"
-#include "tests/support/ClientTest.h"
+#include "tests/client/fx/FxStage.h"
 #include "tests/support/Tables.h"
 
 namespace tests {
@@ -24,8 +24,8 @@ class EffectTest : public ClientTest {
 protected:
     EffectTest()
     {
-        TypeRegistry::Get().Add<EffectFadeOut, Component>("EffectFadeOut");
-        TypeRegistry::Get().Add<EffectQualitySwitcher, Component>("EffectQualitySwitcher");
+        AddFxType<EffectFadeOut>("EffectFadeOut");
+        AddFxType<EffectQualitySwitcher>("EffectQualitySwitcher");
         LoadTables();
     }
 

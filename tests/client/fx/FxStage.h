@@ -5,6 +5,14 @@
 
 namespace tests {
 
+// Registers one of the client's types of effects, previews and models unless the client already has.
+template <class T, class Base = Component>
+void AddFxType(std::string_view name)
+{
+    if (!TypeRegistry::Get().Find(name))
+        TypeRegistry::Get().Add<T, Base>(name);
+}
+
 // The client in a small window, with the main camera of RenderTest: at z = -10, looking at the origin without
 // perspective, 10 pixels to the unit.
 class FxStage : public ClientTest {

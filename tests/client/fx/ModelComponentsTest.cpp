@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/ClientTest.h"
+#include "tests/client/fx/FxStage.h"
 
 namespace tests {
 namespace {
@@ -15,10 +15,9 @@ class ModelComponentsTest : public ClientTest {
 protected:
     ModelComponentsTest()
     {
-        TypeRegistry& types = TypeRegistry::Get();
-        types.Add<WeaponTrailSettings, Component>("WeaponTrailSettings");
-        types.Add<WeaponTrail, WeaponTrailSettings>("WeaponTrail");
-        types.Add<WeaponTrailCreator, WeaponTrailSettings>("WeaponTrailCreator");
+        AddFxType<WeaponTrailSettings>("WeaponTrailSettings");
+        AddFxType<WeaponTrail, WeaponTrailSettings>("WeaponTrail");
+        AddFxType<WeaponTrailCreator, WeaponTrailSettings>("WeaponTrailCreator");
     }
 };
 

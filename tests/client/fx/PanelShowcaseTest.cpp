@@ -35,10 +35,9 @@ protected:
     PanelShowcaseTest()
     {
         // Those of the client's types that stand without the entities.
-        TypeRegistry& types = TypeRegistry::Get();
-        types.Add<UIModelCamera, Component>("UIModelCamera");
-        types.Add<UIModelAnimator, Component>("UIModelAnimator");
-        types.Add<RenderRotation, UIModelAnimator>("RenderRotation");
+        AddFxType<UIModelCamera>("UIModelCamera");
+        AddFxType<UIModelAnimator>("UIModelAnimator");
+        AddFxType<RenderRotation, UIModelAnimator>("RenderRotation");
         LoadTables();
         Window::Get().Resize({480, 270});
         m_panel = PanelManager::OpenPanel("ShowcasePanel");
