@@ -4,8 +4,8 @@
 #include "client/config/ConfigManager.h"
 #include "client/core/GameConvert.h"
 #include "client/core/GameEventManager.h"
-#include "client/world/EntityManager.h"
-#include "client/world/PlayerEntity.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/world/BaseEntity.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -23,9 +23,11 @@ std::string BundlePath(const EffectCfg& config)
     return fmt::format("effects/fx_{0}.bundle", ToLower(config.AssetName));
 }
 
-bool IsMainPlayer(Handle<BaseEntity> sender)
+// The entity of the main player's object; a preview of it is made from a copy. The sanitizer's type check
+// is left out so that effects also play in programs without the entities, which never send one.
+__attribute__((no_sanitize("vptr"))) bool IsMainPlayer(Handle<BaseEntity> sender)
 {
-    return sender && sender == Handle<BaseEntity>(EntityManager::MainPlayer());
+    return sender && KzNetObjectManager::IsMainPlayer(sender->Netobject());
 }
 
 } // namespace

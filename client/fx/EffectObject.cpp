@@ -3,7 +3,6 @@
 #include "client/fx/AudioManager.h"
 #include "client/fx/EffectManager.h"
 #include "client/fx/InstantiateLoaded.h"
-#include "client/world/EntityManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/render/ParticleEmitter.h"
@@ -195,14 +194,20 @@ void EffectObject::LateUpdate()
     Place(m_config.FollowPosition, m_config.FollowRotation, m_config.FollowScale);
     if (m_state != EffectStates::Playing && m_state != EffectStates::FadeOut)
         return;
+    // Where the entity registry puts hidden entities.
+    const int hidden = Layers::Index("HideLayer");
     const Object* target = m_target.root ? &m_target.root->Owner() : nullptr;
-    SetShown(!target || (target->IsActiveInHierarchy() && target->Layer() != EntityManager::HideLayer()));
+    SetShown(!target || (target->IsActiveInHierarchy() && target->Layer() != hidden));
 }
 
 void EffectObject::SetShown(bool shown)
 {
-    if (m_gameObject)
+    if (m_gameObject && m_gameObject->IsActiveSelf() != shown) {
         m_gameObject->SetActive(shown);
+        // Activation starts the emitters afresh, which a fade-out had stopped.
+        if (shown && m_state == EffectStates::FadeOut && m_fadeout)
+            m_fadeout->BeginFadeOut();
+    }
     if (m_config.Priority == EffectPriority::Important || m_particleSystems.empty())
         return;
     if (shown)

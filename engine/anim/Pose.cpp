@@ -57,7 +57,7 @@ void Pose::Apply(float seconds)
     for (auto& [path, channels] : m_channels) {
         for (auto& [property, channel] : channels) {
             const Vec4 value =
-                fading ? Blend(property, channel.fadeStart, channel.wanted, m_fadeElapsed / m_fadeSeconds)
+                fading ? BlendKeys(property, channel.fadeStart, channel.wanted, m_fadeElapsed / m_fadeSeconds)
                        : channel.wanted;
             if (channel.target && value != channel.shown)
                 Write(*channel.target, property, value);

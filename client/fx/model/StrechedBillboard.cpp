@@ -1,12 +1,13 @@
 #include "client/fx/model/StrechedBillboard.h"
 
-#include "client/world/SceneManager.h"
+#include "engine/render/Camera.h"
 
 namespace client {
 
 void StrechedBillboard::OnFrame()
 {
-    const Handle<Camera> camera = SceneManager::mainCamera();
+    // The scene's main camera, as the scene manager would give it.
+    const Handle<Camera> camera = Camera::Main();
     Transform& quad = GetTransform();
     if (!camera || !quad.Parent())
         return;

@@ -16,8 +16,12 @@ public:
     // Speed is in radians for each pixel.
     void SetOrient(const PointerEventData& eventData, float speed) override;
     Handle<BaseEntity> Entity() const { return m_entity; }
-    // The copy; null after disposal.
-    std::shared_ptr<KzNetObject> NetObj() const { return m_netobject ? m_netobject->Get() : nullptr; }
+    std::optional<Handle<Animator>> AvatarAnimator() const override;
+    // Null after disposal.
+    std::shared_ptr<KzNetObject> NetObj() const override
+    {
+        return m_netobject ? m_netobject->Get() : nullptr;
+    }
 
 private:
     bool Load() override;

@@ -3,7 +3,10 @@
 #include "client/core/Client.h"
 #include "engine/scene/Object.h"
 
+#include <optional>
+
 namespace engine {
+class Animator;
 class Camera;
 struct PointerEventData;
 } // namespace engine
@@ -37,6 +40,10 @@ public:
     // Turns the model by a drag.
     virtual void SetOrient(const PointerEventData& eventData, float speed) = 0;
     bool IsExpired() const { return m_lifeTime <= 0; }
+    // The copy that an avatar shows; null for a template.
+    virtual std::shared_ptr<KzNetObject> NetObj() const { return nullptr; }
+    // The animator of an avatar's model, unbound until it has one; none for a template.
+    virtual std::optional<Handle<Animator>> AvatarAnimator() const { return std::nullopt; }
 
     const std::string key;
     Handle<Camera> renderCamera;

@@ -1,7 +1,7 @@
 #include "client/fx/preview/RenderRotation.h"
 
-#include "client/fx/preview/NetObjectRenderObject.h"
 #include "client/fx/preview/UIModelCamera.h"
+#include "client/net/KzNetObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RawImage.h"
@@ -33,9 +33,11 @@ void RenderRotation::SetRenderObject(std::shared_ptr<RenderObject> obj)
 
 void RenderRotation::StartPlayAnim()
 {
-    const auto* avatar = dynamic_cast<const NetObjectRenderObject*>(m_renderObj.get());
-    if (avatar && avatar->NetObj())
-        PlayAnimOf(*avatar->NetObj(), avatar->Entity());
+    if (const std::shared_ptr<KzNetObject> avatar = m_renderObj ? m_renderObj->NetObj() : nullptr)
+        PlayAnimOf(*avatar, [preview = std::weak_ptr(m_renderObj)]() -> std::optional<Handle<Animator>> {
+            const std::shared_ptr<RenderObject> shown = preview.lock();
+            return shown ? shown->AvatarAnimator() : std::nullopt;
+        });
 }
 
 void RenderRotation::OnDrag(const PointerEventData& eventData)

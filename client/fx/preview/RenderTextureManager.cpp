@@ -2,7 +2,6 @@
 
 #include "client/assets/AssetLoadManager.h"
 #include "client/core/GameEventManager.h"
-#include "client/fx/preview/NetObjectRenderObject.h"
 #include "client/fx/preview/PrefabRenderObject.h"
 #include "client/fx/preview/UIModelCamera.h"
 #include "engine/assets/Template.h"
@@ -18,8 +17,6 @@ using Preview = RenderTextureManager::Preview;
 
 // Further than a preview camera sees.
 constexpr float RigSpacing = 30;
-// The "RobotFlag" of an avatar that is made anew for every request.
-constexpr int Robot = 2;
 
 } // namespace
 
@@ -54,36 +51,6 @@ Preview RenderTextureManager::RenderPrefab(const std::string& assetBundlePath, c
     });
 }
 
-Preview RenderTextureManager::RenderPlayerEntity(KzNetObject& obj, const Vec3& offsetPos,
-                                                 const Vec3& rotation, bool isOffset)
-{
-    return Self().RenderEntity(Self().m_playerRender, obj, {offsetPos, isOffset, rotation});
-}
-
-Preview RenderTextureManager::RenderNpcEntity(KzNetObject& obj, const Vec3& offsetPos, const Vec3& rotation,
-                                              bool isOffset)
-{
-    return Self().RenderEntity(Self().m_npcRender, obj, {offsetPos, isOffset, rotation});
-}
-
-Preview RenderTextureManager::RenderNpcEntity(KzNetObject& obj, bool isreset)
-{
-    if (isreset)
-        Self().m_npcRender.current = nullptr;
-    return Self().RenderEntity(Self().m_npcRender, obj, {});
-}
-
-Preview RenderTextureManager::RenderEntity(RenderSlot& slot, KzNetObject& obj, const RenderPose& pose)
-{
-    const std::string key = NetObjectRenderObject::KeyOf(obj);
-    if (obj.GetPropInt("RobotFlag") == Robot)
-        m_renderDic.Remove(key);
-    Preview preview = m_renderDic.Show(
-        slot, key, pose, [&] { return std::make_shared<NetObjectRenderObject>(obj, *slot.camera, pose); });
-    preview->netObject = obj.shared_from_this();
-    return preview;
-}
-
 Preview RenderTextureManager::RenderMultiPrefab(const std::string& assetBundlePath,
                                                 const std::string& assetName, const Vec3& offsetPos,
                                                 const Vec3& rotation, const std::string& uiName,
@@ -100,18 +67,6 @@ Preview RenderTextureManager::RenderMultiPrefab(const std::string& assetBundlePa
         return std::make_shared<PrefabRenderObject>(assetName, assetBundlePath, camera, pose, cfgRotation,
                                                     angle);
     });
-}
-
-Preview RenderTextureManager::RenderMultiEntity(KzNetObject& obj, const Vec3& offsetPos, const Vec3& rotation,
-                                                const std::string& uiName, bool isOffset, bool highTex,
-                                                float xAngle)
-{
-    const std::string key = NetObjectRenderObject::KeyOf(obj);
-    RenderRootObject* known = Self().FindRig(key);
-    RenderRootObject& rig = known ? *known : Self().AddRig(uiName, false, highTex, xAngle);
-    const RenderPose pose{offsetPos, isOffset, rotation};
-    return rig.Show(key, pose,
-                    [&] { return std::make_shared<NetObjectRenderObject>(obj, rig.ModelCamera(), pose); });
 }
 
 void RenderTextureManager::ClearMultiRender(const std::string& uiName)

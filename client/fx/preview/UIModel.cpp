@@ -1,6 +1,7 @@
 #include "client/fx/preview/UIModel.h"
 
 #include "client/world/BaseEntity.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
@@ -102,7 +103,12 @@ void UIModel::RestartAnim()
 {
     StopPlayAnim();
     if (m_entity && m_netObject)
-        PlayAnimOf(*m_netObject->Get(), m_entity);
+        PlayAnimOf(*m_netObject->Get(), [entity = m_entity]() -> std::optional<Handle<Animator>> {
+            if (!entity)
+                return std::nullopt;
+            const Handle<Transform> model = entity->AvatarModel();
+            return model ? model->GetComponent<Animator>() : nullptr;
+        });
 }
 
 void UIModel::LoadedAsset()

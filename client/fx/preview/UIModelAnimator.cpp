@@ -1,7 +1,6 @@
 #include "client/fx/preview/UIModelAnimator.h"
 
 #include "client/net/KzNetObject.h"
-#include "client/world/BaseEntity.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -19,11 +18,6 @@ void CrossFade(Animator& animator, std::string_view state, int layer)
 {
     constexpr float ShareOfClip = 0.1f;
     animator.CrossFade(state, ShareOfClip * animator.CurrentState(std::max(layer, 0)).length, layer);
-}
-
-Handle<Animator> AnimatorOf(Handle<BaseEntity> entity)
-{
-    return entity && entity->AvatarModel() ? entity->AvatarModel()->GetComponent<Animator>() : nullptr;
 }
 
 Routine PlayMember(Handle<Animator> animator, UIModelAnimListMember member)
@@ -49,22 +43,23 @@ void UIModelAnimator::Describe(TypeBuilder<UIModelAnimator>& type)
     type.Field("animInfo", &UIModelAnimator::m_animInfo).Field("isLoop", &UIModelAnimator::m_isLoop);
 }
 
-void UIModelAnimator::PlayAnimOf(KzNetObject& object, Handle<BaseEntity> entity)
+void UIModelAnimator::PlayAnimOf(KzNetObject& object, AnimatorSource animatorOf)
 {
     const auto info = object.ConfigID() != 0
                           ? std::ranges::find(m_animInfo, object.ConfigID(), &UIModelAnimInfo::configID)
                           : std::ranges::find(m_animInfo, object.GetPropInt("Prof"), &UIModelAnimInfo::prof);
     if (info != m_animInfo.end() && Owner().IsActiveInHierarchy())
-        m_playing = StartRoutine(PlayAnim(*info, entity));
+        m_playing = StartRoutine(PlayAnim(*info, std::move(animatorOf)));
 }
 
-Routine UIModelAnimator::PlayAnim(UIModelAnimInfo info, Handle<BaseEntity> entity)
+Routine UIModelAnimator::PlayAnim(UIModelAnimInfo info, AnimatorSource animatorOf)
 {
     co_await Seconds(StartDelay);
-    while (entity && !AnimatorOf(entity))
+    std::optional<Handle<Animator>> found;
+    while ((found = animatorOf()) && !*found)
         co_await NextFrame();
 
-    const Handle<Animator> animator = AnimatorOf(entity);
+    const Handle<Animator> animator = found.value_or(nullptr);
     while (animator) {
         while (animator && !animator->IsInitialized())
             co_await NextFrame();

@@ -3,9 +3,15 @@
 #include "client/core/Client.h"
 #include "engine/scene/FieldCodec.h"
 
+#include <functional>
+#include <optional>
+
+namespace engine {
+class Animator;
+}
+
 namespace client {
 
-class BaseEntity;
 class KzNetObject;
 
 struct UIModelAnimListMember {
@@ -28,13 +34,22 @@ public:
     static void Describe(TypeBuilder<UIModelAnimator>& type);
 
     void StopPlayAnim() { StopRoutine(m_playing); }
+    // As an asset sets them: the lists of states by config id or profession, and whether to repeat one.
+    void SetAnimInfo(std::vector<UIModelAnimInfo> info, bool isLoop)
+    {
+        m_animInfo = std::move(info);
+        m_isLoop = isLoop;
+    }
 
 protected:
+    // The animator of the avatar's model: unbound until there is one, and none once the avatar is gone.
+    using AnimatorSource = std::function<std::optional<Handle<Animator>>()>;
+
     // Does nothing when there is no list for that object.
-    void PlayAnimOf(KzNetObject& object, Handle<BaseEntity> entity);
+    void PlayAnimOf(KzNetObject& object, AnimatorSource animatorOf);
 
 private:
-    Routine PlayAnim(UIModelAnimInfo info, Handle<BaseEntity> entity);
+    Routine PlayAnim(UIModelAnimInfo info, AnimatorSource animatorOf);
 
     std::vector<UIModelAnimInfo> m_animInfo;
     bool m_isLoop = true;

@@ -1,7 +1,12 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Bytes.h"
+#include "engine/base/Files.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/render/Mesh.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,39 @@ TEST(NavMesh, RefusesDamagedData)
     EXPECT_THROW(NavMesh(baked.substr(0, baked.size() - 1)), DataError);
     baked.replace(baked.size() - 24, 2, "\xf0\x7f");
     EXPECT_THROW(NavMesh{baked}, DataError);
+}
+
+class CompiledMapTest : public tests::EngineTest {
+protected:
+    // With what it depends on.
+    std::shared_ptr<Bundle> Open(const std::string& name)
+    {
+        const DeviceInfo& device = Device::Info();
+        BundleFile file = BundleFile::Parse(
+            ReadFile(device.contentFolder / PlatformFolder(device.platform) / name).value());
+        for (const std::string& dependency : file.dependencies)
+            Open(dependency);
+        return m_bundles.emplace_back(AssetLibrary::Get().Open(std::move(file)));
+    }
+
+    std::vector<std::shared_ptr<Bundle>> m_bundles;
+};
+
+TEST_F(CompiledMapTest, AMapComesWithItsMeshAndThePathsGoAcrossIt)
+{
+    const auto bundle = Open("scenes/scene_market.bundle");
+    EXPECT_FALSE(NavSurface::Current());
+    AssetLibrary::LoadScene(*bundle->Load<Template>("Market"), SceneMode::Replace);
+    const std::shared_ptr<const NavMesh> mesh = NavSurface::Current();
+    ASSERT_TRUE(mesh);
+
+    const std::optional<Vec3> from = mesh->NearestPoint({-15, 0, -11}, 3);
+    const std::optional<Vec3> to = mesh->NearestPoint({15, 0, 11}, 3);
+    ASSERT_TRUE(from && to);
+    std::vector<Vec3> corners;
+    EXPECT_EQ(mesh->FindPath(*from, *to, corners), PathStatus::Complete);
+    EXPECT_GE(corners.size(), 2u);
+    EXPECT_LT(glm::distance(corners.back(), *to), 0.15f);
 }
 
 } // namespace

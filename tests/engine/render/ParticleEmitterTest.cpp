@@ -1,5 +1,6 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/support/RenderTest.h"
 
@@ -83,6 +84,23 @@ TEST_F(DrawnEffectTest, ATrailMarksTheWayForItsLifetime)
     EXPECT_EQ(CountPixels(Capture(), Color::White), 300);
     RunSeconds(trail.lifetime + 0.1);
     EXPECT_EQ(CountPixels(Capture(), Color::White), 0);
+}
+
+// Its colour and width change from point to point by equal shares.
+TEST_F(DrawnEffectTest, ALineRunsThroughItsPointsAndNarrowsAndFadesAlongThem)
+{
+    auto& line = Object::Create("beam").AddComponent<LineRenderer>();
+    line.SetPoints({{-4, 0, 0}, {0, 0, 0}, {0, 3, 0}});
+    line.width = {1, 0.2f};
+    line.startColor = Color::Red;
+    line.endColor = Color::Blue;
+    EXPECT_THAT(PixelAt({-3.9f, 0.45f, 0}), Shows(Lerp(Color::Red, Color::Blue, 0.5f * 0.1f / 4)));
+    EXPECT_THAT(PixelAt({-3.9f, 0.6f, 0}), Shows(Color::Black));
+    // Halfway up the second stretch, three quarters of the way.
+    EXPECT_NEAR(PixelAt({0, 1.5f, 0}).b, 0.75f * 255, 12);
+    EXPECT_THAT(PixelAt({0.2f, 2.9f, 0}), Shows(Color::Black));
+    EXPECT_LT(line.WorldBounds().min.x, -4);
+    EXPECT_GT(line.WorldBounds().max.y, 3);
 }
 
 } // namespace
