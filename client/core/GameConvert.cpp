@@ -2,6 +2,8 @@
 
 #include "client/core/Param.h"
 #include "engine/base/Strings.h"
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 #include <cmath>
@@ -197,6 +199,15 @@ Vec3 GetVector2Forward(const Transform& transform)
 Vec3 GetVector2Forward(const Vec3& forward)
 {
     return {forward.x, 0, forward.z};
+}
+
+// Straight ahead of the origin when there is no camera.
+Ray GetRay()
+{
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera)
+        return {Vec3(0), Axis::Forward};
+    return camera->ScreenPointToRay(Vec2(Window::Size()) / 2.0f);
 }
 
 } // namespace client::GameConvert

@@ -194,10 +194,13 @@ protected:
     virtual void RefreshDeadState(int /*dead*/) {}
 
     AssetOperation LoadModel(ModelKind kind, const std::string& name);
+    static std::shared_ptr<const Operation> Awaited(const AssetOperation& operation);
     // Puts what was loaded in the place of the current model. False, and no change, when there is nothing.
     bool ShowModel(const AssetBundleLoadAssetOperation& loaded);
     // Nothing for the empty name.
     Routine LoadController(std::string name);
+    // By the name of its class, for code that must not depend on the class itself.
+    bool HasCompomentNamed(std::string_view typeName) const;
 
     std::shared_ptr<KzNetObject> m_netObject;
 
