@@ -1,6 +1,5 @@
 #include "client/world/BaseEntity.h"
 
-// Ahead of the animation headers, which declare a function of the same name as its blend modes.
 #include "client/assets/AssetLoadManager.h"
 #include "client/config/ConfigManager.h"
 #include "client/config/SceneTables.h"

@@ -7,7 +7,7 @@ namespace engine {
 using Interpolation = ModelTrack::Interpolation;
 using Property = ModelTrack::Property;
 
-Vec4 Blend(Property property, const Vec4& from, const Vec4& to, float fraction)
+Vec4 BlendTrack(Property property, const Vec4& from, const Vec4& to, float fraction)
 {
     return property == Property::Rotation ? RotationKey(Slerp(KeyRotation(from), KeyRotation(to), fraction))
                                           : Lerp(from, to, fraction);
@@ -30,7 +30,7 @@ Vec4 SampleTrack(const ModelTrack& track, float time)
     const float span = times[next] - times[last];
     const float t = (time - times[last]) / span;
     if (!cubic)
-        return Blend(track.property, valueAt(last), valueAt(next), t);
+        return BlendTrack(track.property, valueAt(last), valueAt(next), t);
 
     const float eased = t * t * (3 - 2 * t);
     const Vec4 value = glm::mix(valueAt(last), valueAt(next), eased) +

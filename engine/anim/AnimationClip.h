@@ -19,7 +19,7 @@ inline Quat KeyRotation(const Vec4& key)
 // Holds the first and the last key outside their range.
 Vec4 SampleTrack(const ModelTrack& track, float time);
 // Rotations turn the short way round.
-Vec4 Blend(ModelTrack::Property property, const Vec4& from, const Vec4& to, float fraction);
+Vec4 BlendTrack(ModelTrack::Property property, const Vec4& from, const Vec4& to, float fraction);
 
 class AnimationClip final : public Asset {
 public:

@@ -56,9 +56,9 @@ void Pose::Apply(float seconds)
     const bool fading = m_fadeElapsed < m_fadeSeconds;
     for (auto& [path, channels] : m_channels) {
         for (auto& [property, channel] : channels) {
-            const Vec4 value =
-                fading ? Blend(property, channel.fadeStart, channel.wanted, m_fadeElapsed / m_fadeSeconds)
-                       : channel.wanted;
+            const Vec4 value = fading ? BlendTrack(property, channel.fadeStart, channel.wanted,
+                                                   m_fadeElapsed / m_fadeSeconds)
+                                      : channel.wanted;
             if (channel.target && value != channel.shown)
                 Write(*channel.target, property, value);
             channel.shown = value;
