@@ -131,6 +131,9 @@ void BaseEntity::LetGo()
     UnregisterListener();
     for (const std::shared_ptr<AssetLoadOperation>& operation : std::exchange(m_loadOps, {}))
         operation->Unload();
+    if (AssetLoadManager::HasInstance())
+        for (const std::string& bundle : std::exchange(m_loadedBundles, {}))
+            AssetLoadManager::UnLoadAssetBundle(bundle);
 }
 
 bool BaseEntity::IsDead() const

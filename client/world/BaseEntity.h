@@ -172,6 +172,8 @@ public:
     void UnregisterListener();
     // The operation is unloaded with the entity.
     void AutoUnloadAsset(std::shared_ptr<AssetLoadOperation> operation);
+    // For a load that was not an operation: the bundle's reference is given back with the entity.
+    void AutoUnloadBundle(std::string bundleName) { m_loadedBundles.push_back(std::move(bundleName)); }
 
     // The entity is drawn into a texture.
     bool isRender = false;
@@ -231,6 +233,7 @@ private:
     bool m_isRemoved = false;
     RoutineHandle m_loading;
     std::vector<std::shared_ptr<AssetLoadOperation>> m_loadOps;
+    std::vector<std::string> m_loadedBundles;
 
     Handle<Transform> m_avatarRoot;
     Handle<Transform> m_avatarModel;

@@ -14,6 +14,7 @@
 namespace client {
 namespace {
 
+constexpr std::string_view OutlineBundle = "material/hightlight.mat";
 constexpr std::string_view OutlineName = "hightlight";
 
 bool IsOutline(const std::shared_ptr<Material>& material)
@@ -179,7 +180,8 @@ void PlayerEntity::LoadOutline()
 {
     if (m_outlineMat)
         return;
-    m_outlineMat = AssetLoadManager::LoadAsset<Material>("material/hightlight.mat", OutlineName);
+    m_outlineMat = AssetLoadManager::LoadAsset<Material>(std::string(OutlineBundle), OutlineName);
+    AutoUnloadBundle(std::string(OutlineBundle));
     if (m_outlineMat)
         m_outlineMat->SetFloat("_OutlineFactor", 0.01f);
 }

@@ -88,8 +88,8 @@ std::string WorldTopic::Relocate(Player& player, const std::vector<std::string>&
         return "relocate X Y Z";
     player.position = {Number(words[0]), Number(words[1]), Number(words[2])};
     const std::uint8_t flags = RelocateFlags::Position;
-    player.GetStage()->Send(SERVER_CUSTOMMSG_RELOCATE, player.Id(), flags, player.position.x, player.position.y,
-                            player.position.z);
+    player.GetStage()->Send(SERVER_CUSTOMMSG_RELOCATE, player.Id(), flags, player.position.x,
+                            player.position.y, player.position.z);
     return "";
 }
 
@@ -119,9 +119,8 @@ const std::vector<WorldTopic::Spot>& WorldTopic::SpotsOf(int sceneId)
         for (const Json& spot : map.At("spots").AsArray()) {
             if (spot.At("kind").AsString() != "seeker")
                 continue;
-            const Json::Array& at = waypoints.at(static_cast<std::size_t>(spot.At("waypoint").AsInteger()))
-                                        .At("at")
-                                        .AsArray();
+            const Json::Array& at =
+                waypoints.at(static_cast<std::size_t>(spot.At("waypoint").AsInteger())).At("at").AsArray();
             const float yaw = static_cast<float>(spot.At("yaw").AsNumber());
             // A yaw of 0 faces +z, which is a heading of a quarter turn.
             entry->second.push_back({{at[0].AsNumber(), at[1].AsNumber(), at[2].AsNumber()},

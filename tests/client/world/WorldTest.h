@@ -24,8 +24,8 @@ protected:
         EntityManager::CreateInstance();
     }
 
-    static std::shared_ptr<KzNetObject> MakeObject(std::int64_t id, int configID,
-                                                   std::initializer_list<std::pair<const char*, Param>> properties)
+    static std::shared_ptr<KzNetObject>
+    MakeObject(std::int64_t id, int configID, std::initializer_list<std::pair<const char*, Param>> properties)
     {
         auto object = std::make_shared<KzNetObject>(id, configID);
         for (const auto& [name, value] : properties)
@@ -53,7 +53,8 @@ protected:
         {
             for (const GameEventTypes type : types)
                 GameEventManager::RegisterEvent(type, {this, [this, type](CustomParam& args) {
-                                                           std::string event = std::to_string(static_cast<int>(type));
+                                                           std::string event =
+                                                               std::to_string(static_cast<int>(type));
                                                            if (args.Count() > 0)
                                                                event += " " + args.GetValueToString(0);
                                                            events.push_back(std::move(event));

@@ -1,0 +1,15 @@
+#include "client/world/WorldTypes.h"
+
+#include "client/world/Compoment.h"
+#include "client/world/movement/MovementObserver.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace client {
+
+void RegisterWorldTypes(TypeRegistry& types)
+{
+    types.Add<CompomentView, Component>("CompomentView");
+    types.Add<MovementObserver, Component>("MovementObserver");
+}
+
+} // namespace client
