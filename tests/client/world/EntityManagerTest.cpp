@@ -121,7 +121,8 @@ TEST_F(EntityManagerTest, SearchesWalkTheEntitiesInTheOrderTheyCame)
     for (const auto& [maxCount, answer, found] :
          {Case{0, 0, {30, 10, 20, 40}}, Case{2, 2, {30, 10}}, Case{9, 4, {30, 10, 20, 40}}}) {
         std::vector<Handle<ItemEntity>> items;
-        EXPECT_EQ(EntityManager::FindEntities<ItemEntity>(items, [](const ItemEntity&) { return true; }, maxCount),
+        EXPECT_EQ(EntityManager::FindEntities<ItemEntity>(
+                      items, [](const ItemEntity&) { return true; }, maxCount),
                   answer);
         std::vector<Handle<BaseEntity>> entities(items.begin(), items.end());
         EXPECT_EQ(Ids(entities), found) << maxCount;

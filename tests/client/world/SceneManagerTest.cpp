@@ -1,4 +1,5 @@
 #include "client/world/SceneManager.h"
+
 #include "client/world/controls/PlayerInputCompoment.h"
 #include "client/world/movement/MovementObserver.h"
 #include "tests/client/world/WorldTest.h"
@@ -43,8 +44,8 @@ protected:
     static Handle<BaseEntity> AddMe()
     {
         KzNetObjectManager::SetMainPlayerID(Me);
-        return Add(MakeObject(Me, 0,
-                              {{"RoomCamp", Param(1)}, {"RoleKey", Param(1)}, {"ModelName", Param("Role_PoliceMan")}}));
+        return Add(MakeObject(
+            Me, 0, {{"RoomCamp", Param(1)}, {"RoleKey", Param(1)}, {"ModelName", Param("Role_PoliceMan")}}));
     }
 
     static int Observers(const BaseEntity& entity)
