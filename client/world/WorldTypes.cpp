@@ -1,6 +1,8 @@
 #include "client/world/WorldTypes.h"
 
 #include "client/world/Compoment.h"
+#include "client/world/DrawCameraRange.h"
+#include "client/world/NavmeshMap.h"
 #include "client/world/movement/MovementObserver.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -10,6 +12,8 @@ void RegisterWorldTypes(TypeRegistry& types)
 {
     types.Add<CompomentView, Component>("CompomentView");
     types.Add<MovementObserver, Component>("MovementObserver");
+    types.Add<NavmeshMap, Component>("NavmeshMap");
+    types.Add<DrawCameraRange, Component>("DrawCameraRange");
 }
 
 } // namespace client
