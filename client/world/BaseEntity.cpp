@@ -59,6 +59,9 @@ Routine BaseEntity::Load()
     TransformUtil::ResetPRS(avatar.GetTransform());
     m_avatarRoot = &avatar.GetTransform();
     co_await OnSetupAvatar();
+    // Released on the way: there is nothing left to set up.
+    if (!m_netObject)
+        co_return;
 
     m_avatarReady = true;
     OnSetupLayer();
@@ -66,6 +69,8 @@ Routine BaseEntity::Load()
         m_animator = m_avatarModel->Owner().GetComponent<Animator>();
     if (m_animator)
         co_await OnSetupController();
+    if (!m_netObject)
+        co_return;
 
     RegisterNetPropListener();
     m_ready = true;

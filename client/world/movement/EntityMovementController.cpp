@@ -8,6 +8,18 @@
 #include <numbers>
 
 namespace client {
+namespace {
+
+// Whether the count numbers after the cursor can be taken for places and headings.
+bool AreFinite(const CustomParam& data, int count)
+{
+    for (int i = data.Position(); i < data.Position() + count && i < data.Count(); ++i)
+        if (!std::isfinite(data.GetDouble(i)))
+            return false;
+    return true;
+}
+
+} // namespace
 
 void EntityMovementBase::Init(EntityMovementController& controller)
 {
@@ -118,6 +130,10 @@ void EntityMovementController::OnDeserializeMove(CustomParam& data, Delegate<voi
         Log::Warning("a move of {} names the movement mode {}", m_owner.ID(), mode);
         return;
     }
+    if (!AreFinite(data, 4)) {
+        Log::Warning("a move of {} goes to no place", m_owner.ID());
+        return;
+    }
     SetMode(static_cast<MovementMode>(mode));
     if (EntityMovementBase* current = entityMovement()) {
         if (callback)
@@ -128,12 +144,19 @@ void EntityMovementController::OnDeserializeMove(CustomParam& data, Delegate<voi
 
 void EntityMovementController::OnDeserializeRelocate(CustomParam& data)
 {
+    data.SetPosition(data.Position() + 1);
+    const bool finite = AreFinite(data, 4);
+    data.SetPosition(data.Position() - 1);
+    if (!finite)
+        return Log::Warning("a relocation of {} goes to no place", m_owner.ID());
     if (EntityMovementBase* current = entityMovement())
         current->OnnDeserializeRelocate(data);
 }
 
 void EntityMovementController::OnDeserializeRotate(CustomParam& data)
 {
+    if (!AreFinite(data, 3))
+        return Log::Warning("a rotation of {} has no angle", m_owner.ID());
     if (EntityMovementBase* current = entityMovement())
         current->OnDeserializeRotate(data);
 }

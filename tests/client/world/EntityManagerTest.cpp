@@ -160,16 +160,32 @@ TEST_F(EntityManagerTest, AClientEntityReplacesTheOneOfTheSameId)
     EXPECT_TRUE(first);
 }
 
-TEST_F(EntityManagerTest, AMoveOfNoKnownModeIsDropped)
+// Numbers of the server that cannot be a mode or a place are dropped before they become one.
+TEST_F(EntityManagerTest, AMoveThatCannotBeMadeIsDropped)
 {
     const auto object = MakeObject(9, 0, {{"RoomCamp", Param(1)}, {"ModelName", Param("Role_PoliceMan")}});
     const Handle<BaseEntity> seeker = EntityManager::CreateEntityFromNetObject(object);
     RunUntilReady(seeker);
-    for (const int mode : {99, -2, 1 << 30}) {
-        const auto move = CustomParam::Of(mode, 1.0f, 2.0f, 3.0f, 0.5f, false);
+    struct Case {
+        int mode;
+        float x;
+        const char* warning;
+    };
+    for (const auto& [mode, x, warning] :
+         {Case{99, 1, "names the movement mode 99"}, Case{-2, 1, "names the movement mode -2"},
+          Case{1 << 30, 1, "names the movement mode 1073741824"}, Case{0, NAN, "goes to no place"},
+          Case{3, INFINITY, "goes to no place"}}) {
+        const int before = m_log.Count(warning);
+        const auto move = CustomParam::Of(mode, x, 2.0f, 3.0f, 0.5f, false);
         seeker->DeserializeMovement(*move);
+        EXPECT_EQ(m_log.Count(warning), before + 1) << warning;
     }
-    EXPECT_EQ(m_log.Count("names the movement mode"), 3);
+    const auto relocate = CustomParam::Of(std::uint8_t{1}, NAN, 0.0f, 0.0f);
+    seeker->DeserializeRelocate(*relocate);
+    EXPECT_EQ(m_log.Count("a relocation of 9 goes to no place"), 1);
+    const auto rotate = CustomParam::Of(0.0f, INFINITY, 1.0f);
+    seeker->DeserializeRotate(*rotate);
+    EXPECT_EQ(m_log.Count("a rotation of 9 has no angle"), 1);
     EXPECT_EQ(seeker->Position(), Vec3(0));
 }
 
