@@ -229,6 +229,23 @@ TEST_F(EntityTest, OfOverlappingShapeChangesTheLastIsShownAlone)
     EXPECT_THAT(changed.Take(), ElementsAre("77 9"));
 }
 
+// The model's own events reach the entity that shows it.
+TEST_F(EntityTest, TheLocalSeekersSwingEndsOnceAndTellsTheBus)
+{
+    EventLog ended{GameEventTypes::AttackEnd};
+    KzNetObjectManager::SetMainPlayerID(Me);
+    const auto object = MakeObject(
+        Me, 0, {{"RoomCamp", Param(1)}, {"RoleKey", Param(1)}, {"ModelName", Param("Role_PoliceMan")}});
+    KzNetObjectManager::AddSceneObject(object);
+    const Handle<BaseEntity> me = Add(object);
+    RunUntilReady(me);
+    me->CrossFade("attack");
+    EXPECT_TRUE(me->IsRun("attack"));
+    RunSeconds(3);
+    EXPECT_FALSE(me->IsRun("attack"));
+    EXPECT_THAT(ended.Take(), ElementsAre("98"));
+}
+
 // A scene that is replaced destroys its entities without a word to them.
 TEST_F(EntityTest, AnEntityThatGoesWithItsObjectLetsGoOfItsBundles)
 {
