@@ -51,6 +51,7 @@ public:
     Gate& GetGate() { return *m_gate; }
     const Schema& GetSchema() const { return m_schema; }
     Tables& GetTables() { return m_tables; }
+    const ServerOptions& Options() const { return m_options; }
     const std::vector<ConsoleCommand>& Commands() const { return m_commands; }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
+#include "standin/topics/WorldTopic.h"
 
 namespace standin {
 
@@ -9,6 +10,7 @@ void AddTopics(Server& server)
     server.AddTopic<ConsoleTopic>();
 
     // The world.
+    server.AddTopic<WorldTopic>();
 
     // The lobby.
 

@@ -1,7 +1,9 @@
 #include "client/app/ClientTypes.h"
 
 #include "client/core/ObjectTimer.h"
+#include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/world/WorldTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace client {
@@ -9,6 +11,8 @@ namespace client {
 void RegisterClientTypes(TypeRegistry& types)
 {
     types.Add<ObjectTimer, Component>("ObjectTimer");
+    RegisterWorldTypes(types);
+    RegisterFxTypes(types);
     RegisterFrameworkTypes(types);
 }
 

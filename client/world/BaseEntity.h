@@ -172,6 +172,8 @@ public:
     void UnregisterListener();
     // The operation is unloaded with the entity.
     void AutoUnloadAsset(std::shared_ptr<AssetLoadOperation> operation);
+    // For a load that was not an operation: the bundle's reference is given back with the entity.
+    void AutoUnloadBundle(std::string bundleName) { m_loadedBundles.push_back(std::move(bundleName)); }
 
     // The entity is drawn into a texture.
     bool isRender = false;
@@ -194,10 +196,13 @@ protected:
     virtual void RefreshDeadState(int /*dead*/) {}
 
     AssetOperation LoadModel(ModelKind kind, const std::string& name);
+    static std::shared_ptr<const Operation> Awaited(const AssetOperation& operation);
     // Puts what was loaded in the place of the current model. False, and no change, when there is nothing.
     bool ShowModel(const AssetBundleLoadAssetOperation& loaded);
     // Nothing for the empty name.
     Routine LoadController(std::string name);
+    // By the name of its class, for code that must not depend on the class itself.
+    bool HasCompomentNamed(std::string_view typeName) const;
 
     std::shared_ptr<KzNetObject> m_netObject;
 
@@ -228,6 +233,7 @@ private:
     bool m_isRemoved = false;
     RoutineHandle m_loading;
     std::vector<std::shared_ptr<AssetLoadOperation>> m_loadOps;
+    std::vector<std::string> m_loadedBundles;
 
     Handle<Transform> m_avatarRoot;
     Handle<Transform> m_avatarModel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/ManagerTemplate.h"
+#include "engine/base/Delegate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
@@ -12,6 +13,13 @@ namespace client {
 class BaseEntity;
 class ImageEffect;
 struct SceneListCfg;
+
+// What the top-level states do when a world scene is in place, or cannot be had.
+struct SceneStateLinks {
+    Delegate<void()> enterWorld;
+    // Without it, the login scene is loaded again.
+    Delegate<void()> returnToLogin;
+};
 
 // Loads the login scene and the world's scenes. A change raises ExitScene at once and EnterScene, with the
 // scene's config id or 0 for the login scene, when it is complete. It cancels any change still under way.
@@ -31,6 +39,9 @@ public:
     static void SetMainCamera(Handle<Camera> camera);
     // Of the camera that was last set, which mainCamera may since have replaced.
     static Handle<Transform> mainCameraTransform() { return Self().m_mainCameraTransform; }
+
+    // Until the top-level states are there to take these over.
+    static void SetStateLinks(SceneStateLinks links) { Self().m_stateLinks = std::move(links); }
 
     static void SetupMainPlayer(BaseEntity& entity);
     // 0 plays nothing.
@@ -56,8 +67,8 @@ private:
     Routine ReadyChangeScene(int sceneCfgID);
     Routine ChangeSceneInternal(int sceneCfgID);
     Routine WaitForMainPlayerLoading();
-    Routine Abandon(int sceneCfgID);
-    static void EnterWorld(int sceneCfgID);
+    void Abandon(std::string_view why, int sceneCfgID);
+    void EnterWorld(int sceneCfgID);
 
     std::string m_lastSceneBundleName;
     RoutineHandle m_change;
@@ -66,6 +77,7 @@ private:
     Handle<Transform> m_mainCameraTransform;
     Handle<ImageEffect> m_imageEffect;
     std::vector<Handle<BaseEntity>> m_loginEntitys;
+    SceneStateLinks m_stateLinks;
 };
 
 } // namespace client

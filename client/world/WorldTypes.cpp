@@ -1,0 +1,19 @@
+#include "client/world/WorldTypes.h"
+
+#include "client/world/Compoment.h"
+#include "client/world/DrawCameraRange.h"
+#include "client/world/NavmeshMap.h"
+#include "client/world/movement/MovementObserver.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace client {
+
+void RegisterWorldTypes(TypeRegistry& types)
+{
+    types.Add<CompomentView, Component>("CompomentView");
+    types.Add<MovementObserver, Component>("MovementObserver");
+    types.Add<NavmeshMap, Component>("NavmeshMap");
+    types.Add<DrawCameraRange, Component>("DrawCameraRange");
+}
+
+} // namespace client

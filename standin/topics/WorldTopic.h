@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "standin/Topic.h"
+
+#include <map>
+#include <vector>
+
+namespace standin {
+
+// Where players stand and what they look like: a place from the scene's map, the model of their role, their
+// speeds and reach. Moves are relayed to the others in the stage.
+class WorldTopic final : public Topic {
+public:
+    explicit WorldTopic(Server& server);
+
+    void OnEnterStage(Player& player, Stage& stage) override;
+
+private:
+    struct Spot {
+        Vec3 at{};
+        float orient = 0;
+    };
+
+    void OnMove(Player& player, CustomParam& args);
+    std::string Enter(Player& player, const std::vector<std::string>& words);
+    std::string Relocate(Player& player, const std::vector<std::string>& words);
+    std::string Rotate(Player& player, const std::vector<std::string>& words);
+    const std::vector<Spot>& SpotsOf(int sceneId);
+
+    std::map<int, std::vector<Spot>> m_spots;
+};
+
+} // namespace standin
