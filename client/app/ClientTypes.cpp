@@ -2,6 +2,7 @@
 
 #include "client/core/ObjectTimer.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/update/UpdateTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace client {
@@ -9,6 +10,7 @@ namespace client {
 void RegisterClientTypes(TypeRegistry& types)
 {
     types.Add<ObjectTimer, Component>("ObjectTimer");
+    RegisterUpdateTypes(types);
     RegisterFrameworkTypes(types);
 }
 

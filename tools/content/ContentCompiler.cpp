@@ -42,7 +42,7 @@ void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
     if (!rule->compile)
         return;
 
-    if (std::optional<JobResult> cached = cache.Load(task.name);
+    if (std::optional<JobResult> cached = cache.Load(task.source);
         cached && Job::IsCurrent(contentFolder, *cached)) {
         task.result = std::move(*cached);
         return;
@@ -51,7 +51,7 @@ void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
     rule->compile(job);
     task.result = job.TakeResult();
     task.ran = true;
-    cache.Store(task.name, task.result);
+    cache.Store(task.source, task.result);
 }
 
 std::vector<Task> RunTasks(const CompileOptions& options)
@@ -59,9 +59,14 @@ std::vector<Task> RunTasks(const CompileOptions& options)
     std::vector<Task> tasks;
     for (const std::string& name : Job(options.source, "").List(""))
         tasks.push_back({.name = name, .source = name});
-    if (!options.extra.empty())
-        for (const std::string& name : Job(options.extra, "").List(""))
-            tasks.push_back({.name = name, .source = fs::relative(options.extra / name, options.source)});
+    for (const fs::path& extra : options.extra)
+        for (const std::string& name : Job(extra, "").List("")) {
+            const fs::path source = fs::relative(extra / name, options.source);
+            if (const auto same = std::ranges::find(tasks, name, &Task::name); same != tasks.end())
+                same->source = source;
+            else
+                tasks.push_back({.name = name, .source = source});
+        }
 
     const JobCache cache(options.cache);
     std::atomic<std::size_t> next = 0;
