@@ -47,6 +47,7 @@ void UpdaterPanels::OnCreated()
 
 void UpdaterPanels::ShowMsgLabel(const std::string& msg)
 {
+    Show(progresstrans, false);
     Show(msgLabeltrans, true);
     Put(m_msgLabel, msg);
 }
@@ -64,6 +65,7 @@ void UpdaterPanels::ShowErrorBox(const std::string& error, MsgCallBack callback,
     SureClick = std::move(callback);
     CancleClick = std::move(cancelback);
     Show(msgboxtrans, false);
+    Show(msgLabeltrans, false);
     Show(errorboxtrans, true);
     Put(m_errorText, error);
 }
@@ -71,6 +73,7 @@ void UpdaterPanels::ShowErrorBox(const std::string& error, MsgCallBack callback,
 void UpdaterPanels::ShowProgress(float progress, const std::string& msg)
 {
     Show(msgboxtrans, false);
+    Show(msgLabeltrans, false);
     Show(progresstrans, true);
     if (slider)
         slider->SetValueSilently(progress);

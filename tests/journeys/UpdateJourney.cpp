@@ -87,10 +87,12 @@ public:
     }
 
     // The saved configuration that turns the update on; the rest comes from the built-in one.
-    void SaveConfiguration() const
+    void SaveConfiguration(const std::string& more = "") const
     {
-        WriteFileAtomically(m_data / "clientConfig.json", fmt::format(R"({{"use_update": "1", "client_config_url": "{}/clientConfig.json"}})",
-                                                        m_web.HttpUrl()), Durability::Cached);
+        WriteFileAtomically(m_data / "clientConfig.json",
+                            fmt::format(R"({{"use_update": "1", "client_config_url": "{}/clientConfig.json"{}}})",
+                                        m_web.HttpUrl(), more),
+                            Durability::Cached);
     }
 
     // Declares the pack at another size.
@@ -141,6 +143,7 @@ public:
     const std::string& Pack() const { return m_pack; }
     const std::string& List() const { return m_list; }
     const WebServer& Web() const { return m_web; }
+    const std::filesystem::path& Site() const { return m_site.Path(); }
     void Write(const std::string& name, const std::string& bytes) const { m_site.Write(name, bytes); }
 
 private:
@@ -181,6 +184,7 @@ TEST_F(journey, update)
         std::error_code error;
         return std::filesystem::file_size(site.Data() / "patch_cache/0-1.zip", error) == half;
     });
+    RunFrames();
     Picture("downloading");
     Stop();
     EXPECT_EQ(site.Saved("patch_version"), "0");
@@ -282,6 +286,95 @@ TEST_F(journey, update_faults)
         Await(frame, "the mended download is offered", [&] { return showing("An update of"); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
+    }
+}
+
+// How the sequence picks its steps from the versions, and where it stops.
+TEST_F(journey, update_sequence)
+{
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+    const std::string web = site.Web().HttpUrl();
+    const auto list = [&](int max, std::vector<std::string> names) {
+        std::string xml = fmt::format("<patches appVersion=\"1.0.0\" maxVersion=\"{}\">", max);
+        for (const std::string& name : names) {
+            const std::string pack = ZipBuilder().Add("Linux/sequence.txt", name).Bytes();
+            site.Write("patches/" + name, pack);
+            xml += fmt::format("<patch name=\"{}\" crc=\"0\" size=\"{}\"/>", name, pack.size());
+        }
+        site.Write("patches/Patches.xml", xml + "</patches>");
+    };
+    site.Write("servers.json", R"([{"idx": "1", "sid": "1", "sname": "Elsewhere", "s_ip": "127.0.0.1", "s_port": "1"}])");
+    site.Write("apk", "an installer");
+
+    struct Case {
+        const char* name;
+        std::string saved;
+        std::string remote;
+        std::function<void()> publish;
+        // What is on show at the end; the launcher when empty.
+        std::string shown;
+        std::vector<std::string> fetched;
+        std::string packVersion;
+    };
+    const std::string patch = fmt::format(R"("patch_url": "{}/patches", "patch_version": "2")", web);
+    const Case cases[] = {
+        {"from pack 9 the steps follow in order", R"(, "pack_version": "9")", patch,
+         [&] { list(12, {"0-12.zip", "12.zip", "11.zip", "10.zip"}); }, "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/10.zip", "/patches/11.zip", "/patches/12.zip"}, "12"},
+        {"from pack 0 only the full pack", "", patch, [&] { list(12, {"10.zip", "11.zip", "12.zip", "0-12.zip"}); }, "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"}, "12"},
+        {"installed packs are not fetched, and the list's number is kept", R"(, "pack_version": "14")", patch,
+         [&] { list(12, {"0-12.zip"}); }, "", {"/clientConfig.json", "/patches/Patches.xml"}, "12"},
+        {"a list without a wanted pack", R"(, "pack_version": "10")", patch, [&] { list(12, {"12.zip"}); },
+         "has no 11.zip", {"/clientConfig.json", "/patches/Patches.xml"}, "10"},
+        {"a newer application", "", fmt::format(R"("app_version": "9.0", "apk_url": "{}/apk")", web), [] {},
+         "A new version is out", {"/clientConfig.json", "/apk"}, ""},
+        {"a newer application that cannot be fetched", "",
+         fmt::format(R"("app_version": "9.0", "apk_url": "{}/none")", web), [] {}, "download apk failed",
+         {"/clientConfig.json", "/none"}, ""},
+        {"a version that is not dotted", "", R"("app_version": "latest")", [] {}, "not a dotted version",
+         {"/clientConfig.json"}, ""},
+        {"a newer server list", "",
+         fmt::format(R"("server_list_version": "3", "server_list_url": "{}/servers.json")", web), [] {}, "",
+         {"/clientConfig.json", "/servers.json"}, ""},
+        {"a remote configuration that is not JSON", "", "", [] {}, "", {"/clientConfig.json"}, ""},
+        {"no update", R"(, "use_update": "0")", patch, [] {}, "", {}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Stop();
+        std::filesystem::remove_all(site.Data());
+        std::filesystem::create_directories(site.Data());
+        site.SaveConfiguration(test.saved);
+        site.Write("clientConfig.json", test.remote.empty() ? "nonsense" : "{" + test.remote + "}");
+        test.publish();
+        const std::size_t before = site.Web().Paths().size();
+        m_log.AllowErrors("update failed");
+        m_log.AllowErrors("download apk error!");
+        m_log.AllowErrors("remote client config");
+        if (!test.shown.empty())
+            m_log.AllowErrors(test.shown);
+
+        Start();
+        const auto ended = [&] { return LauncherActive() || (!test.shown.empty() && showing(test.shown)); };
+        Await(frame, "the update ends", [&] { return ended() || showing("An update of"); });
+        if (!ended()) {
+            Click(Locator().Named("msgbox/sure"));
+            Await(frame, "the update ends", ended);
+        }
+        EXPECT_EQ(LauncherActive(), test.shown.empty());
+        const std::vector<std::string> paths = site.Web().Paths();
+        EXPECT_THAT(std::vector(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end()),
+                    testing::ElementsAreArray(test.fetched));
+        if (!test.packVersion.empty()) {
+            EXPECT_EQ(site.Saved("pack_version"), test.packVersion);
+        }
+        if (test.name == std::string_view("a newer server list")) {
+            EXPECT_EQ(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "servers.json"));
+            EXPECT_EQ(site.Saved("server_list_version"), "3");
+        }
     }
 }
 

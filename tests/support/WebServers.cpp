@@ -166,6 +166,19 @@ int WebServer::Requests(std::string_view text) const
     return count;
 }
 
+std::vector<std::string> WebServer::Paths() const
+{
+    std::ifstream log(m_folder / "access.log");
+    std::vector<std::string> paths;
+    for (std::string line; std::getline(log, line);) {
+        const std::size_t start = line.find("\"GET ");
+        const std::size_t end = line.find(' ', start + 5);
+        if (start != std::string::npos && end != std::string::npos)
+            paths.push_back(line.substr(start + 5, end - start - 5));
+    }
+    return paths;
+}
+
 ScriptedServer::ScriptedServer(Script script) : m_script(std::move(script))
 {
     m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

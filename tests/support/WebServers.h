@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tests {
 
@@ -23,6 +24,8 @@ public:
     static std::filesystem::path Authority();
     // Lines of the access log so far that hold the text.
     int Requests(std::string_view text) const;
+    // The paths asked for so far, in order.
+    std::vector<std::string> Paths() const;
 
 private:
     void Stop();
