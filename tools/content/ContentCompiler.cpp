@@ -32,6 +32,14 @@ using Bundles = std::map<std::string, BundleFile>;
 // By path below the output folder.
 using Files = std::map<fs::path, std::string>;
 
+// Results are kept by name, and by where the source came from when an extra folder stands in for it.
+std::string CacheKey(const Task& task)
+{
+    if (task.source == task.name)
+        return task.name;
+    return fmt::format("{}.{:016x}", task.name, std::hash<std::string>()(task.source));
+}
+
 void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
 {
     const auto rule = std::ranges::find_if(Rules(), [&](const Rule& each) {
@@ -42,7 +50,7 @@ void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
     if (!rule->compile)
         return;
 
-    if (std::optional<JobResult> cached = cache.Load(task.source);
+    if (std::optional<JobResult> cached = cache.Load(CacheKey(task));
         cached && Job::IsCurrent(contentFolder, *cached)) {
         task.result = std::move(*cached);
         return;
@@ -51,7 +59,7 @@ void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
     rule->compile(job);
     task.result = job.TakeResult();
     task.ran = true;
-    cache.Store(task.source, task.result);
+    cache.Store(CacheKey(task), task.result);
 }
 
 std::vector<Task> RunTasks(const CompileOptions& options)

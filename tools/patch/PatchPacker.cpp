@@ -8,7 +8,7 @@
 #include <zip.h>
 #include <zlib.h>
 
-#include <fstream>
+#include <deque>
 #include <map>
 
 namespace tools {
@@ -79,7 +79,8 @@ struct Writer {
     }
 
 private:
-    std::vector<std::string> m_kept;
+    // A deque, since the archive reads the bytes only when it is closed.
+    std::deque<std::string> m_kept;
 };
 
 // Every entry of an archive with its bytes.
