@@ -11,7 +11,9 @@ int main(int argc, char** argv)
     flags.add_option("--from", options.from, "The content that the last pack left")
         ->required()
         ->check(CLI::ExistingDirectory);
-    flags.add_option("--to", options.to, "The content that this pack brings")->required()->check(CLI::ExistingDirectory);
+    flags.add_option("--to", options.to, "The content that this pack brings")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     flags.add_option("--publish", options.publish, "The web server's folder for the packs")->required();
     flags.add_option("--pack", options.pack, "This pack's number, one more than the last")->required();
     flags.add_option("--app-version", options.appVersion, "The application version that the packs are for");

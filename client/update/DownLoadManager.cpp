@@ -147,8 +147,7 @@ void DownLoadManager::OnFrame()
         Log::Error(m_log);
         m_state = UpdaterState::None;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -35,12 +35,9 @@ std::string LanguageBoxId()
     switch (Device::Info().language) {
     case SystemLanguage::Chinese:
     case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::ChineseTraditional:
-        return "10009";
-    case SystemLanguage::Japanese:
-        return "10011";
-    default:
-        return "10010";
+    case SystemLanguage::ChineseTraditional: return "10009";
+    case SystemLanguage::Japanese: return "10011";
+    default: return "10010";
     }
 }
 
@@ -53,7 +50,8 @@ void Save(std::string_view path, std::string_view text)
 
 void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
 {
-    type.Field("gameLauncher", &GameUpdater::gameLauncher).Field("updaterPanels", &GameUpdater::updaterPanels);
+    type.Field("gameLauncher", &GameUpdater::gameLauncher)
+        .Field("updaterPanels", &GameUpdater::updaterPanels);
 }
 
 void GameUpdater::OnCreated()
@@ -105,8 +103,9 @@ Routine GameUpdater::Run()
     if (std::error_code error; !localPath.empty() && std::filesystem::exists(localPath, error)) {
         const std::optional<std::string> saved = ReadFile(localPath);
         if (!saved) {
-            SetState(UpdaterState::Error, fmt::format("download local clientConfig.json failed\nfile:{0}\nerror:{1}",
-                                                      localPath, "it cannot be read"));
+            SetState(UpdaterState::Error,
+                     fmt::format("download local clientConfig.json failed\nfile:{0}\nerror:{1}", localPath,
+                                 "it cannot be read"));
             co_return;
         }
         if (saved->empty() || !GameInfoManager::LoadClientConfigLocal(*saved)) {
@@ -131,8 +130,9 @@ Routine GameUpdater::CheckRemote()
     const auto remote = TextRequest::Get(configUrl);
     co_await remote;
     if (!remote->Error().empty()) {
-        SetState(UpdaterState::Error, fmt::format("download remote clientConfig.json failed\nfile:{0}\nerror:{1}",
-                                                  configUrl, remote->Error()));
+        SetState(UpdaterState::Error,
+                 fmt::format("download remote clientConfig.json failed\nfile:{0}\nerror:{1}", configUrl,
+                             remote->Error()));
         co_return;
     }
     // The merge saves; the announced versions stay apart until what they describe is installed.
@@ -144,7 +144,8 @@ Routine GameUpdater::CheckRemote()
     const std::string newest = GameInfoManager::GetAttibute("app_version");
     const std::string running = UpdaterUtils::ApplicationVersion();
     if (!UpdaterUtils::ParseVersion(newest) || !UpdaterUtils::ParseVersion(running)) {
-        SetState(UpdaterState::Error, fmt::format("the application version \"{0}\" is not a dotted version", newest));
+        SetState(UpdaterState::Error,
+                 fmt::format("the application version \"{0}\" is not a dotted version", newest));
         co_return;
     }
     if (!UpdaterUtils::CompAppVersion(newest, running)) {
@@ -153,7 +154,8 @@ Routine GameUpdater::CheckRemote()
         co_await apk;
         if (!apk->Error().empty()) {
             Log::Error("download apk error!");
-            SetState(UpdaterState::Error, fmt::format("download apk failed\nfile:{0}\nerror:{1}", apkUrl, apk->Error()));
+            SetState(UpdaterState::Error,
+                     fmt::format("download apk failed\nfile:{0}\nerror:{1}", apkUrl, apk->Error()));
             co_return;
         }
         const MsgCallBack quit = [this] { CancelDownLoad(); };
@@ -181,7 +183,8 @@ Routine GameUpdater::CheckRemote()
         GameInfoManager::SaveClientConfig();
     }
 
-    Log::Info("patch_version local:{0} remote:{1}", GameInfoManager::PatchVersion(), m_remoteConfig.patch_version);
+    Log::Info("patch_version local:{0} remote:{1}", GameInfoManager::PatchVersion(),
+              m_remoteConfig.patch_version);
     if (GameInfoManager::PatchVersion() >= m_remoteConfig.patch_version) {
         HandOff();
         co_return;
@@ -192,8 +195,8 @@ Routine GameUpdater::CheckRemote()
     const auto patches = TextRequest::Get(patchesUrl);
     co_await patches;
     if (!patches->Error().empty() || patches->Text().empty()) {
-        SetState(UpdaterState::Error,
-                 fmt::format("download patches.xml failed\nfile:{0}\nerror:{1}", patchesUrl, patches->Error()));
+        SetState(UpdaterState::Error, fmt::format("download patches.xml failed\nfile:{0}\nerror:{1}",
+                                                  patchesUrl, patches->Error()));
         co_return;
     }
     try {
@@ -250,16 +253,19 @@ void GameUpdater::OnFrame()
         SetState(UpdaterState::None, "");
         break;
     case UpdaterState::ResReady:
-        updaterPanels->ShowMsgBox(m_log, [this] { CancelDownLoad(); }, [this] { ExecuteDownLoad(); });
+        updaterPanels->ShowMsgBox(
+            m_log, [this] { CancelDownLoad(); }, [this] { ExecuteDownLoad(); });
         SetState(UpdaterState::None, "");
         break;
     case UpdaterState::DownLoading:
         if (HttpRequestManager::isError()) {
             SetState(UpdaterState::Error, HttpRequestManager::errorMessage());
         } else if (!HttpRequestManager::isDone()) {
-            const std::int64_t loaded = HttpRequestManager::loadedSize(), total = HttpRequestManager::totalSize();
+            const std::int64_t loaded = HttpRequestManager::loadedSize(),
+                               total = HttpRequestManager::totalSize();
             const std::string sizes[] = {std::to_string(loaded / 1024), std::to_string(total / 1024)};
-            updaterPanels->ShowProgress(static_cast<float>(loaded) / static_cast<float>(total), LogText("10005", sizes));
+            updaterPanels->ShowProgress(static_cast<float>(loaded) / static_cast<float>(total),
+                                        LogText("10005", sizes));
         } else {
             updaterPanels->ShowProgress(1, "");
             SetState(UpdaterState::DownEnded, "");
@@ -276,7 +282,8 @@ void GameUpdater::OnFrame()
         } else if (!ZipManager::isDone()) {
             const std::int64_t total = std::max<std::int64_t>(ZipManager::totalSize(), 1);
             const std::string entry[] = {ZipManager::message()};
-            updaterPanels->ShowProgress(static_cast<float>(ZipManager::loadedSize()) / static_cast<float>(total),
+            updaterPanels->ShowProgress(static_cast<float>(ZipManager::loadedSize()) /
+                                            static_cast<float>(total),
                                         LogText("10006", entry));
         } else {
             updaterPanels->ShowMsgLabel(LogText("10007"));
@@ -300,8 +307,7 @@ void GameUpdater::OnFrame()
         updaterPanels->ShowErrorBox(m_log, [this] { ErrorCallback(); }, {});
         SetState(UpdaterState::None, "");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

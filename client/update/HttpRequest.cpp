@@ -129,7 +129,8 @@ void HttpRequest::CheckFull()
     }
     // Longer than declared cannot be the start of this file.
     if (length > fileFullSize) {
-        Log::Warning("{} is longer than the {} bytes declared, so it starts over", m_savePath.string(), fileFullSize);
+        Log::Warning("{} is longer than the {} bytes declared, so it starts over", m_savePath.string(),
+                     fileFullSize);
         if (::ftruncate(m_file, 0) != 0)
             throw std::runtime_error(SystemError(m_savePath.string()));
         length = 0;
@@ -185,8 +186,8 @@ void HttpRequest::Start(ProgressHandler progress, CompleteHandler complete, Erro
     if (!failure.empty())
         return fail("httpManager ResponseCallback Error: " + failure);
     if (transfer.length != filesize)
-        return fail(fmt::format("httpManager ReadCallback Error: the body of {} ended after {} of {} bytes", m_url,
-                                m_startLength + transfer.length, fileFullSize));
+        return fail(fmt::format("httpManager ReadCallback Error: the body of {} ended after {} of {} bytes",
+                                m_url, m_startLength + transfer.length, fileFullSize));
     CloseFile();
     m_complete();
 }

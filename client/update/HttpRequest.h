@@ -22,7 +22,8 @@ public:
     static constexpr int BUFFER_SIZE = 1024;
 
     // Looks at the file on disk at once; a failure there is reported by Start.
-    HttpRequest(const RequestFileInfo& fileinfo, std::string_view requestUrl, const std::filesystem::path& savePath);
+    HttpRequest(const RequestFileInfo& fileinfo, std::string_view requestUrl,
+                const std::filesystem::path& savePath);
     ~HttpRequest();
 
     // Runs the transfer on the calling thread, and calls exactly one handler unless disposed meanwhile.

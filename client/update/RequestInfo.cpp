@@ -17,9 +17,11 @@ RequestInfo ParseRequestInfo(std::string_view xml)
         if (child.kind == XmlNode::Kind::Comment)
             continue;
         if (!child.IsElement())
-            throw DataError(fmt::format("line {} of the pack list holds text where a pack belongs", child.line));
-        info.filelist.push_back(
-            {.name = child.AttributeOr("name"), .crc = child.AttributeOr("crc"), .size = child.AttributeOr("size")});
+            throw DataError(
+                fmt::format("line {} of the pack list holds text where a pack belongs", child.line));
+        info.filelist.push_back({.name = child.AttributeOr("name"),
+                                 .crc = child.AttributeOr("crc"),
+                                 .size = child.AttributeOr("size")});
     }
     return info;
 }

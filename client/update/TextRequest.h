@@ -15,7 +15,10 @@ public:
     explicit TextRequest(std::string url);
     ~TextRequest() override;
 
-    static std::shared_ptr<TextRequest> Get(std::string url) { return std::make_shared<TextRequest>(std::move(url)); }
+    static std::shared_ptr<TextRequest> Get(std::string url)
+    {
+        return std::make_shared<TextRequest>(std::move(url));
+    }
 
     bool IsDone() const override { return m_done.load(); }
     // Once done: the text, and "" unless it failed.

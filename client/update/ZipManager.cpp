@@ -53,7 +53,9 @@ void ZipManager::Run()
         }
         bool completed = ZipTools::UnZipDir(
             archive, m_destPath,
-            [this](const std::string& name, std::int64_t size, std::int64_t tsize) { Progress(name, size, tsize); },
+            [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
+                Progress(name, size, tsize);
+            },
             [] {}, [this](const std::string& message) { Error(message); }, m_replace);
         if (!completed) {
             std::filesystem::remove(archive, error);

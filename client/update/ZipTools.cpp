@@ -143,7 +143,8 @@ bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzip
     try {
         UnZip(zipfilepath, unzippath, progressHandler, replace);
     } catch (const std::exception& failure) {
-        const std::string message = fmt::format("unpacking {} failed: {}", zipfilepath.filename().string(), failure.what());
+        const std::string message =
+            fmt::format("unpacking {} failed: {}", zipfilepath.filename().string(), failure.what());
         Log::Error(message);
         errorHandler(message);
         return false;
@@ -169,7 +170,8 @@ void ZipFileDirectory(const std::filesystem::path& strDirectory, const std::file
         std::string name = file.lexically_relative(strDirectory).generic_string();
         std::ranges::replace(name, '/', '\\');
         zip_source_t* source = zip_source_file(archive.zip, file.c_str(), 0, -1);
-        if (!source || zip_file_add(archive.zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (!source ||
+            zip_file_add(archive.zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (source)
                 zip_source_free(source);
             throw std::runtime_error("cannot pack " + file.string() + ": " + ZipError(archive.zip));

@@ -9,7 +9,8 @@
 
 namespace client {
 
-using ZipProgressHandler = std::function<void(const std::string& name, std::int64_t size, std::int64_t tsize)>;
+using ZipProgressHandler =
+    std::function<void(const std::string& name, std::int64_t size, std::int64_t tsize)>;
 using ZipCompleteHandler = std::function<void()>;
 using ZipErrorHandler = std::function<void(const std::string& error)>;
 

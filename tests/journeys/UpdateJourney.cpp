@@ -9,8 +9,9 @@
 #include "tests/support/ZipBuilder.h"
 #include "tools/patch/PatchPacker.h"
 
-#include <chrono>
 #include <poll.h>
+
+#include <chrono>
 
 namespace tests {
 namespace {
@@ -28,7 +29,8 @@ void HoldOpen(int socket)
 }
 
 // Frames in real time, since the downloads and the unpacking run on threads.
-void Await(const std::function<void()>& frame, const std::string& what, const std::function<bool()>& condition)
+void Await(const std::function<void()>& frame, const std::string& what,
+           const std::function<bool()>& condition)
 {
     const auto until = std::chrono::steady_clock::now() + 30s;
     while (!condition()) {
@@ -49,7 +51,8 @@ using Showing = std::function<bool(const std::string&)>;
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text)
 {
-    return std::ranges::any_of(texts, [&](const std::string& each) { return each.find(text) != std::string::npos; });
+    return std::ranges::any_of(texts,
+                               [&](const std::string& each) { return each.find(text) != std::string::npos; });
 }
 
 // The update server: nginx on loopback, publishing pack 1 made from the test content and its patched copy.
@@ -83,24 +86,26 @@ public:
     void Announce(const std::string& patchUrl)
     {
         m_site.Write("clientConfig.json",
-                     fmt::format(R"({{"patch_url": "{}", "patch_version": "1", "server_list_version": "0"}})", patchUrl));
+                     fmt::format(R"({{"patch_url": "{}", "patch_version": "1", "server_list_version": "0"}})",
+                                 patchUrl));
     }
 
     // The saved configuration that turns the update on; the rest comes from the built-in one.
     void SaveConfiguration(const std::string& more = "") const
     {
-        WriteFileAtomically(m_data / "clientConfig.json",
-                            fmt::format(R"({{"use_update": "1", "client_config_url": "{}/clientConfig.json"{}}})",
-                                        m_web.HttpUrl(), more),
-                            Durability::Cached);
+        WriteFileAtomically(
+            m_data / "clientConfig.json",
+            fmt::format(R"({{"use_update": "1", "client_config_url": "{}/clientConfig.json"{}}})",
+                        m_web.HttpUrl(), more),
+            Durability::Cached);
     }
 
     // Declares the pack at another size.
     void DeclarePackSize(std::size_t size) const
     {
         std::string list = m_list;
-        const std::string declared = fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"",
-                                                 ZipBuilder::Crc32(m_pack), m_pack.size());
+        const std::string declared =
+            fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), m_pack.size());
         const std::size_t at = list.find(declared);
         EXPECT_NE(at, std::string::npos) << list;
         list.replace(at, declared.size(),
@@ -159,7 +164,8 @@ ScriptedServer::Script Serving(const UpdateSite& site, std::size_t bytes, std::f
     return [&site, bytes, act](int socket, const std::string& request) {
         const bool list = request.find("Patches.xml") != std::string::npos;
         const std::string& body = list ? site.List() : site.Pack();
-        ScriptedServer::Send(socket, fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size()));
+        ScriptedServer::Send(socket,
+                             fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size()));
         ScriptedServer::Send(socket, list ? body : body.substr(0, bytes));
         if (!list)
             act(socket);
@@ -227,17 +233,30 @@ TEST_F(journey, update_faults)
     };
     const Case cases[] = {
         {"a missing pack", [&] { std::filesystem::remove(site.Patches() / "0-1.zip"); }, "404"},
-        {"a body shorter than declared", [&] { site.DeclarePackSize(site.Pack().size() + 10); }, "ended after"},
-        {"a body longer than declared", [&] { site.DeclarePackSize(site.Pack().size() - 10); }, "longer than"},
+        {"a body shorter than declared", [&] { site.DeclarePackSize(site.Pack().size() + 10); },
+         "ended after"},
+        {"a body longer than declared", [&] { site.DeclarePackSize(site.Pack().size() - 10); },
+         "longer than"},
         {"a stall", [&] { site.Announce(stalling.Url()); }, "Timeout"},
         {"a connection cut short", [&] { site.Announce(cutting.Url()); }, "partial file"},
         {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); }, "unpacking 0-1.zip failed"},
         {"a truncated archive", [&] { site.PublishPack(site.Pack().substr(0, site.Pack().size() - 40)); },
          "unpacking 0-1.zip failed"},
-        {"an absolute entry", [&] { site.PublishPack(archive({"/tmp/escape.bundle", "x"})); }, "absolute"},
-        {"an entry that climbs out", [&] { site.PublishPack(archive({"Linux/../../escape.bundle", "x"})); },
+        {"an absolute entry",
+         [&] {
+             site.PublishPack(archive({"/tmp/escape.bundle", "x"}));
+         },
+         "absolute"},
+        {"an entry that climbs out",
+         [&] {
+             site.PublishPack(archive({"Linux/../../escape.bundle", "x"}));
+         },
          "climbs out"},
-        {"a link", [&] { site.PublishPack(archive({std::string(Probe), "/etc/passwd", true})); }, "is a link"},
+        {"a link",
+         [&] {
+             site.PublishPack(archive({std::string(Probe), "/etc/passwd", true}));
+         },
+         "is a link"},
         {"a bad certificate",
          [&] {
              site.Announce(site.Web().HttpsUrl() + "/patches");
@@ -305,7 +324,8 @@ TEST_F(journey, update_sequence)
         }
         site.Write("patches/Patches.xml", xml + "</patches>");
     };
-    site.Write("servers.json", R"([{"idx": "1", "sid": "1", "sname": "Elsewhere", "s_ip": "127.0.0.1", "s_port": "1"}])");
+    site.Write("servers.json",
+               R"([{"idx": "1", "sid": "1", "sname": "Elsewhere", "s_ip": "127.0.0.1", "s_port": "1"}])");
     site.Write("apk", "an installer");
 
     struct Case {
@@ -320,25 +340,67 @@ TEST_F(journey, update_sequence)
     };
     const std::string patch = fmt::format(R"("patch_url": "{}/patches", "patch_version": "2")", web);
     const Case cases[] = {
-        {"from pack 9 the steps follow in order", R"(, "pack_version": "9")", patch,
-         [&] { list(12, {"0-12.zip", "12.zip", "11.zip", "10.zip"}); }, "",
-         {"/clientConfig.json", "/patches/Patches.xml", "/patches/10.zip", "/patches/11.zip", "/patches/12.zip"}, "12"},
-        {"from pack 0 only the full pack", "", patch, [&] { list(12, {"10.zip", "11.zip", "12.zip", "0-12.zip"}); }, "",
-         {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"}, "12"},
-        {"installed packs are not fetched, and the list's number is kept", R"(, "pack_version": "14")", patch,
-         [&] { list(12, {"0-12.zip"}); }, "", {"/clientConfig.json", "/patches/Patches.xml"}, "12"},
-        {"a list without a wanted pack", R"(, "pack_version": "10")", patch, [&] { list(12, {"12.zip"}); },
-         "has no 11.zip", {"/clientConfig.json", "/patches/Patches.xml"}, "10"},
-        {"a newer application", "", fmt::format(R"("app_version": "9.0", "apk_url": "{}/apk")", web), [] {},
-         "A new version is out", {"/clientConfig.json", "/apk"}, ""},
-        {"a newer application that cannot be fetched", "",
-         fmt::format(R"("app_version": "9.0", "apk_url": "{}/none")", web), [] {}, "download apk failed",
-         {"/clientConfig.json", "/none"}, ""},
-        {"a version that is not dotted", "", R"("app_version": "latest")", [] {}, "not a dotted version",
-         {"/clientConfig.json"}, ""},
-        {"a newer server list", "",
-         fmt::format(R"("server_list_version": "3", "server_list_url": "{}/servers.json")", web), [] {}, "",
-         {"/clientConfig.json", "/servers.json"}, ""},
+        {"from pack 9 the steps follow in order",
+         R"(, "pack_version": "9")",
+         patch,
+         [&] {
+             list(12, {"0-12.zip", "12.zip", "11.zip", "10.zip"});
+         },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/10.zip", "/patches/11.zip",
+          "/patches/12.zip"},
+         "12"},
+        {"from pack 0 only the full pack",
+         "",
+         patch,
+         [&] {
+             list(12, {"10.zip", "11.zip", "12.zip", "0-12.zip"});
+         },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"},
+         "12"},
+        {"installed packs are not fetched, and the list's number is kept",
+         R"(, "pack_version": "14")",
+         patch,
+         [&] { list(12, {"0-12.zip"}); },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "12"},
+        {"a list without a wanted pack",
+         R"(, "pack_version": "10")",
+         patch,
+         [&] { list(12, {"12.zip"}); },
+         "has no 11.zip",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "10"},
+        {"a newer application",
+         "",
+         fmt::format(R"("app_version": "9.0", "apk_url": "{}/apk")", web),
+         [] {},
+         "A new version is out",
+         {"/clientConfig.json", "/apk"},
+         ""},
+        {"a newer application that cannot be fetched",
+         "",
+         fmt::format(R"("app_version": "9.0", "apk_url": "{}/none")", web),
+         [] {},
+         "download apk failed",
+         {"/clientConfig.json", "/none"},
+         ""},
+        {"a version that is not dotted",
+         "",
+         R"("app_version": "latest")",
+         [] {},
+         "not a dotted version",
+         {"/clientConfig.json"},
+         ""},
+        {"a newer server list",
+         "",
+         fmt::format(R"("server_list_version": "3", "server_list_url": "{}/servers.json")", web),
+         [] {},
+         "",
+         {"/clientConfig.json", "/servers.json"},
+         ""},
         {"a remote configuration that is not JSON", "", "", [] {}, "", {"/clientConfig.json"}, ""},
         {"no update", R"(, "use_update": "0")", patch, [] {}, "", {}, ""},
     };

@@ -114,7 +114,8 @@ std::vector<Object*> Locator::FindAll() const
     if (panels)
         found.push_back(panels);
     for (Object* root : Scene::Get().Roots())
-        if (root->IsActiveInHierarchy() && root->GetComponentInChildren<Canvas>() && !(panels && panels->IsWithin(*root)))
+        if (root->IsActiveInHierarchy() && root->GetComponentInChildren<Canvas>() &&
+            !(panels && panels->IsWithin(*root)))
             found.push_back(root);
     for (const Step& step : m_steps)
         found = step(found);

@@ -46,10 +46,10 @@ std::string ZipBuilder::Bytes() const
         const auto offset = static_cast<std::uint32_t>(out.size());
         Put(out, 0x04034b50, 4);
         Put(out, 20, 2);
-        Put(out, 0, 2);                       // flags
-        Put(out, 0, 2);                       // stored
-        Put(out, 0, 2);                       // time
-        Put(out, 0x21, 2);                    // 1980-01-01
+        Put(out, 0, 2);    // flags
+        Put(out, 0, 2);    // stored
+        Put(out, 0, 2);    // time
+        Put(out, 0x21, 2); // 1980-01-01
         Put(out, crc, 4);
         Put(out, size, 4);
         Put(out, size, 4);
@@ -60,7 +60,7 @@ std::string ZipBuilder::Bytes() const
 
         const std::uint32_t mode = entry.link ? 0120777 : entry.name.ends_with('/') ? 040755 : 0100644;
         Put(central, 0x02014b50, 4);
-        Put(central, 3 << 8 | 20, 2);         // made on Unix
+        Put(central, 3 << 8 | 20, 2); // made on Unix
         Put(central, 20, 2);
         Put(central, 0, 2);
         Put(central, 0, 2);

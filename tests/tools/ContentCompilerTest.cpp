@@ -62,8 +62,10 @@ TEST_F(ContentCompilerTest, AnAuthoringErrorNamesFileAndLine)
 TEST_F(ContentCompilerTest, ALaterExtraFolderReplacesAFileOfTheSameName)
 {
     m_folder.Write("source/Room.objects.xml", R"(<scene bundle="room.bundle"><object name="room"/></scene>)");
-    m_folder.Write("installed/Chair.objects.xml", R"(<template bundle="chair.bundle"><object name="old"/></template>)");
-    m_folder.Write("patch/Chair.objects.xml", R"(<template bundle="chair.bundle"><object name="new"/></template>)");
+    m_folder.Write("installed/Chair.objects.xml",
+                   R"(<template bundle="chair.bundle"><object name="old"/></template>)");
+    m_folder.Write("patch/Chair.objects.xml",
+                   R"(<template bundle="chair.bundle"><object name="new"/></template>)");
     const auto chair = [&](const char* output, std::vector<std::filesystem::path> extra) {
         EXPECT_THAT(CompileContent({Path("source"), Path(output), Path("cache"), std::move(extra)}).errors,
                     testing::IsEmpty());

@@ -22,19 +22,25 @@ protected:
 
     PatchReport Pack(const std::string& from, const std::string& to, int pack) const
     {
-        return MakePatch({.from = Path(from), .to = Path(to), .publish = Path("site"), .pack = pack, .appVersion = "1.0.0"});
+        return MakePatch({.from = Path(from),
+                          .to = Path(to),
+                          .publish = Path("site"),
+                          .pack = pack,
+                          .appVersion = "1.0.0"});
     }
 
     // Every file of a written pack with its bytes, as the client unpacks it.
     std::map<std::string, std::string> Entries(const std::string& pack) const
     {
         const std::filesystem::path into = Path("unpacked/" + pack);
-        EXPECT_TRUE(client::ZipTools::UnZipDir(Path("site/" + pack), into.string(), [](auto&&...) {}, [] {},
-                                               [](const std::string& error) { ADD_FAILURE() << error; }, true));
+        EXPECT_TRUE(client::ZipTools::UnZipDir(
+            Path("site/" + pack), into.string(), [](auto&&...) {}, [] {},
+            [](const std::string& error) { ADD_FAILURE() << error; }, true));
         std::map<std::string, std::string> entries;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(into))
             if (entry.is_regular_file())
-                entries[entry.path().lexically_relative(into).generic_string()] = ReadFile(entry.path()).value();
+                entries[entry.path().lexically_relative(into).generic_string()] =
+                    ReadFile(entry.path()).value();
         return entries;
     }
 
@@ -56,18 +62,21 @@ TEST_F(PatchPackerTest, PacksWhatChangedAndKeepsTheFullPackWhole)
     EXPECT_THAT(Pack("v0", "v1", 1).changed, ElementsAre("Linux/a.bundle"));
     EXPECT_THAT(Pack("v1", "v2", 2).written, ElementsAre("2.zip", "0-2.zip"));
     EXPECT_THAT(Entries("1.zip"), ElementsAre(Pair("Linux/a.bundle", "a1")));
-    EXPECT_THAT(Entries("2.zip"), ElementsAre(Pair("Linux/ui/b.bundle", "b2"), Pair("Linux/ui/c.bundle", "c2")));
+    EXPECT_THAT(Entries("2.zip"),
+                ElementsAre(Pair("Linux/ui/b.bundle", "b2"), Pair("Linux/ui/c.bundle", "c2")));
     EXPECT_THAT(Entries("0-2.zip"), ElementsAre(Pair("Linux/a.bundle", "a1"), Pair("Linux/ui/b.bundle", "b2"),
                                                 Pair("Linux/ui/c.bundle", "c2")));
     EXPECT_FALSE(std::filesystem::exists(Path("site/0-1.zip")));
 
-    const client::RequestInfo list = client::UpdaterUtils::ParseRequestInfo(ReadFile(Path("site/Patches.xml")).value());
+    const client::RequestInfo list =
+        client::UpdaterUtils::ParseRequestInfo(ReadFile(Path("site/Patches.xml")).value());
     EXPECT_EQ(list.packversion, 2);
     EXPECT_EQ(list.appversion, "1.0.0");
     std::vector<std::string> names;
     for (const client::RequestFileInfo& file : list.filelist) {
         names.push_back(file.name);
-        EXPECT_EQ(file.size, std::to_string(std::filesystem::file_size(Path("site/" + file.name)))) << file.name;
+        EXPECT_EQ(file.size, std::to_string(std::filesystem::file_size(Path("site/" + file.name))))
+            << file.name;
     }
     EXPECT_THAT(names, ElementsAre("1.zip", "2.zip", "0-2.zip"));
 }

@@ -66,7 +66,8 @@ struct Writer {
         if (index < 0) {
             if (source)
                 zip_source_free(source);
-            throw std::runtime_error("cannot add " + name + " to " + path.string() + ": " + zip_strerror(zip));
+            throw std::runtime_error("cannot add " + name + " to " + path.string() + ": " +
+                                     zip_strerror(zip));
         }
         zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
     }
@@ -96,7 +97,8 @@ std::map<std::string, std::string> ReadArchive(const fs::path& file)
         zip_stat_index(zip, index, 0, &stat);
         std::string bytes(stat.size, '\0');
         zip_file_t* entry = zip_fopen_index(zip, index, 0);
-        const bool read = entry && zip_fread(entry, bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size());
+        const bool read =
+            entry && zip_fread(entry, bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size());
         if (entry)
             zip_fclose(entry);
         if (!read) {
@@ -119,7 +121,8 @@ void WriteList(const PatchOptions& options, const std::vector<std::string>& name
 {
     const fs::path listFile = options.publish / "Patches.xml";
     std::vector<engine::XmlNode> packs;
-    const engine::XmlNode document = fs::exists(listFile) ? engine::ParseXml(Read(listFile)) : engine::XmlNode{};
+    const engine::XmlNode document =
+        fs::exists(listFile) ? engine::ParseXml(Read(listFile)) : engine::XmlNode{};
     if (!document.children.empty())
         for (const engine::XmlNode& child : document.Root().children) {
             const std::string name = child.AttributeOr("name");
@@ -127,10 +130,12 @@ void WriteList(const PatchOptions& options, const std::vector<std::string>& name
             if (child.IsElement() && !name.starts_with("0-") && std::ranges::find(names, name) == names.end())
                 packs.push_back(child);
         }
-    std::string text = fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<patches appVersion=\"{}\" maxVersion=\"{}\">\n",
-                                   engine::EscapeXml(options.appVersion), options.pack);
+    std::string text = fmt::format(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<patches appVersion=\"{}\" maxVersion=\"{}\">\n",
+        engine::EscapeXml(options.appVersion), options.pack);
     const auto add = [&text](const std::string& name, const std::string& crc, const std::string& size) {
-        text += fmt::format("  <patch name=\"{}\" crc=\"{}\" size=\"{}\"/>\n", engine::EscapeXml(name), crc, size);
+        text += fmt::format("  <patch name=\"{}\" crc=\"{}\" size=\"{}\"/>\n", engine::EscapeXml(name), crc,
+                            size);
     };
     for (const engine::XmlNode& pack : packs)
         add(pack.AttributeOr("name"), pack.AttributeOr("crc"), pack.AttributeOr("size"));
@@ -162,7 +167,8 @@ PatchReport MakePatch(const PatchOptions& options)
         }
     }
     if (changed.empty())
-        throw std::runtime_error("nothing changed from " + options.from.string() + " to " + options.to.string());
+        throw std::runtime_error("nothing changed from " + options.from.string() + " to " +
+                                 options.to.string());
 
     fs::create_directories(options.publish);
     // The full pack: everything since pack 0, the newest copy of each file.
@@ -173,7 +179,8 @@ PatchReport MakePatch(const PatchOptions& options)
     for (const auto& [name, bytes] : changed)
         full[name] = bytes;
 
-    const std::string step = fmt::format("{}.zip", options.pack), whole = fmt::format("0-{}.zip", options.pack);
+    const std::string step = fmt::format("{}.zip", options.pack),
+                      whole = fmt::format("0-{}.zip", options.pack);
     for (const auto& [name, contents] : {std::pair{step, &changed}, std::pair{whole, &full}}) {
         Writer writer(options.publish / name);
         for (const auto& [entry, bytes] : *contents)

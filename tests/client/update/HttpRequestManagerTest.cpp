@@ -1,13 +1,15 @@
 #include "client/update/HttpRequestManager.h"
+
 #include "client/update/HttpSettings.h"
 #include "engine/base/Files.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WebServers.h"
 
-#include <chrono>
 #include <poll.h>
 #include <sys/socket.h>
+
+#include <chrono>
 
 namespace tests {
 namespace {
@@ -52,7 +54,8 @@ protected:
     }
 
     // Fetches one file and gives the error, "" when it completed.
-    std::string Fetch(const std::string& url, std::string size = Declared(Pack.size()), std::string name = "p.zip")
+    std::string Fetch(const std::string& url, std::string size = Declared(Pack.size()),
+                      std::string name = "p.zip")
     {
         HttpRequestManager::Clear();
         HttpRequestManager::EnqueueRequest({.name = std::move(name), .size = std::move(size)}, url, Cache());
@@ -88,7 +91,8 @@ TEST_F(HttpRequestManagerTest, FetchesOverHttpAndHttps)
     }
 }
 
-// Each starts from what the cache holds, and ends with the whole file whatever the server does with the range.
+// Each starts from what the cache holds, and ends with the whole file whatever the server does with the
+// range.
 TEST_F(HttpRequestManagerTest, ContinuesFromTheBytesOnDisk)
 {
     struct Case {
@@ -120,10 +124,13 @@ TEST_F(HttpRequestManagerTest, ContinuesFromTheBytesOnDisk)
 // What goes wrong ends in an error; a mended server then finishes the file from what was kept.
 TEST_F(HttpRequestManagerTest, BadAnswersFailAndAMendedServerRecovers)
 {
-    const std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", Pack.size());
-    ScriptedServer shortBody([&](int socket, const std::string&) { ScriptedServer::Send(socket, head + Pack.substr(0, 2000)); });
+    const std::string head =
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", Pack.size());
+    ScriptedServer shortBody(
+        [&](int socket, const std::string&) { ScriptedServer::Send(socket, head + Pack.substr(0, 2000)); });
     ScriptedServer stall([&](int socket, const std::string&) { Stall(socket, head + Pack.substr(0, 100)); });
-    ScriptedServer garbage([&](int socket, const std::string&) { ScriptedServer::Send(socket, "garbage\r\n\r\n"); });
+    ScriptedServer garbage(
+        [&](int socket, const std::string&) { ScriptedServer::Send(socket, "garbage\r\n\r\n"); });
     struct Case {
         const char* name;
         std::string url;
@@ -132,8 +139,10 @@ TEST_F(HttpRequestManagerTest, BadAnswersFailAndAMendedServerRecovers)
     };
     const Case cases[] = {
         {"a missing pack", m_web.HttpUrl() + "/none", Declared(Pack.size()), "404"},
-        {"a body shorter than declared", m_web.HttpUrl(), Declared(Pack.size() + 10), "ended after 5000 of 5010"},
-        {"a body longer than declared", m_web.HttpUrl(), Declared(Pack.size() - 10), "longer than the 4990 bytes"},
+        {"a body shorter than declared", m_web.HttpUrl(), Declared(Pack.size() + 10),
+         "ended after 5000 of 5010"},
+        {"a body longer than declared", m_web.HttpUrl(), Declared(Pack.size() - 10),
+         "longer than the 4990 bytes"},
         {"a connection that ends early", shortBody.Url(), Declared(Pack.size()), "ResponseCallback"},
         {"a stall", stall.Url(), Declared(Pack.size()), "ResponseCallback"},
         {"an answer that is not HTTP", garbage.Url(), Declared(Pack.size()), "ResponseCallback"},
@@ -162,7 +171,8 @@ TEST_F(HttpRequestManagerTest, RefusesWhatItCannotTrustOrWrite)
     std::filesystem::remove(Cache() / "p.zip");
 
     for (const char* name : {"../p.zip", "/tmp/p.zip", "a/p.zip", ".."}) {
-        EXPECT_THAT(Fetch(m_web.HttpUrl(), Declared(Pack.size()), name), testing::HasSubstr("not a plain file name"));
+        EXPECT_THAT(Fetch(m_web.HttpUrl(), Declared(Pack.size()), name),
+                    testing::HasSubstr("not a plain file name"));
         EXPECT_FALSE(std::filesystem::exists(m_cache.Path() / "p.zip"));
     }
 }

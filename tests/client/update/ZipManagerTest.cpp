@@ -1,4 +1,5 @@
 #include "client/update/ZipManager.h"
+
 #include "engine/base/Files.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TestFolder.h"
@@ -95,7 +96,8 @@ TEST_F(ZipManagerTest, BadPacksFailAndLeaveTheInstalledFiles)
         {"garbage", "not a zip at all", "Not a zip archive"},
         {"an absolute entry", ZipBuilder().Add("/tmp/keep.bundle", "new").Bytes(), "absolute"},
         {"a drive letter", ZipBuilder().Add("C:\\keep.bundle", "new").Bytes(), "absolute"},
-        {"an entry that climbs out", ZipBuilder().Add("Linux/../../keep.bundle", "new").Bytes(), "climbs out"},
+        {"an entry that climbs out", ZipBuilder().Add("Linux/../../keep.bundle", "new").Bytes(),
+         "climbs out"},
         {"backslashes that climb out", ZipBuilder().Add("..\\keep.bundle", "new").Bytes(), "climbs out"},
         {"a link", ZipBuilder().Add({"Linux/keep.bundle", "/etc/passwd", true}).Bytes(), "is a link"},
         {"a missing pack", "", "is missing", false},
