@@ -1,13 +1,13 @@
 #include "client/update/DownLoadManager.h"
 
 #include "client/config/GameInfoManager.h"
-#include "client/platform/PlatformManager.h"
 #include "client/update/HttpRequestManager.h"
 #include "client/update/TextRequest.h"
 #include "client/update/ZipManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/host/Device.h"
 
 namespace client {
 
@@ -74,7 +74,8 @@ void DownLoadManager::Enqueue()
     m_totalSize = std::to_string(ParseNumber<std::int64_t>(m_requestFileInfo.size).value_or(0) / 1024);
     if (HttpRequestManager::isDone())
         SetState(UpdaterState::DownEnded, "");
-    else if (PlatformManager::NetworkRechability() == Reachability::LocalArea)
+    // The device's own answer, which the platform manager also gives.
+    else if (Device::Info().reachability() == Reachability::LocalArea)
         StartDownLoad();
 }
 

@@ -142,5 +142,24 @@ TEST_F(ZipManagerTest, KeepsExistingFilesWhenNotReplacing)
     EXPECT_EQ(InstalledFile("Linux/added.bundle"), "added");
 }
 
+// The developers' packer writes "\" between folders; the unpacker puts the files back in their folders.
+TEST_F(ZipManagerTest, APackedFolderUnpacksToTheSameFiles)
+{
+    WriteFileAtomically(m_folder.Path() / "source/Linux/ui/a.bundle", "a", Durability::Cached);
+    WriteFileAtomically(m_folder.Path() / "source/top.txt", "top", Durability::Cached);
+    std::vector<std::string> names;
+    bool completed = false;
+    std::filesystem::create_directories(Packs());
+    ZipTools::ZipFileDirectory(
+        m_folder.Path() / "source", Packs() / "dev.zip",
+        [&](const std::string& name, std::int64_t, std::int64_t) { names.push_back(name); }, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_THAT(names, testing::ElementsAre("Linux\\ui\\a.bundle", "top.txt"));
+    EXPECT_EQ(Unpack({"dev.zip"}), "");
+    EXPECT_EQ(InstalledFile("Linux/ui/a.bundle"), "a");
+    EXPECT_EQ(InstalledFile("top.txt"), "top");
+    EXPECT_EQ(ZipTools::GetFileCRC(Installed() / "top.txt"), ZipBuilder::Crc32("top"));
+}
+
 } // namespace
 } // namespace tests
