@@ -22,7 +22,8 @@ protected:
     DownLoadManagerTest()
     {
         GameInfoManager::Init();
-        EXPECT_TRUE(GameInfoManager::LoadClientConfigLocal(AssetLibrary::BuiltIn<TextAsset>("clientConfig")->Text()));
+        EXPECT_TRUE(
+            GameInfoManager::LoadClientConfigLocal(AssetLibrary::BuiltIn<TextAsset>("clientConfig")->Text()));
         const std::string data = m_folder.Path().string();
         EXPECT_TRUE(GameInfoManager::LoadClientConfigLocal(fmt::format(
             R"({{"patch_url": "{}/patches", "patch_cache": "{}/cache", "patch_local": "{}/installed",
@@ -62,7 +63,8 @@ TEST_F(DownLoadManagerTest, FetchesAndUnpacksWithoutReplacing)
     EXPECT_EQ(ReadFile(m_folder.Path() / "installed/Linux/extra.bundle"), "extra");
     EXPECT_EQ(ReadFile(m_folder.Path() / "installed/Linux/keep.bundle"), "old");
     EXPECT_FALSE(GameInfoManager::IsSmallClient());
-    EXPECT_THAT(ReadFile(m_folder.Path() / "clientConfig.json").value_or(""), testing::HasSubstr(R"("small_client": "0")"));
+    EXPECT_THAT(ReadFile(m_folder.Path() / "clientConfig.json").value_or(""),
+                testing::HasSubstr(R"("small_client": "0")"));
     Await([&] { return !std::filesystem::exists(m_folder.Path() / "cache"); });
 }
 
@@ -72,7 +74,9 @@ TEST_F(DownLoadManagerTest, RefusesANameThatLeavesTheFolder)
         Describe(name);
         DownLoadManager::SetState(UpdaterState::None, "");
         DownLoadManager::DownLoadSubAssets();
-        Await([] { return DownLoadManager::State() == UpdaterState::None && !DownLoadManager::errorLog().empty(); });
+        Await([] {
+            return DownLoadManager::State() == UpdaterState::None && !DownLoadManager::errorLog().empty();
+        });
         EXPECT_THAT(DownLoadManager::errorLog(), testing::HasSubstr("not a plain file name")) << name;
         m_log.TakeErrors("not a plain file name");
     }

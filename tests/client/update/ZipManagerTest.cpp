@@ -152,7 +152,8 @@ TEST_F(ZipManagerTest, APackedFolderUnpacksToTheSameFiles)
     std::filesystem::create_directories(Packs());
     ZipTools::ZipFileDirectory(
         m_folder.Path() / "source", Packs() / "dev.zip",
-        [&](const std::string& name, std::int64_t, std::int64_t) { names.push_back(name); }, [&] { completed = true; });
+        [&](const std::string& name, std::int64_t, std::int64_t) { names.push_back(name); },
+        [&] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_THAT(names, testing::ElementsAre("Linux\\ui\\a.bundle", "top.txt"));
     EXPECT_EQ(Unpack({"dev.zip"}), "");
