@@ -76,13 +76,15 @@ std::string CurlHandle::Perform()
     return url ? message + " at " + url : message;
 }
 
-HttpText FetchText(const std::string& url)
+HttpText FetchText(const std::string& url, bool keep)
 {
     HttpText result;
     try {
         CurlHandle curl(url);
         bool tooLong = false;
         curl.OnWrite([&](const char* data, std::size_t size) {
+            if (!keep)
+                return true;
             tooLong = result.text.size() + size > MaxTextSize;
             if (!tooLong)
                 result.text.append(data, size);

@@ -32,11 +32,12 @@ private:
     Watcher m_watcher;
 };
 
-// The whole body of a small file, such as a configuration; "" and an error when it fails.
+// The whole body of a small file, such as a configuration; "" and an error when it fails. Without `keep` the
+// body is only received, whatever its size, as a check that it can be had.
 struct HttpText {
     std::string text;
     std::string error;
 };
-HttpText FetchText(const std::string& url);
+HttpText FetchText(const std::string& url, bool keep = true);
 
 } // namespace client

@@ -150,7 +150,7 @@ Routine GameUpdater::CheckRemote()
     }
     if (!UpdaterUtils::CompAppVersion(newest, running)) {
         const std::string apkUrl = GameInfoManager::GetAttibute("apk_url");
-        const auto apk = TextRequest::Get(apkUrl);
+        const auto apk = TextRequest::Get(apkUrl, false);
         co_await apk;
         if (!apk->Error().empty()) {
             Log::Error("download apk error!");

@@ -12,12 +12,13 @@ namespace client {
 // A small text fetched on a thread of its own, for a routine to wait on.
 class TextRequest final : public Operation {
 public:
-    explicit TextRequest(std::string url);
+    // Without `keep` the body is received and dropped, for a download that only has to succeed.
+    explicit TextRequest(std::string url, bool keep = true);
     ~TextRequest() override;
 
-    static std::shared_ptr<TextRequest> Get(std::string url)
+    static std::shared_ptr<TextRequest> Get(std::string url, bool keep = true)
     {
-        return std::make_shared<TextRequest>(std::move(url));
+        return std::make_shared<TextRequest>(std::move(url), keep);
     }
 
     bool IsDone() const override { return m_done.load(); }

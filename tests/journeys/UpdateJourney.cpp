@@ -1,6 +1,7 @@
 #include "client/config/GameInfoManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/update/HttpSettings.h"
+#include "engine/Engine.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scene.h"
@@ -286,8 +287,11 @@ TEST_F(journey, update_faults)
         if (showing("An update of"))
             Click(Locator().Named("msgbox/sure"));
         Await(frame, "the error box", [&] { return showing(test.error); });
-        if (test.name == std::string_view("a corrupt archive"))
+        if (test.name == std::string_view("a corrupt archive")) {
             Picture("error");
+            Click(Locator().Named("errorbox/quit"));
+            EXPECT_TRUE(Engine::Get().IsQuitting());
+        }
         EXPECT_TRUE(IsShown(Locator().Named("errorbox/quit")));
         EXPECT_FALSE(LauncherActive());
         EXPECT_EQ(site.Saved("patch_version"), "0");
@@ -427,6 +431,11 @@ TEST_F(journey, update_sequence)
             Await(frame, "the update ends", ended);
         }
         EXPECT_EQ(LauncherActive(), test.shown.empty());
+        if (test.name == std::string_view("a newer application")) {
+            Picture("newer");
+            Click(Locator().Named("msgbox/cancel"));
+            EXPECT_TRUE(Engine::Get().IsQuitting());
+        }
         const std::vector<std::string> paths = site.Web().Paths();
         EXPECT_THAT(std::vector(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end()),
                     testing::ElementsAreArray(test.fetched));
