@@ -3,6 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Xml.h"
 
+#include <fmt/format.h>
+
 namespace client::UpdaterUtils {
 
 RequestInfo ParseRequestInfo(std::string_view xml)

@@ -4,6 +4,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 
+#include <fmt/format.h>
+
 namespace client {
 namespace {
 

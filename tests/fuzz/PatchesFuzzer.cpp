@@ -1,4 +1,8 @@
 #include "client/update/RequestInfo.h"
+#include "engine/base/Bytes.h"
+
+#include <cstdint>
+#include <string>
 
 using namespace client;
 
