@@ -19,9 +19,23 @@
 namespace tests {
 namespace {
 
+// This program's servers and certificate, removed when it ends; each test program makes its own.
+const std::filesystem::path& ProcessFolder()
+{
+    static const struct Folder {
+        std::filesystem::path path = BuildFolder() / "scratch" / fmt::format("web-{}", getpid());
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
+
 std::filesystem::path CertificateFolder()
 {
-    return BuildFolder() / "scratch" / "web-certificate";
+    return ProcessFolder() / "certificate";
 }
 
 void MakeCertificate()
@@ -29,13 +43,11 @@ void MakeCertificate()
     static std::once_flag made;
     std::call_once(made, [] {
         const std::filesystem::path folder = CertificateFolder();
-        if (std::filesystem::exists(folder / "cert.pem"))
-            return;
         std::filesystem::create_directories(folder);
         const std::string command = fmt::format(
-            "openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj /CN=localhost "
-            "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '{0}/key.pem' -out '{0}/cert.pem.new' "
-            ">/dev/null 2>&1 && mv '{0}/cert.pem.new' '{0}/cert.pem'",
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
+            "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '{0}/key.pem' -out '{0}/cert.pem' "
+            ">/dev/null 2>&1",
             folder.string());
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("openssl could not make a test certificate");
@@ -67,8 +79,7 @@ int FreePort()
 }
 
 WebServer::WebServer(std::filesystem::path root)
-    : m_folder(BuildFolder() / "scratch" / fmt::format("nginx-{}", getpid()) / fmt::format("{}", FreePort())),
-      m_root(std::move(root))
+    : m_folder(ProcessFolder() / fmt::format("nginx-{}", FreePort())), m_root(std::move(root))
 {
     MakeCertificate();
     std::filesystem::create_directories(m_folder / "temp");
