@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     flags.add_option("--output", options.output, "The folder to fill; other files in it are removed")
         ->required();
     flags.add_option("--cache", options.cache, "Where results are kept between runs")->required();
-    flags.add_option("--extra", options.extra, "A folder of further sources")->check(CLI::ExistingDirectory);
+    flags.add_option("--extra", options.extra, "A folder of further sources; may be given again")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(flags, argc, argv);
 
     try {

@@ -3,6 +3,7 @@
 #include "client/core/ObjectTimer.h"
 #include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/update/UpdateTypes.h"
 #include "client/world/WorldTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -13,6 +14,7 @@ void RegisterClientTypes(TypeRegistry& types)
     types.Add<ObjectTimer, Component>("ObjectTimer");
     RegisterWorldTypes(types);
     RegisterFxTypes(types);
+    RegisterUpdateTypes(types);
     RegisterFrameworkTypes(types);
 }
 

@@ -3,6 +3,8 @@
 #include "client/ui/framework/LoopViewPoolCell.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/TriggerListener.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 
 #include <algorithm>
@@ -106,9 +108,15 @@ Locator Locator::Nth(int index) const
 
 std::vector<Object*> Locator::FindAll() const
 {
-    if (!PanelManager::HasInstance())
-        return {};
-    Objects found{&PanelManager::Parent()->Owner()};
+    // The panels, and screens of their own such as the updater's.
+    Objects found;
+    Object* panels = PanelManager::HasInstance() ? &PanelManager::Parent()->Owner() : nullptr;
+    if (panels)
+        found.push_back(panels);
+    for (Object* root : Scene::Get().Roots())
+        if (root->IsActiveInHierarchy() && root->GetComponentInChildren<Canvas>() &&
+            !(panels && panels->IsWithin(*root)))
+            found.push_back(root);
     for (const Step& step : m_steps)
         found = step(found);
     return found;

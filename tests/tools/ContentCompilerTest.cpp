@@ -58,5 +58,25 @@ TEST_F(ContentCompilerTest, AnAuthoringErrorNamesFileAndLine)
     EXPECT_FALSE(std::filesystem::exists(Path("output")));
 }
 
+// A later folder of sources stands in for a file of an earlier one, also when both share one cache.
+TEST_F(ContentCompilerTest, ALaterExtraFolderReplacesAFileOfTheSameName)
+{
+    m_folder.Write("source/Room.objects.xml", R"(<scene bundle="room.bundle"><object name="room"/></scene>)");
+    m_folder.Write("installed/Chair.objects.xml",
+                   R"(<template bundle="chair.bundle"><object name="old"/></template>)");
+    m_folder.Write("patch/Chair.objects.xml",
+                   R"(<template bundle="chair.bundle"><object name="new"/></template>)");
+    const auto chair = [&](const char* output, std::vector<std::filesystem::path> extra) {
+        EXPECT_THAT(CompileContent({Path("source"), Path(output), Path("cache"), std::move(extra)}).errors,
+                    testing::IsEmpty());
+        return ReadFile(Path(output) / "Linux/chair.bundle").value_or("");
+    };
+    const std::string installed = chair("installed-out", {Path("installed")});
+    const std::string patched = chair("patched-out", {Path("installed"), Path("patch")});
+    EXPECT_NE(installed, patched);
+    EXPECT_THAT(patched, HasSubstr("new"));
+    EXPECT_EQ(chair("installed-again", {Path("installed")}), installed);
+}
+
 } // namespace
 } // namespace tools

@@ -32,6 +32,14 @@ using Bundles = std::map<std::string, BundleFile>;
 // By path below the output folder.
 using Files = std::map<fs::path, std::string>;
 
+// Results are kept by name, and by where the source came from when an extra folder stands in for it.
+std::string CacheKey(const Task& task)
+{
+    if (task.source == task.name)
+        return task.name;
+    return fmt::format("{}.{:016x}", task.name, std::hash<std::string>()(task.source));
+}
+
 void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
 {
     const auto rule = std::ranges::find_if(Rules(), [&](const Rule& each) {
@@ -42,7 +50,7 @@ void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
     if (!rule->compile)
         return;
 
-    if (std::optional<JobResult> cached = cache.Load(task.name);
+    if (std::optional<JobResult> cached = cache.Load(CacheKey(task));
         cached && Job::IsCurrent(contentFolder, *cached)) {
         task.result = std::move(*cached);
         return;
@@ -51,7 +59,7 @@ void RunTask(Task& task, const fs::path& contentFolder, const JobCache& cache)
     rule->compile(job);
     task.result = job.TakeResult();
     task.ran = true;
-    cache.Store(task.name, task.result);
+    cache.Store(CacheKey(task), task.result);
 }
 
 std::vector<Task> RunTasks(const CompileOptions& options)
@@ -59,9 +67,14 @@ std::vector<Task> RunTasks(const CompileOptions& options)
     std::vector<Task> tasks;
     for (const std::string& name : Job(options.source, "").List(""))
         tasks.push_back({.name = name, .source = name});
-    if (!options.extra.empty())
-        for (const std::string& name : Job(options.extra, "").List(""))
-            tasks.push_back({.name = name, .source = fs::relative(options.extra / name, options.source)});
+    for (const fs::path& extra : options.extra)
+        for (const std::string& name : Job(extra, "").List("")) {
+            const fs::path source = fs::relative(extra / name, options.source);
+            if (const auto same = std::ranges::find(tasks, name, &Task::name); same != tasks.end())
+                same->source = source;
+            else
+                tasks.push_back({.name = name, .source = source});
+        }
 
     const JobCache cache(options.cache);
     std::atomic<std::size_t> next = 0;

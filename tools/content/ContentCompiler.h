@@ -11,8 +11,9 @@ struct CompileOptions {
     // Ends up holding the compiled content and nothing else.
     std::filesystem::path output;
     std::filesystem::path cache;
-    // More sources, laid out like the content folder. What they read comes from the content folder.
-    std::filesystem::path extra{};
+    // More sources, laid out like the content folder. What they read comes from the content folder. A file
+    // of a later folder takes the place of one of the same name before it, as a patch does.
+    std::vector<std::filesystem::path> extra{};
 };
 
 struct CompileReport {

@@ -1,0 +1,354 @@
+#include "client/update/GameUpdater.h"
+
+#include "client/config/UpdaterUtils.h"
+#include "client/core/GameEventManager.h"
+#include "client/update/HttpRequestManager.h"
+#include "client/update/TextRequest.h"
+#include "client/update/ZipManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/host/Device.h"
+#include "engine/scene/TypeRegistry.h"
+
+#include <cmath>
+
+namespace client {
+namespace {
+
+std::shared_ptr<TextAsset> BuiltInText(std::string_view name)
+{
+    return AssetLibrary::BuiltIn<TextAsset>(name);
+}
+
+// Bytes as MiB with two decimals, halves to even.
+std::string Mebibytes(std::int64_t bytes)
+{
+    return fmt::format("{}", std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0);
+}
+
+std::string LanguageBoxId()
+{
+    switch (Device::Info().language) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional: return "10009";
+    case SystemLanguage::Japanese: return "10011";
+    default: return "10010";
+    }
+}
+
+void Save(std::string_view path, std::string_view text)
+{
+    WriteFileAtomically(std::filesystem::path(path), text, Durability::Flushed);
+}
+
+} // namespace
+
+void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
+{
+    type.Field("gameLauncher", &GameUpdater::gameLauncher)
+        .Field("updaterPanels", &GameUpdater::updaterPanels);
+}
+
+void GameUpdater::OnCreated()
+{
+    if (const auto table = BuiltInText("GameUpdaterConfig")) {
+        const Json texts = Json::Parse(table->Text());
+        for (const auto& [id, text] : texts.AsObject())
+            m_logConfig[id] = text.IsString() ? text.AsString() : text.Dump();
+    } else {
+        Log::Error("the built-in message table GameUpdaterConfig is missing");
+    }
+    GameEventManager::CreateInstance();
+    GameInfoManager::Init();
+}
+
+void GameUpdater::OnFirstFrame()
+{
+    StartRoutine(Run());
+}
+
+std::string GameUpdater::LogText(std::string_view id, std::span<const std::string> arguments) const
+{
+    const auto text = m_logConfig.find(id);
+    if (text == m_logConfig.end())
+        return std::string(id);
+    return FormatComposite(text->second, arguments);
+}
+
+void GameUpdater::SetState(UpdaterState state, std::string msg)
+{
+    m_state = state;
+    m_log = std::move(msg);
+}
+
+Routine GameUpdater::Run()
+{
+    SetState(UpdaterState::LocalChecking, LogText("10000"));
+    const auto builtIn = BuiltInText("clientConfig");
+    if (!builtIn) {
+        Log::Error("localasset is null...");
+        co_return;
+    }
+    if (!GameInfoManager::LoadClientConfigLocal(builtIn->Text())) {
+        SetState(UpdaterState::Error, "load app clientConfig.json failed");
+        co_return;
+    }
+    const std::string localPath = GameInfoManager::GetAttibute("client_config_local");
+    Log::Info("load local config: {0}", localPath);
+    if (std::error_code error; !localPath.empty() && std::filesystem::exists(localPath, error)) {
+        const std::optional<std::string> saved = ReadFile(localPath);
+        if (!saved) {
+            SetState(UpdaterState::Error,
+                     fmt::format("download local clientConfig.json failed\nfile:{0}\nerror:{1}", localPath,
+                                 "it cannot be read"));
+            co_return;
+        }
+        if (saved->empty() || !GameInfoManager::LoadClientConfigLocal(*saved)) {
+            Log::Warning("the saved configuration {} does not merge, so it is deleted", localPath);
+            std::filesystem::remove(localPath, error);
+        }
+    }
+
+    const std::string useUpdate = GameInfoManager::GetAttibute("use_update");
+    Log::Info("use update:{0}", useUpdate);
+    if (useUpdate == "1")
+        co_await CheckRemote();
+    else
+        HandOff();
+}
+
+Routine GameUpdater::CheckRemote()
+{
+    SetState(UpdaterState::RemoteChecking, LogText("10001"));
+    const std::string configUrl = GameInfoManager::GetAttibute("client_config_url");
+    Log::Info("download remote clientConfig.json file:{0}", configUrl);
+    const auto remote = TextRequest::Get(configUrl);
+    co_await remote;
+    if (!remote->Error().empty()) {
+        SetState(UpdaterState::Error,
+                 fmt::format("download remote clientConfig.json failed\nfile:{0}\nerror:{1}", configUrl,
+                             remote->Error()));
+        co_return;
+    }
+    // The merge saves; the announced versions stay apart until what they describe is installed.
+    std::optional<ClientConfig> announced = GameInfoManager::LoadClientConfigRemote(remote->Text());
+    if (!announced)
+        announced = GameInfoManager::LoadClientConfigRemote(BuiltInText("clientConfig")->Text());
+    m_remoteConfig = announced.value_or(ClientConfig{});
+
+    const std::string newest = GameInfoManager::GetAttibute("app_version");
+    const std::string running = UpdaterUtils::ApplicationVersion();
+    if (!UpdaterUtils::ParseVersion(newest) || !UpdaterUtils::ParseVersion(running)) {
+        SetState(UpdaterState::Error,
+                 fmt::format("the application version \"{0}\" is not a dotted version", newest));
+        co_return;
+    }
+    if (!UpdaterUtils::CompAppVersion(newest, running)) {
+        const std::string apkUrl = GameInfoManager::GetAttibute("apk_url");
+        const auto apk = TextRequest::Get(apkUrl, false);
+        co_await apk;
+        if (!apk->Error().empty()) {
+            Log::Error("download apk error!");
+            SetState(UpdaterState::Error,
+                     fmt::format("download apk failed\nfile:{0}\nerror:{1}", apkUrl, apk->Error()));
+            co_return;
+        }
+        const MsgCallBack quit = [this] { CancelDownLoad(); };
+        updaterPanels->ShowMsgBox(LogText(LanguageBoxId()), quit, quit);
+        co_return;
+    }
+
+    Log::Info("server_list version local:{0} remote:{1}", GameInfoManager::ServerListVersion(),
+              m_remoteConfig.server_list_version);
+    if (GameInfoManager::ServerListVersion() < m_remoteConfig.server_list_version) {
+        SetState(UpdaterState::LoadServerList, LogText("10002"));
+        const std::string listUrl = GameInfoManager::GetAttibute("server_list_url");
+        Log::Info("download server_list {0}", listUrl);
+        const auto list = TextRequest::Get(listUrl);
+        co_await list;
+        if (!list->Error().empty() || list->Text().empty()) {
+            SetState(UpdaterState::Error,
+                     fmt::format("download server_list failed\nfile:{0}\nerror:{1}", listUrl, list->Error()));
+            co_return;
+        }
+        const std::string listPath = GameInfoManager::GetAttibute("server_list_local");
+        Save(listPath, list->Text());
+        Log::Info("download server list success :{0}", listPath);
+        GameInfoManager::SetServerListVersion(m_remoteConfig.server_list_version);
+        GameInfoManager::SaveClientConfig();
+    }
+
+    Log::Info("patch_version local:{0} remote:{1}", GameInfoManager::PatchVersion(),
+              m_remoteConfig.patch_version);
+    if (GameInfoManager::PatchVersion() >= m_remoteConfig.patch_version) {
+        HandOff();
+        co_return;
+    }
+    SetState(UpdaterState::LoadPatches, LogText("10003"));
+    const std::string patchesUrl = fmt::format("{0}/Patches.xml", GameInfoManager::GetAttibute("patch_url"));
+    Log::Info("download patches.xml {0}", patchesUrl);
+    const auto patches = TextRequest::Get(patchesUrl);
+    co_await patches;
+    if (!patches->Error().empty() || patches->Text().empty()) {
+        SetState(UpdaterState::Error, fmt::format("download patches.xml failed\nfile:{0}\nerror:{1}",
+                                                  patchesUrl, patches->Error()));
+        co_return;
+    }
+    try {
+        EnqueuePacks(patches->Text());
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        SetState(UpdaterState::Error, failure.what());
+    }
+}
+
+void GameUpdater::EnqueuePacks(const std::string& listText)
+{
+    m_requestInfo = UpdaterUtils::ParseRequestInfo(listText);
+    const int local = GameInfoManager::GetAttibuteInt("pack_version");
+    Log::Info("packversion local:{0} remote:{1}", local, m_requestInfo.packversion);
+    if (local >= m_requestInfo.packversion)
+        return SetState(UpdaterState::UnPackEnded, "");
+
+    std::vector<std::string> wanted;
+    if (local == 0)
+        wanted.push_back(fmt::format("{0}-{1}.zip", 0, m_requestInfo.packversion));
+    else
+        for (int pack = local + 1; pack <= m_requestInfo.packversion; ++pack)
+            wanted.push_back(fmt::format("{0}.zip", pack));
+
+    HttpRequestManager::Clear();
+    ZipManager::Clear();
+    const std::string patchUrl = GameInfoManager::GetAttibute("patch_url");
+    const std::string cache = GameInfoManager::GetAttibute("patch_cache");
+    for (const std::string& name : wanted) {
+        const auto entry = std::ranges::find(m_requestInfo.filelist, name, &RequestFileInfo::name);
+        if (entry == m_requestInfo.filelist.end())
+            throw DataError("the pack list has no " + name);
+        ZipManager::Enqueue(*entry);
+        HttpRequestManager::EnqueueRequest(*entry, patchUrl, cache);
+        Log::Info("load pack EnqueueRequest {0} {1} {2}", entry->name, entry->crc, entry->size);
+    }
+    const std::int64_t loaded = HttpRequestManager::loadedSize(), total = HttpRequestManager::totalSize();
+    Log::Info("load pack EnqueueRequest beginsize:{0} totalsize:{1}", loaded, total);
+    if (total <= 0)
+        return SetState(UpdaterState::DownEnded, "");
+    const std::string sizes[] = {Mebibytes(loaded) + "M/" + Mebibytes(total)};
+    SetState(UpdaterState::ResReady, LogText("10004", sizes));
+}
+
+void GameUpdater::OnFrame()
+{
+    switch (m_state) {
+    case UpdaterState::LocalChecking:
+    case UpdaterState::RemoteChecking:
+    case UpdaterState::LoadServerList:
+    case UpdaterState::LoadPatches:
+        updaterPanels->ShowMsgLabel(m_log);
+        SetState(UpdaterState::None, "");
+        break;
+    case UpdaterState::ResReady:
+        updaterPanels->ShowMsgBox(
+            m_log, [this] { CancelDownLoad(); }, [this] { ExecuteDownLoad(); });
+        SetState(UpdaterState::None, "");
+        break;
+    case UpdaterState::DownLoading:
+        if (HttpRequestManager::isError()) {
+            SetState(UpdaterState::Error, HttpRequestManager::errorMessage());
+        } else if (!HttpRequestManager::isDone()) {
+            const std::int64_t loaded = HttpRequestManager::loadedSize(),
+                               total = HttpRequestManager::totalSize();
+            const std::string sizes[] = {std::to_string(loaded / 1024), std::to_string(total / 1024)};
+            updaterPanels->ShowProgress(static_cast<float>(loaded) / static_cast<float>(total),
+                                        LogText("10005", sizes));
+        } else {
+            updaterPanels->ShowProgress(1, "");
+            SetState(UpdaterState::DownEnded, "");
+        }
+        break;
+    case UpdaterState::DownEnded:
+        SetState(UpdaterState::UnPacking, "");
+        ZipManager::StartUnZips(GameInfoManager::GetAttibute("patch_cache"),
+                                GameInfoManager::GetAttibute("patch_local"), true);
+        break;
+    case UpdaterState::UnPacking:
+        if (ZipManager::isError()) {
+            SetState(UpdaterState::Error, ZipManager::message());
+        } else if (!ZipManager::isDone()) {
+            const std::int64_t total = std::max<std::int64_t>(ZipManager::totalSize(), 1);
+            const std::string entry[] = {ZipManager::message()};
+            updaterPanels->ShowProgress(static_cast<float>(ZipManager::loadedSize()) /
+                                            static_cast<float>(total),
+                                        LogText("10006", entry));
+        } else {
+            updaterPanels->ShowMsgLabel(LogText("10007"));
+            SetState(UpdaterState::UnPackEnded, "");
+        }
+        break;
+    case UpdaterState::UnPackEnded: {
+        SetState(UpdaterState::None, "");
+        GameInfoManager::SetPatchVersion(m_remoteConfig.patch_version);
+        GameInfoManager::SetPackVersion(m_requestInfo.packversion);
+        GameInfoManager::SetServerListVersion(m_remoteConfig.server_list_version);
+        GameInfoManager::SaveClientConfig();
+        HandOff();
+        const std::string cache = GameInfoManager::GetAttibute("patch_cache");
+        if (std::error_code error; !cache.empty() && std::filesystem::exists(cache, error))
+            std::filesystem::remove_all(cache, error);
+        break;
+    }
+    case UpdaterState::Error:
+        Log::Error("update failed: {}", m_log);
+        updaterPanels->ShowErrorBox(m_log, [this] { ErrorCallback(); }, {});
+        SetState(UpdaterState::None, "");
+        break;
+    default: break;
+    }
+}
+
+void GameUpdater::HandOff()
+{
+    const std::string listPath = GameInfoManager::GetAttibute("server_list_local");
+    if (std::error_code error; !std::filesystem::exists(listPath, error)) {
+        const auto builtIn = BuiltInText("server_list");
+        if (!builtIn || builtIn->Text().empty())
+            return SetState(UpdaterState::Error, "asset is null");
+        Save(listPath, builtIn->Text());
+    }
+    StartGame();
+}
+
+void GameUpdater::ExecuteDownLoad()
+{
+    SetState(UpdaterState::DownLoading, "");
+    HttpRequestManager::StartRequest();
+}
+
+void GameUpdater::CancelDownLoad()
+{
+    Engine::Get().Quit();
+}
+
+void GameUpdater::ErrorCallback()
+{
+    Engine::Get().Quit();
+}
+
+void GameUpdater::StartGame()
+{
+    if (m_handedOff)
+        return;
+    m_handedOff = true;
+    if (updaterPanels)
+        updaterPanels->Owner().SetActive(false);
+    // The launcher starts the rest of the client once it is active.
+    if (gameLauncher)
+        gameLauncher->SetActive(true);
+}
+
+} // namespace client

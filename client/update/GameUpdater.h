@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/config/GameInfoManager.h"
+#include "client/update/RequestInfo.h"
+#include "client/update/UpdaterPanels.h"
+#include "client/update/UpdaterState.h"
+
+#include <map>
+
+namespace client {
+
+// The first scene's behaviour: loads the configuration, brings the server list and the installed content up
+// to what the update server announces, and then starts the inactive launcher object. The versions are
+// saved only after the step they describe succeeded, so an interrupted update repeats at the next start.
+class GameUpdater final : public Component {
+public:
+    static void Describe(TypeBuilder<GameUpdater>& type);
+
+    void SetState(UpdaterState state, std::string msg);
+    UpdaterState State() const { return m_state; }
+
+    // The buttons.
+    void ExecuteDownLoad();
+    void CancelDownLoad();
+    void ErrorCallback();
+    // Hides the screen and activates the launcher.
+    void StartGame();
+
+    // The message table's text of that id, its items filled in.
+    std::string LogText(std::string_view id, std::span<const std::string> arguments = {}) const;
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    Routine Run();
+    Routine CheckRemote();
+    void EnqueuePacks(const std::string& listText);
+    void HandOff();
+
+    Handle<Object> gameLauncher;
+    Handle<UpdaterPanels> updaterPanels;
+    RequestInfo m_requestInfo;
+    std::string m_log;
+    std::map<std::string, std::string, std::less<>> m_logConfig;
+    ClientConfig m_remoteConfig;
+    UpdaterState m_state = UpdaterState::None;
+    bool m_handedOff = false;
+};
+
+} // namespace client

@@ -1,0 +1,99 @@
+#include "client/update/UpdaterPanels.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+
+#include <fmt/format.h>
+
+namespace client {
+namespace {
+
+void Show(const Handle<Object>& group, bool shown)
+{
+    if (group)
+        group->SetActive(shown);
+}
+
+void Put(const Handle<Text>& text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
+} // namespace
+
+void UpdaterPanels::Describe(TypeBuilder<UpdaterPanels>& type)
+{
+    type.Field("slider", &UpdaterPanels::slider)
+        .Field("m_progress", &UpdaterPanels::m_progress)
+        .Field("m_progressLabel", &UpdaterPanels::m_progressLabel)
+        .Field("m_errorText", &UpdaterPanels::m_errorText)
+        .Field("m_msgLabel", &UpdaterPanels::m_msgLabel)
+        .Field("m_msgBoxLabel", &UpdaterPanels::m_msgBoxLabel)
+        .Field("msgboxtrans", &UpdaterPanels::msgboxtrans)
+        .Field("progresstrans", &UpdaterPanels::progresstrans)
+        .Field("msgLabeltrans", &UpdaterPanels::msgLabeltrans)
+        .Field("errorboxtrans", &UpdaterPanels::errorboxtrans)
+        .Method("_SureClick", &UpdaterPanels::_SureClick)
+        .Method("_CancelClick", &UpdaterPanels::_CancelClick);
+}
+
+void UpdaterPanels::OnCreated()
+{
+    if (slider)
+        slider->SetValueSilently(0);
+    for (const Handle<Text>& text : {m_progress, m_progressLabel, m_errorText, m_msgLabel, m_msgBoxLabel})
+        Put(text, "");
+}
+
+void UpdaterPanels::ShowMsgLabel(const std::string& msg)
+{
+    Show(progresstrans, false);
+    Show(msgLabeltrans, true);
+    Put(m_msgLabel, msg);
+}
+
+void UpdaterPanels::ShowMsgBox(const std::string& msg, MsgCallBack cancelback, MsgCallBack sureback)
+{
+    CancleClick = std::move(cancelback);
+    SureClick = std::move(sureback);
+    Show(msgboxtrans, true);
+    Put(m_msgBoxLabel, msg);
+}
+
+void UpdaterPanels::ShowErrorBox(const std::string& error, MsgCallBack callback, MsgCallBack cancelback)
+{
+    SureClick = std::move(callback);
+    CancleClick = std::move(cancelback);
+    Show(msgboxtrans, false);
+    Show(msgLabeltrans, false);
+    Show(errorboxtrans, true);
+    Put(m_errorText, error);
+}
+
+void UpdaterPanels::ShowProgress(float progress, const std::string& msg)
+{
+    Show(msgboxtrans, false);
+    Show(msgLabeltrans, false);
+    Show(progresstrans, true);
+    if (slider)
+        slider->SetValueSilently(progress);
+    Put(m_progressLabel, msg);
+    Put(m_progress, fmt::format("{0}%", progress * 100));
+}
+
+void UpdaterPanels::_SureClick()
+{
+    // A copy: the callback may show another box, which replaces it.
+    if (const MsgCallBack callback = SureClick)
+        callback();
+}
+
+void UpdaterPanels::_CancelClick()
+{
+    if (const MsgCallBack callback = CancleClick)
+        callback();
+}
+
+} // namespace client

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "client/core/ManagerTemplate.h"
+#include "client/update/RequestInfo.h"
+#include "client/update/ZipTools.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace client {
+
+// Unpacks the queued packs in order on a thread of its own; the main thread polls the fields. Enqueue
+// before StartUnZips: nothing else touches the queue while the thread runs.
+class ZipManager final : public ManagerSingleton<ZipManager> {
+public:
+    static void Enqueue(const RequestFileInfo& fileinfo);
+    static std::optional<RequestFileInfo> DequeuePatches();
+    // Returns at once. A pack that fails to unpack is deleted, since the same bytes would fail again.
+    static void StartUnZips(const std::string& srcpath, const std::string& destpath, bool replace);
+    static void Clear();
+
+    static bool isDone() { return Self().m_isdone.load(); }
+    static bool isError() { return Self().m_iserror.load(); }
+    static std::int64_t loadedSize() { return Self().m_loadedsize.load(); }
+    static std::int64_t totalSize() { return Self().m_totalsize.load(); }
+    // The pack and entry while unpacking, the error after a failure.
+    static std::string message();
+
+private:
+    void OnDestroyInstance() override { Clear(); }
+
+    void Run();
+    void Progress(const std::string& filename, std::int64_t size, std::int64_t tsize);
+    void Error(const std::string& error);
+
+    std::atomic<std::int64_t> m_totalsize = 0, m_loadedsize = 0;
+    std::atomic<bool> m_isdone = false, m_iserror = false;
+    std::string m_msg;
+    std::mutex m_mutex;
+    std::deque<RequestFileInfo> m_fileinfoQueue;
+    RequestFileInfo m_currPatche;
+    std::string m_srcPath, m_destPath;
+    bool m_replace = true;
+    std::jthread m_worker;
+};
+
+} // namespace client

@@ -1,0 +1,453 @@
+#include "client/config/GameInfoManager.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/update/HttpSettings.h"
+#include "engine/Engine.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Journey.h"
+#include "tests/support/WebServers.h"
+#include "tests/support/ZipBuilder.h"
+#include "tools/patch/PatchPacker.h"
+
+#include <poll.h>
+
+#include <chrono>
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr std::string_view Probe = "Linux/ui/updateprobepanel.bundle";
+
+// Holds the connection until the client gives up or goes away.
+void HoldOpen(int socket)
+{
+    pollfd waiting{.fd = socket, .events = POLLIN};
+    poll(&waiting, 1, 15000);
+}
+
+// Frames in real time, since the downloads and the unpacking run on threads.
+void Await(const std::function<void()>& frame, const std::string& what,
+           const std::function<bool()>& condition)
+{
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("waited in vain until " + what);
+        frame();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+bool LauncherActive()
+{
+    const Handle<Object> launcher = Scene::Find("GameLauncher");
+    return launcher && launcher->IsActiveSelf();
+}
+
+using Showing = std::function<bool(const std::string&)>;
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::ranges::any_of(texts,
+                               [&](const std::string& each) { return each.find(text) != std::string::npos; });
+}
+
+// The update server: nginx on loopback, publishing pack 1 made from the test content and its patched copy.
+class UpdateSite {
+public:
+    explicit UpdateSite(std::filesystem::path data) : m_data(std::move(data))
+    {
+        HttpSettings::authorities = WebServer::Authority();
+        HttpSettings::stallTimeout = 2s;
+        tools::MakePatch({.from = BuildFolder() / "test-content",
+                          .to = BuildFolder() / "test-patch",
+                          .publish = Patches(),
+                          .pack = 1,
+                          .appVersion = "1.0.0"});
+        m_pack = ReadFile(Patches() / "0-1.zip").value();
+        m_list = ReadFile(Patches() / "Patches.xml").value();
+        Announce(m_web.HttpUrl() + "/patches");
+        SaveConfiguration();
+    }
+
+    ~UpdateSite()
+    {
+        HttpSettings::authorities.clear();
+        HttpSettings::stallTimeout = 20s;
+    }
+
+    std::filesystem::path Patches() const { return m_site.Path() / "patches"; }
+    std::filesystem::path Data() const { return m_data; }
+
+    // What the update server's configuration says.
+    void Announce(const std::string& patchUrl)
+    {
+        m_site.Write("clientConfig.json",
+                     fmt::format(R"({{"patch_url": "{}", "patch_version": "1", "server_list_version": "0"}})",
+                                 patchUrl));
+    }
+
+    // The saved configuration that turns the update on; the rest comes from the built-in one.
+    void SaveConfiguration(const std::string& more = "") const
+    {
+        WriteFileAtomically(
+            m_data / "clientConfig.json",
+            fmt::format(R"({{"use_update": "1", "client_config_url": "{}/clientConfig.json"{}}})",
+                        m_web.HttpUrl(), more),
+            Durability::Cached);
+    }
+
+    // Declares the pack at another size.
+    void DeclarePackSize(std::size_t size) const
+    {
+        std::string list = m_list;
+        const std::string declared =
+            fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), m_pack.size());
+        const std::size_t at = list.find(declared);
+        EXPECT_NE(at, std::string::npos) << list;
+        list.replace(at, declared.size(),
+                     fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), size));
+        m_site.Write("patches/Patches.xml", list);
+    }
+
+    void PublishPack(const std::string& bytes) const
+    {
+        m_site.Write("patches/0-1.zip", bytes);
+        DeclarePackSize(bytes.size());
+    }
+
+    void MendServer()
+    {
+        m_site.Write("patches/0-1.zip", m_pack);
+        m_site.Write("patches/Patches.xml", m_list);
+        Announce(m_web.HttpUrl() + "/patches");
+        HttpSettings::authorities = WebServer::Authority();
+    }
+
+    std::string Saved(const std::string& key) const
+    {
+        const Json saved = Json::Parse(ReadFile(Data() / "clientConfig.json").value_or("{}"));
+        const Json* value = saved.Find(key);
+        return value && value->IsString() ? value->AsString() : "";
+    }
+
+    // The update ended in the launcher, and the probe panel shows the patched copy.
+    void ExpectPatched(const std::function<void()>& frame, const Showing& showing) const
+    {
+        Await(frame, "the launcher starts", &LauncherActive);
+        PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
+        Await(frame, "the patched panel shows", [&] { return showing("Patched content"); });
+        EXPECT_EQ(Saved("patch_version"), "1");
+        EXPECT_EQ(Saved("pack_version"), "1");
+        EXPECT_FALSE(std::filesystem::exists(Data() / "patch_cache"));
+    }
+
+    const std::string& Pack() const { return m_pack; }
+    const std::string& List() const { return m_list; }
+    const WebServer& Web() const { return m_web; }
+    const std::filesystem::path& Site() const { return m_site.Path(); }
+    void Write(const std::string& name, const std::string& bytes) const { m_site.Write(name, bytes); }
+
+private:
+    std::filesystem::path m_data;
+    TestFolder m_site;
+    WebServer m_web{m_site.Path()};
+    std::string m_pack, m_list;
+};
+
+// A file of the list, and otherwise the start of the pack and then `act`.
+ScriptedServer::Script Serving(const UpdateSite& site, std::size_t bytes, std::function<void(int)> act)
+{
+    return [&site, bytes, act](int socket, const std::string& request) {
+        const bool list = request.find("Patches.xml") != std::string::npos;
+        const std::string& body = list ? site.List() : site.Pack();
+        ScriptedServer::Send(socket,
+                             fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size()));
+        ScriptedServer::Send(socket, list ? body : body.substr(0, bytes));
+        if (!list)
+            act(socket);
+    };
+}
+
+TEST_F(journey, update)
+{
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+
+    // The first start loses its connection halfway through the pack, and the player closes the game.
+    const std::size_t half = site.Pack().size() / 2;
+    ScriptedServer flaky(Serving(site, half, &HoldOpen));
+    site.Announce(flaky.Url());
+    Start();
+    Await(frame, "the download is offered", [&] { return showing("An update of"); });
+    Picture("offer");
+    Click(Locator().Named("msgbox/sure"));
+    Await(frame, "half the pack is on disk", [&] {
+        std::error_code error;
+        return std::filesystem::file_size(site.Data() / "patch_cache/0-1.zip", error) == half;
+    });
+    RunFrames();
+    Picture("downloading");
+    Stop();
+    EXPECT_EQ(site.Saved("patch_version"), "0");
+
+    // The next start continues from the bytes on disk.
+    site.Announce(site.Web().HttpUrl() + "/patches");
+    Start();
+    Await(frame, "the rest is offered", [&] { return showing("An update of"); });
+    Click(Locator().Named("msgbox/sure"));
+    site.ExpectPatched(frame, showing);
+    Picture("patched");
+    EXPECT_EQ(site.Web().Requests("GET /patches/0-1.zip HTTP/1.1\" 206"), 1);
+    EXPECT_EQ(ReadFile(site.Data() / Probe), ReadFile(BuildFolder() / "test-patch" / Probe));
+
+    // And the one after that fetches no pack.
+    Stop();
+    Start();
+    site.ExpectPatched(frame, showing);
+    EXPECT_EQ(site.Web().Requests(".zip"), 1);
+}
+
+// Each fault ends in the error box with the versions unchanged and the installed content whole; the mended
+// server is then enough to finish the update.
+TEST_F(journey, update_faults)
+{
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+    ScriptedServer stalling(Serving(site, 100, &HoldOpen));
+    ScriptedServer cutting(Serving(site, 300, [](int) {}));
+    std::string corrupt = site.Pack();
+    corrupt[corrupt.size() / 3] ^= 0x55;
+    const auto archive = [](ZipBuilder::Entry entry) { return ZipBuilder().Add(std::move(entry)).Bytes(); };
+    const std::filesystem::path cached = site.Data() / "patch_cache/0-1.zip";
+
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a missing pack", [&] { std::filesystem::remove(site.Patches() / "0-1.zip"); }, "404"},
+        {"a body shorter than declared", [&] { site.DeclarePackSize(site.Pack().size() + 10); },
+         "ended after"},
+        {"a body longer than declared", [&] { site.DeclarePackSize(site.Pack().size() - 10); },
+         "longer than"},
+        {"a stall", [&] { site.Announce(stalling.Url()); }, "Timeout"},
+        {"a connection cut short", [&] { site.Announce(cutting.Url()); }, "partial file"},
+        {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); }, "unpacking 0-1.zip failed"},
+        {"a truncated archive", [&] { site.PublishPack(site.Pack().substr(0, site.Pack().size() - 40)); },
+         "unpacking 0-1.zip failed"},
+        {"an absolute entry",
+         [&] {
+             site.PublishPack(archive({"/tmp/escape.bundle", "x"}));
+         },
+         "absolute"},
+        {"an entry that climbs out",
+         [&] {
+             site.PublishPack(archive({"Linux/../../escape.bundle", "x"}));
+         },
+         "climbs out"},
+        {"a link",
+         [&] {
+             site.PublishPack(archive({std::string(Probe), "/etc/passwd", true}));
+         },
+         "is a link"},
+        {"a bad certificate",
+         [&] {
+             site.Announce(site.Web().HttpsUrl() + "/patches");
+             HttpSettings::authorities.clear();
+         },
+         "certificate"},
+        {"a full disk",
+         [&] {
+             std::filesystem::create_directories(cached.parent_path());
+             std::filesystem::create_symlink("/dev/full", cached);
+         },
+         "No space left"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Stop();
+        std::filesystem::remove_all(site.Data());
+        std::filesystem::create_directories(site.Data());
+        site.SaveConfiguration();
+        test.setup();
+        m_log.AllowErrors(test.error);
+        m_log.AllowErrors("update failed");
+
+        Start();
+        Await(frame, "the download is offered or fails",
+              [&] { return showing("An update of") || showing(test.error); });
+        if (showing("An update of"))
+            Click(Locator().Named("msgbox/sure"));
+        Await(frame, "the error box", [&] { return showing(test.error); });
+        if (test.name == std::string_view("a corrupt archive")) {
+            Picture("error");
+            Click(Locator().Named("errorbox/quit"));
+            EXPECT_TRUE(Engine::Get().IsQuitting());
+        }
+        EXPECT_TRUE(IsShown(Locator().Named("errorbox/quit")));
+        EXPECT_FALSE(LauncherActive());
+        EXPECT_EQ(site.Saved("patch_version"), "0");
+        EXPECT_EQ(site.Saved("pack_version"), "0");
+        EXPECT_FALSE(std::filesystem::exists(site.Data() / Probe));
+        EXPECT_FALSE(std::filesystem::exists(site.Data().parent_path() / "escape.bundle"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/escape.bundle"));
+
+        Stop();
+        // Only the disk is mended on the client's side.
+        if (std::filesystem::is_symlink(cached))
+            std::filesystem::remove(cached);
+        site.MendServer();
+        Start();
+        Await(frame, "the mended download is offered", [&] { return showing("An update of"); });
+        Click(Locator().Named("msgbox/sure"));
+        site.ExpectPatched(frame, showing);
+    }
+}
+
+// How the sequence picks its steps from the versions, and where it stops.
+TEST_F(journey, update_sequence)
+{
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+    const std::string web = site.Web().HttpUrl();
+    const auto list = [&](int max, std::vector<std::string> names) {
+        std::string xml = fmt::format("<patches appVersion=\"1.0.0\" maxVersion=\"{}\">", max);
+        for (const std::string& name : names) {
+            const std::string pack = ZipBuilder().Add("Linux/sequence.txt", name).Bytes();
+            site.Write("patches/" + name, pack);
+            xml += fmt::format("<patch name=\"{}\" crc=\"0\" size=\"{}\"/>", name, pack.size());
+        }
+        site.Write("patches/Patches.xml", xml + "</patches>");
+    };
+    site.Write("servers.json",
+               R"([{"idx": "1", "sid": "1", "sname": "Elsewhere", "s_ip": "127.0.0.1", "s_port": "1"}])");
+    site.Write("apk", "an installer");
+
+    struct Case {
+        const char* name;
+        std::string saved;
+        std::string remote;
+        std::function<void()> publish;
+        // What is on show at the end; the launcher when empty.
+        std::string shown;
+        std::vector<std::string> fetched;
+        std::string packVersion;
+    };
+    const std::string patch = fmt::format(R"("patch_url": "{}/patches", "patch_version": "2")", web);
+    const Case cases[] = {
+        {"from pack 9 the steps follow in order",
+         R"(, "pack_version": "9")",
+         patch,
+         [&] {
+             list(12, {"0-12.zip", "12.zip", "11.zip", "10.zip"});
+         },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/10.zip", "/patches/11.zip",
+          "/patches/12.zip"},
+         "12"},
+        {"from pack 0 only the full pack",
+         "",
+         patch,
+         [&] {
+             list(12, {"10.zip", "11.zip", "12.zip", "0-12.zip"});
+         },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"},
+         "12"},
+        {"installed packs are not fetched, and the list's number is kept",
+         R"(, "pack_version": "14")",
+         patch,
+         [&] { list(12, {"0-12.zip"}); },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "12"},
+        {"a list without a wanted pack",
+         R"(, "pack_version": "10")",
+         patch,
+         [&] { list(12, {"12.zip"}); },
+         "has no 11.zip",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "10"},
+        {"a newer application",
+         "",
+         fmt::format(R"("app_version": "9.0", "apk_url": "{}/apk")", web),
+         [] {},
+         "A new version is out",
+         {"/clientConfig.json", "/apk"},
+         ""},
+        {"a newer application that cannot be fetched",
+         "",
+         fmt::format(R"("app_version": "9.0", "apk_url": "{}/none")", web),
+         [] {},
+         "download apk failed",
+         {"/clientConfig.json", "/none"},
+         ""},
+        {"a version that is not dotted",
+         "",
+         R"("app_version": "latest")",
+         [] {},
+         "not a dotted version",
+         {"/clientConfig.json"},
+         ""},
+        {"a newer server list",
+         "",
+         fmt::format(R"("server_list_version": "3", "server_list_url": "{}/servers.json")", web),
+         [] {},
+         "",
+         {"/clientConfig.json", "/servers.json"},
+         ""},
+        {"a remote configuration that is not JSON", "", "", [] {}, "", {"/clientConfig.json"}, ""},
+        {"no update", R"(, "use_update": "0")", patch, [] {}, "", {}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Stop();
+        std::filesystem::remove_all(site.Data());
+        std::filesystem::create_directories(site.Data());
+        site.SaveConfiguration(test.saved);
+        site.Write("clientConfig.json", test.remote.empty() ? "nonsense" : "{" + test.remote + "}");
+        test.publish();
+        const std::size_t before = site.Web().Paths().size();
+        m_log.AllowErrors("update failed");
+        m_log.AllowErrors("download apk error!");
+        m_log.AllowErrors("remote client config");
+        if (!test.shown.empty())
+            m_log.AllowErrors(test.shown);
+
+        Start();
+        const auto ended = [&] { return LauncherActive() || (!test.shown.empty() && showing(test.shown)); };
+        Await(frame, "the update ends", [&] { return ended() || showing("An update of"); });
+        if (!ended()) {
+            Click(Locator().Named("msgbox/sure"));
+            Await(frame, "the update ends", ended);
+        }
+        EXPECT_EQ(LauncherActive(), test.shown.empty());
+        if (test.name == std::string_view("a newer application")) {
+            Picture("newer");
+            Click(Locator().Named("msgbox/cancel"));
+            EXPECT_TRUE(Engine::Get().IsQuitting());
+        }
+        const std::vector<std::string> paths = site.Web().Paths();
+        EXPECT_THAT(std::vector(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end()),
+                    testing::ElementsAreArray(test.fetched));
+        if (!test.packVersion.empty()) {
+            EXPECT_EQ(site.Saved("pack_version"), test.packVersion);
+        }
+        if (test.name == std::string_view("a newer server list")) {
+            EXPECT_EQ(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "servers.json"));
+            EXPECT_EQ(site.Saved("server_list_version"), "3");
+        }
+    }
+}
+
+} // namespace
+} // namespace tests
