@@ -135,6 +135,10 @@ TEST_F(EntityFxTest, APlayersAvatarIsACopyThatShowsInAPanelAndFollowsItsObject)
     RunSeconds(1);
     EXPECT_NEAR(std::remainder(avatar->Orient() - facing - 1.5f, 2 * std::numbers::pi_v<float>), 0, 0.02f);
     Save(Capture(), "avatar-turned");
+    // Framed by its height h: h x 1.5458 before the camera and h / 2 below it, where it stays.
+    const Vec3 offset = avatar->Position() - preview->uiModelCam->GetTransform().Position();
+    EXPECT_NEAR(offset.x, 0, 1e-3f);
+    EXPECT_NEAR(offset.z / -offset.y, 2 * 1.5458015f, 1e-3f);
     EXPECT_FALSE(std::ranges::equal(Capture().Pixels(), front.Pixels()));
 
     // The copy follows what the avatar wears, but stays alive and on foot.
