@@ -4,8 +4,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/core/GameConvert.h"
 #include "client/core/GameEventManager.h"
-#include "client/net/KzNetObjectManager.h"
-#include "client/world/BaseEntity.h"
+#include "client/world/EntityManager.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -21,13 +20,6 @@ constexpr std::size_t MaxParticleSystems = 50;
 std::string BundlePath(const EffectCfg& config)
 {
     return fmt::format("effects/fx_{0}.bundle", ToLower(config.AssetName));
-}
-
-// The entity of the main player's object; a preview of it is made from a copy. The sanitizer's type check
-// is left out so that effects also play in programs without the entities, which never send one.
-__attribute__((no_sanitize("vptr"))) bool IsMainPlayer(Handle<BaseEntity> sender)
-{
-    return sender && KzNetObjectManager::IsMainPlayer(sender->Netobject());
 }
 
 } // namespace
@@ -85,8 +77,8 @@ int EffectManager::EffectCount()
 int EffectManager::MainPlayerEffectCount()
 {
     return static_cast<int>(
-        std::ranges::count_if(Self().m_activeEffects, IsMainPlayer, &EffectObject::Sender) +
-        std::ranges::count_if(Self().m_pending, IsMainPlayer, &EffectObject::Sender));
+        std::ranges::count_if(Self().m_activeEffects, EntityManager::IsMainPlayer, &EffectObject::Sender) +
+        std::ranges::count_if(Self().m_pending, EntityManager::IsMainPlayer, &EffectObject::Sender));
 }
 
 void EffectManager::GetPositionAndQuaterion(std::string_view config, Vec3& position, Quat& rotation)
@@ -164,7 +156,8 @@ bool EffectManager::MakeRoomFor(const EffectCfg& config, Handle<BaseEntity> send
             return true;
         }
     }
-    return IsMainPlayer(sender);
+    // The registered entity only: a preview of the main player is a client entity.
+    return EntityManager::IsMainPlayer(sender);
 }
 
 void EffectManager::Recycle(std::unique_ptr<EffectObject> effect)

@@ -205,8 +205,13 @@ void SceneManager::PlayBGM(int audioID)
 
 void SceneManager::SetEffectValue(float value)
 {
-    if (const Handle<ImageEffect> effect = Self().m_imageEffect)
-        effect->SetBlurSize(value);
+    // The scene's main camera is given the blur when it is first asked for, so that no scene pays for it
+    // unused.
+    SceneManager& self = Self();
+    if (const Handle<Camera> camera = mainCamera(); !self.m_imageEffect && camera && value != 0)
+        self.m_imageEffect = &camera->Owner().GetOrAddComponent<ImageEffect>();
+    if (self.m_imageEffect)
+        self.m_imageEffect->SetBlurSize(value);
 }
 
 void SceneManager::PreLoadLoginEntitys()

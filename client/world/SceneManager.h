@@ -47,7 +47,7 @@ public:
     // 0 plays nothing.
     static void PlayBGM(int audioID);
 
-    // The blur behind panels, if there is a camera effect to do it.
+    // The blur behind panels: that of the effect given, else of the main camera, which gets one when needed.
     static void SetEffectValue(float value);
     static void SetImageEffect(Handle<ImageEffect> effect) { Self().m_imageEffect = effect; }
 

@@ -3,7 +3,7 @@
 #include "client/fx/AudioManager.h"
 #include "client/fx/EffectManager.h"
 #include "engine/render/ParticleEmitter.h"
-#include "tests/client/fx/FxStage.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/Tables.h"
 
 namespace tests {
@@ -22,12 +22,7 @@ constexpr int CaughtSound = 310106;
 
 class EffectTest : public ClientTest {
 protected:
-    EffectTest()
-    {
-        AddFxType<EffectFadeOut>("EffectFadeOut");
-        AddFxType<EffectQualitySwitcher>("EffectQualitySwitcher");
-        LoadTables();
-    }
+    EffectTest() { LoadTables(); }
 
     void WaitUntilLoaded(const Handle<EffectObject>& effect)
     {

@@ -6,20 +6,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "tests/client/fx/FxStage.h"
+#include "tests/support/ClientTest.h"
 
 namespace tests {
 namespace {
 
-class ModelComponentsTest : public ClientTest {
-protected:
-    ModelComponentsTest()
-    {
-        AddFxType<WeaponTrailSettings>("WeaponTrailSettings");
-        AddFxType<WeaponTrail, WeaponTrailSettings>("WeaponTrail");
-        AddFxType<WeaponTrailCreator, WeaponTrailSettings>("WeaponTrailCreator");
-    }
-};
+// The client's types include those of the models, as the templates name them.
+using ModelComponentsTest = ClientTest;
 
 TEST_F(ModelComponentsTest, ATrailNeedsBothEndsOfItsWeaponAndTheCreatorHandsOnItsSettings)
 {

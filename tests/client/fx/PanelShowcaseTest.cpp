@@ -8,15 +8,12 @@
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/UIEffectBehaviour.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Files.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
 #include "tests/client/fx/FxStage.h"
 #include "tests/support/Tables.h"
-#include "tests/support/TestFolder.h"
 
-#include <filesystem>
 #include <set>
 
 namespace tests {
@@ -34,10 +31,6 @@ class PanelShowcaseTest : public FxStage {
 protected:
     PanelShowcaseTest()
     {
-        // Those of the client's types that stand without the entities.
-        AddFxType<UIModelCamera>("UIModelCamera");
-        AddFxType<UIModelAnimator>("UIModelAnimator");
-        AddFxType<RenderRotation, UIModelAnimator>("RenderRotation");
         LoadTables();
         Window::Get().Resize({480, 270});
         m_panel = PanelManager::OpenPanel("ShowcasePanel");
@@ -45,25 +38,6 @@ protected:
     }
 
     Object& Widget(std::string_view name) const { return *m_panel->Owner().Find(name); }
-
-    // How many pixels of the rectangle are neither the sheet's white nor the black of the empty screen.
-    static int Coloured(const Bitmap& picture, IVec2 from, IVec2 to)
-    {
-        int count = 0;
-        for (int y = from.y; y < to.y; ++y)
-            for (int x = from.x; x < to.x; ++x)
-                if (const Pixel pixel = picture.At(x, 270 - 1 - y);
-                    std::max({pixel.r, pixel.g, pixel.b}) > 12 && std::min({pixel.r, pixel.g, pixel.b}) < 243)
-                    ++count;
-        return count;
-    }
-
-    // For looking at.
-    static void Save(const Bitmap& picture, std::string_view name)
-    {
-        WriteFileAtomically(BuildFolder().parent_path() / "screens" / "fx" / fmt::format("{}.png", name),
-                            picture.EncodePng());
-    }
 
     void WaitUntilDone(const RenderObject& preview)
     {

@@ -15,7 +15,7 @@ namespace tests {
 // The engine with the game's tables, in which entities can be made of objects and loaded.
 class WorldTest : public ClientTest {
 protected:
-    WorldTest()
+    explicit WorldTest(WindowMode mode = WindowMode::Headless) : ClientTest(mode)
     {
         ConfigManager::CreateInstance();
         for (int frame = 0; frame < 600 && !ConfigManager::isDone(); ++frame)
