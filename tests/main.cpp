@@ -16,8 +16,10 @@ int main(int argc, char** argv)
     setenv("XDG_CACHE_HOME", (tests::BuildFolder() / "cache").c_str(), 1);
     setenv("TZ", "UTC", 1);
 #ifdef __SANITIZE_ADDRESS__
-    // The leak check at exit can crash while the software renderer's threads wind down.
+    // The leak check at exit can crash while the software renderer's threads, or the shader cache's writer,
+    // wind down.
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 #endif
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
