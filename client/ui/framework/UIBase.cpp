@@ -2,6 +2,7 @@
 
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/TriggerListener.h"
+#include "client/world/SceneManager.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -93,6 +94,16 @@ void UIBase::ClearAllEventTriggerListener()
     for (const Handle<TriggerListener>& listener : m_eventTriggerListeners)
         if (listener)
             listener->RemoveAllEventListener();
+}
+
+void UIBase::OpenBlurry()
+{
+    SceneManager::SetEffectValue(1);
+}
+
+void UIBase::CloseBlurry()
+{
+    SceneManager::SetEffectValue(0);
 }
 
 } // namespace client
