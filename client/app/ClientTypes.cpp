@@ -2,6 +2,7 @@
 
 #include "client/core/ObjectTimer.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/ui/lobby/LobbyTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace client {
@@ -10,6 +11,7 @@ void RegisterClientTypes(TypeRegistry& types)
 {
     types.Add<ObjectTimer, Component>("ObjectTimer");
     RegisterFrameworkTypes(types);
+    RegisterLobbyTypes(types);
 }
 
 } // namespace client
