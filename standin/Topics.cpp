@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/topics/AdvertTopic.h"
 #include "standin/topics/ConsoleTopic.h"
 
 namespace standin {
@@ -11,6 +12,7 @@ void AddTopics(Server& server)
     // The world.
 
     // The lobby.
+    server.AddTopic<AdvertTopic>();
 
     // The shop and the career.
 
