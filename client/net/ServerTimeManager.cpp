@@ -29,8 +29,10 @@ void ServerTimeManager::InitManager()
 {
     m_lastReceiveClientTime = GetClientTime();
     m_lastReceiveServerTime = m_lastReceiveClientTime;
-    NetworkManager::RegisterServerCustom(SERVER_CUSTOMMSG_SEND_SERVER_TIME, {this, &ServerTimeManager::OnServerTime});
-    GameEventManager::RegisterEvent(GameEventTypes::EntityCreated, {this, &ServerTimeManager::OnEntityCreated});
+    NetworkManager::RegisterServerCustom(SERVER_CUSTOMMSG_SEND_SERVER_TIME,
+                                         {this, &ServerTimeManager::OnServerTime});
+    GameEventManager::RegisterEvent(GameEventTypes::EntityCreated,
+                                    {this, &ServerTimeManager::OnEntityCreated});
 }
 
 std::int64_t ServerTimeManager::GetClientTime()
@@ -56,7 +58,8 @@ std::string ServerTimeManager::GetCurrFormatTime()
 {
     const local_seconds time = GetCurrDateTime();
     const hh_mm_ss clock{time - floor<days>(time)};
-    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
+                       clock.seconds().count());
 }
 
 sys_seconds ServerTimeManager::ConvertLongToDateTime(std::int64_t t)

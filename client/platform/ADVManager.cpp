@@ -16,26 +16,16 @@ std::string_view EventName(AdvertEvent::Kind kind)
 {
     using enum AdvertEvent::Kind;
     switch (kind) {
-    case Loaded:
-        return "Load";
-    case LoadFailed:
-        return "LoadFail";
-    case Shown:
-        return "Show";
-    case ShowFailed:
-        return "FailedToShow";
-    case PlayStarted:
-        return "StartPlayingVideo";
-    case PlayEnded:
-        return "EndPlayingVideo";
-    case PlayFailed:
-        return "FailedToPlayVideo";
-    case Clicked:
-        return "Click";
-    case Closed:
-        return "Close";
-    case Rewarded:
-        return "Reward";
+    case Loaded: return "Load";
+    case LoadFailed: return "LoadFail";
+    case Shown: return "Show";
+    case ShowFailed: return "FailedToShow";
+    case PlayStarted: return "StartPlayingVideo";
+    case PlayEnded: return "EndPlayingVideo";
+    case PlayFailed: return "FailedToPlayVideo";
+    case Clicked: return "Click";
+    case Closed: return "Close";
+    case Rewarded: return "Reward";
     }
     return "";
 }
@@ -45,26 +35,16 @@ class RewardedVideoListener final : public AdvertListener {
     {
         using enum AdvertEvent::Kind;
         switch (event.kind) {
-        case Rewarded:
-            ADVManager::SendReward();
-            return Log::Info("onReward");
-        case Closed:
-            ADVManager::LoadVideo();
-            return Log::Info("onRewardedVideoAdPlayClosed");
-        case Loaded:
-            return Log::Info("onRewardedVideoAdLoaded");
-        case LoadFailed:
-            return Log::Info("onRewardedVideoAdLoadFail");
+        case Rewarded: ADVManager::SendReward(); return Log::Info("onReward");
+        case Closed: ADVManager::LoadVideo(); return Log::Info("onRewardedVideoAdPlayClosed");
+        case Loaded: return Log::Info("onRewardedVideoAdLoaded");
+        case LoadFailed: return Log::Info("onRewardedVideoAdLoadFail");
         case Shown:
-        case PlayStarted:
-            return Log::Info("onRewardedVideoAdPlayStart");
-        case PlayEnded:
-            return Log::Info("onRewardedVideoAdPlayEnd");
+        case PlayStarted: return Log::Info("onRewardedVideoAdPlayStart");
+        case PlayEnded: return Log::Info("onRewardedVideoAdPlayEnd");
         case ShowFailed:
-        case PlayFailed:
-            return Log::Info("onRewardedVideoAdPlayFail");
-        case Clicked:
-            return Log::Info("onRewardedVideoAdPlayClicked");
+        case PlayFailed: return Log::Info("onRewardedVideoAdPlayFail");
+        case Clicked: return Log::Info("onRewardedVideoAdPlayClicked");
         }
     }
 };
@@ -79,7 +59,8 @@ private:
     {
         if (event.kind == AdvertEvent::Kind::Closed)
             m_reload();
-        std::string line = fmt::format("Advert callback {}{} :{}", m_events, EventName(event.kind), event.placement);
+        std::string line =
+            fmt::format("Advert callback {}{} :{}", m_events, EventName(event.kind), event.placement);
         if (!event.code.empty() || !event.message.empty())
             line += fmt::format("--code:{}--msg:{}", event.code, event.message);
         Log::Info(line);
@@ -106,7 +87,8 @@ void ADVManager::OnCreateInstance()
 
 void ADVManager::InitSDK()
 {
-    m_service->Start(PlatformManager::BuildSetting(AppIdSetting), PlatformManager::BuildSetting(AppKeySetting));
+    m_service->Start(PlatformManager::BuildSetting(AppIdSetting),
+                     PlatformManager::BuildSetting(AppKeySetting));
 }
 
 void ADVManager::SetService(std::unique_ptr<AdvertService> service)
@@ -143,7 +125,8 @@ void ADVManager::Load(Placement& placement)
             placement.listener = std::make_unique<RewardedVideoListener>();
         else
             placement.listener = std::make_unique<InterstitialListener>(
-                placement.events, &placement == &m_inter ? &ADVManager::LoadInterVide : &ADVManager::LoadIAdVideo);
+                placement.events,
+                &placement == &m_inter ? &ADVManager::LoadInterVide : &ADVManager::LoadIAdVideo);
     }
     if (!placement.isListening) {
         m_service->SetListener(placement.format, *placement.listener);
@@ -166,19 +149,13 @@ void ADVManager::SendReward()
     const AdvertType reward = std::exchange(self.m_ADVReward, AdvertType::nullType);
     switch (reward) {
     case AdvertType::nullType:
-    case AdvertType::deadVide:
-        return;
+    case AdvertType::deadVide: return;
     case AdvertType::FreeAdmission:
         return NetworkManager::SendCustom(CLIENT_CUSTOMMSG_ADVERT_PRIZE, CustomParam());
-    case AdvertType::SignIn:
-        return self.SendSignIn(true);
-    case AdvertType::Supplementary:
-        return self.SendSignIn(false);
-    case AdvertType::MealAccept:
-        return self.SendMeal();
-    case AdvertType::OpenCanFree:
-        GameQueries::CallPanel("WareHousePanel", "OpenCanFree");
-        return;
+    case AdvertType::SignIn: return self.SendSignIn(true);
+    case AdvertType::Supplementary: return self.SendSignIn(false);
+    case AdvertType::MealAccept: return self.SendMeal();
+    case AdvertType::OpenCanFree: GameQueries::CallPanel("WareHousePanel", "OpenCanFree"); return;
     case AdvertType::ActiveReward:
         GameQueries::CallPanel("CareerPanel", "AcceptActiveRewardMethod", 1);
         return;
@@ -202,7 +179,8 @@ void ADVManager::SendMeal()
     const auto player = KzNetObjectManager::HasInstance() ? KzNetObjectManager::MainPlayer() : nullptr;
     if (row < 0 || !player)
         return;
-    NetworkManager::SendCustom(CLIENT_CUSTOMMSG_GET_MEAL_PRIZE, player->GetRecordValue("MealRec", row, 0).GetInt32());
+    NetworkManager::SendCustom(CLIENT_CUSTOMMSG_GET_MEAL_PRIZE,
+                               player->GetRecordValue("MealRec", row, 0).GetInt32());
 }
 
 } // namespace client

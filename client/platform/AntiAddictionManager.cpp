@@ -62,8 +62,7 @@ void AntiAddictionManager::onAntiAddictionCallback(int code)
         if (restricted)
             m_kit->EnterGame();
         break;
-    default:
-        break;
+    default: break;
     }
     Log::Info("AntiAddictionCallback code:{0} message:{1}", code, limit);
 }

@@ -39,7 +39,8 @@ Json GuestStore::Token() const
 {
     const std::string id = GuestId();
     const std::size_t mark = std::hash<std::string>{}(id + "/" + m_clientId);
-    return Json::Members{{"kid", id}, {"access_token", fmt::format("{:016x}", mark)}, {"token_type", "guest"}};
+    return Json::Members{
+        {"kid", id}, {"access_token", fmt::format("{:016x}", mark)}, {"token_type", "guest"}};
 }
 
 std::shared_ptr<StoreReply> GuestStore::GetAccessToken()

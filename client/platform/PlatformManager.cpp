@@ -15,7 +15,8 @@ void PlatformManager::InitManager()
 void PlatformManager::GetCurrentPlatformMessage(int channelID)
 {
     PlatformManager& self = Self();
-    const platform_config* row = self.m_platformCfgLoader ? self.m_platformCfgLoader->GetInfoByType(channelID) : nullptr;
+    const platform_config* row =
+        self.m_platformCfgLoader ? self.m_platformCfgLoader->GetInfoByType(channelID) : nullptr;
     if (!row)
         return;
     self.m_channel = {row->LoginType, row->PlatformId, row->channelName, row->ID};
@@ -24,12 +25,9 @@ void PlatformManager::GetCurrentPlatformMessage(int channelID)
 std::string_view PlatformManager::PlatformName()
 {
     switch (Device::Info().platform) {
-    case Platform::Android:
-        return "android";
-    case Platform::IPhone:
-        return "ios";
-    default:
-        return "pc";
+    case Platform::Android: return "android";
+    case Platform::IPhone: return "ios";
+    default: return "pc";
     }
 }
 

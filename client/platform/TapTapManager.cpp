@@ -122,7 +122,8 @@ void TapTapManager::Connect()
     } else {
         host = Settings::GetString("myIP", "null");
         // Whoever stored it may have stored a number.
-        port = Settings::GetString("myPort", Settings::Has("myPort") ? std::to_string(Settings::GetInt("myPort")) : "null");
+        port = Settings::GetString(
+            "myPort", Settings::Has("myPort") ? std::to_string(Settings::GetInt("myPort")) : "null");
     }
     const int number = ParseNumber<int>(port).value_or(0);
     if (number == 0 || host == "null") {

@@ -12,7 +12,14 @@ const SecretSchema Schema = {
     "org.hideseek.Secret",
     SECRET_SCHEMA_NONE,
     {{"owner", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
-    0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    0,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 // Empty when the service is not to be asked.
@@ -41,9 +48,9 @@ bool Store(std::string_view key, std::string_view secret)
     const std::string name(key);
     const std::string value(secret);
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(&Schema, SECRET_COLLECTION_DEFAULT, name.c_str(),
-                                                       value.c_str(), nullptr, &error, "owner", owner.c_str(),
-                                                       "key", name.c_str(), nullptr);
+    const gboolean stored =
+        secret_password_store_sync(&Schema, SECRET_COLLECTION_DEFAULT, name.c_str(), value.c_str(), nullptr,
+                                   &error, "owner", owner.c_str(), "key", name.c_str(), nullptr);
     return !Failed(error, "keep a secret") && stored;
 }
 
@@ -70,7 +77,8 @@ void Forget(std::string_view key)
         return;
     const std::string name(key);
     GError* error = nullptr;
-    secret_password_clear_sync(&Schema, nullptr, &error, "owner", owner.c_str(), "key", name.c_str(), nullptr);
+    secret_password_clear_sync(&Schema, nullptr, &error, "owner", owner.c_str(), "key", name.c_str(),
+                               nullptr);
     Failed(error, "forget a secret");
 }
 

@@ -33,7 +33,9 @@ public:
         std::string openId = "store-ann";
     };
 
-    ScriptedStore(Script script, std::vector<std::string>& calls) : m_script(std::move(script)), m_calls(calls) {}
+    ScriptedStore(Script script, std::vector<std::string>& calls)
+        : m_script(std::move(script)), m_calls(calls)
+    {}
 
     static Json Token() { return Json::Members{{"access_token", "tok-9f3e"}, {"mac_key", "k-22"}}; }
 
@@ -208,7 +210,8 @@ TEST_F(MinorsTest, OnlyAMinorWithAKnownLimitEntersAndLeaves)
         SCOPED_TRACE(fmt::format("{} {} {}", test.code, test.limit, test.inWorld));
         Kit().SetAgeLimit(test.limit);
         m_inWorld = test.inWorld;
-        const std::string line = fmt::format("AntiAddictionCallback code:{} message:{}", test.code, test.limit);
+        const std::string line =
+            fmt::format("AntiAddictionCallback code:{} message:{}", test.code, test.limit);
         const int logged = m_log.Count(line);
         Kit().Report(test.code);
         EXPECT_EQ(Kit().TakeCalls(), test.calls);
@@ -218,7 +221,8 @@ TEST_F(MinorsTest, OnlyAMinorWithAKnownLimitEntersAndLeaves)
 
 TEST_F(MinorsTest, StartsWithTheStoresIdAndLogsItsErrors)
 {
-    EXPECT_EQ(Kit().GetOptions().gameIdentifier, PlatformManager::BuildSetting(TapTapManager::ClientIdSetting));
+    EXPECT_EQ(Kit().GetOptions().gameIdentifier,
+              PlatformManager::BuildSetting(TapTapManager::ClientIdSetting));
     EXPECT_TRUE(Kit().GetOptions().useTimeLimit && !Kit().GetOptions().usePaymentLimit);
     Kit().SetAgeLimit(12);
     AntiAddictionManager::onAntiAddictionStartup(true, "ann");
@@ -296,12 +300,8 @@ TEST(Base64EncoderTest, PadsToWholeBlocksOfItsOwnAlphabet)
 TEST(ChatPanelTest, ALineIsSentAsItsCommand)
 {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"@help", "help"},
-        {"level@5", "evel@5"},
-        {"client", std::nullopt},
-        {"@client", "client"},
-        {"set Level 5", "set Level 5"},
-        {"", ""},
+        {"@help", "help"},     {"level@5", "evel@5"},          {"client", std::nullopt},
+        {"@client", "client"}, {"set Level 5", "set Level 5"}, {"", ""},
     };
     for (const auto& [line, command] : cases)
         EXPECT_EQ(ChatPanel::CommandOf(line), command) << line;

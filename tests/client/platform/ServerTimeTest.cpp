@@ -76,8 +76,9 @@ protected:
     {
         const local_seconds time = ServerTimeManager::GetCurrDateTime();
         const year_month_day date{floor<days>(time)};
-        return fmt::format("{}-{:02}-{:02} {}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                           static_cast<unsigned>(date.day()), ServerTimeManager::GetCurrFormatTime());
+        return fmt::format("{}-{:02}-{:02} {}", static_cast<int>(date.year()),
+                           static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                           ServerTimeManager::GetCurrFormatTime());
     }
 
     TestLinks& m_links = TestLinks::Install();

@@ -1,4 +1,5 @@
 #include "engine/host/Secrets.h"
+
 #include "tests/support/EngineTest.h"
 
 #include <fstream>
