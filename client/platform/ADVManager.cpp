@@ -70,13 +70,23 @@ private:
     void (*m_reload)();
 };
 
+// Placements must differ, or one would take the other's advert.
+std::string PlacementId(std::string_view setting)
+{
+    std::string id = PlatformManager::BuildSetting(setting);
+    if (!id.empty())
+        return id;
+    Log::Warning("The client configuration names no {}", setting);
+    return std::string(setting);
+}
+
 } // namespace
 
 void ADVManager::OnCreateInstance()
 {
-    m_video.id = PlatformManager::BuildSetting(VideoSetting);
-    m_inter.id = PlatformManager::BuildSetting(InterSetting);
-    m_iAd.id = PlatformManager::BuildSetting(IAdSetting);
+    m_video.id = PlacementId(VideoSetting);
+    m_inter.id = PlacementId(InterSetting);
+    m_iAd.id = PlacementId(IAdSetting);
     if (!m_service)
         m_service = std::make_unique<LocalAdvertService>();
     InitSDK();

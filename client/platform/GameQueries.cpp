@@ -38,6 +38,11 @@ bool IsPanelOpen(std::string_view name)
     return PanelManager::HasInstance() && PanelManager::IsOpen(name);
 }
 
+bool OpenPanel(std::string_view name, bool argument)
+{
+    return PanelManager::HasInstance() && PanelManager::OpenPanel(name, UILAYER::HIGH, argument);
+}
+
 bool CallPanel(std::string_view name, std::string_view method)
 {
     return Call<Delegate<void()>>(name, method);

@@ -14,6 +14,8 @@ bool IsInWorld();
 void AnswerIsInWorld(std::function<bool()> answer);
 
 bool IsPanelOpen(std::string_view name);
+// On the high layer, with one argument. False when there are no panels to open.
+bool OpenPanel(std::string_view name, bool argument);
 // Calls a registered method of the open panel; false when it is not open or has no such method.
 bool CallPanel(std::string_view name, std::string_view method);
 bool CallPanel(std::string_view name, std::string_view method, int argument);

@@ -1,5 +1,7 @@
 #include "client/platform/LocalAdvertService.h"
 
+#include "client/platform/GameQueries.h"
+
 namespace client {
 
 void LocalAdvertService::Start(std::string_view /*appId*/, std::string_view /*appKey*/)
@@ -39,6 +41,7 @@ void LocalAdvertService::Show(const std::string& placement)
     m_showingFormat = format->second;
     Tell(m_showingFormat, AdvertEvent::Kind::Shown, placement);
     Tell(m_showingFormat, AdvertEvent::Kind::PlayStarted, placement);
+    GameQueries::OpenPanel(CardPanel, ShowingPays());
 }
 
 bool LocalAdvertService::Watch()

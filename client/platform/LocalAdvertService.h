@@ -13,6 +13,9 @@ namespace client {
 // Only a watched rewarded video pays.
 class LocalAdvertService final : public AdvertService {
 public:
+    // The panel of the card, which is told whether the advert pays.
+    static constexpr std::string_view CardPanel = "AdvertCardPanel";
+
     void Start(std::string_view appId, std::string_view appKey) override;
     void SetListener(AdvertFormat format, AdvertListener& listener) override;
     void Load(AdvertFormat format, const std::string& placement, const Extras& extras) override;

@@ -1,7 +1,6 @@
 #include "client/ui/lobby/ChatPanel.h"
 
 #include "client/net/NetworkManager.h"
-#include "engine/host/Input.h"
 #include "engine/ui/input/KeyFocus.h"
 #include "engine/ui/text/Markup.h"
 
@@ -41,6 +40,8 @@ void ChatPanel::OnStart()
 void ChatPanel::Register()
 {
     Listen(SERVER_CUSTOMMSG_SYSINFO, {this, &ChatPanel::OnSysInfo});
+    // The input line has the keys, so Return reaches the panel as the line's own submission.
+    Listen(m_manifest.inputtext->Submitted(), {this, &ChatPanel::OnReturn});
 }
 
 void ChatPanel::FocusInput()
@@ -65,17 +66,19 @@ void ChatPanel::OnClose()
     PanelManager::ClosePanel("ChatPanel");
 }
 
+void ChatPanel::OnReturn()
+{
+    std::string entered = m_manifest.inputtext->GetText();
+    Send();
+    cacheGM.push_back(std::move(entered));
+    if (cacheGM.size() > HistoryLimit)
+        cacheGM.pop_front();
+    cacheIndex = static_cast<int>(cacheGM.size());
+    FocusInput();
+}
+
 void ChatPanel::OnUpdate()
 {
-    if (Input::WentDown(Key::Enter) || Input::WentDown(Key::KeypadEnter)) {
-        std::string entered = m_manifest.inputtext->GetText();
-        Send();
-        cacheGM.push_back(std::move(entered));
-        if (cacheGM.size() > HistoryLimit)
-            cacheGM.pop_front();
-        cacheIndex = static_cast<int>(cacheGM.size());
-        FocusInput();
-    }
     if (!islock && m_manifest.m_scrollrect->NormalizedPosition(AxisY) > 0.01f) {
         m_manifest.m_scrollrect->SetNormalizedPosition(AxisY, End);
         islock = true;

@@ -39,6 +39,7 @@ private:
     void OnUpdate() override;
 
     void OnSend();
+    void OnReturn();
     void OnClose();
     void Send();
     void FocusInput();

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/LobbyTypes.h"
 
+#include "client/ui/lobby/AdvertCardPanel.h"
 #include "client/ui/lobby/ChatPanel.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -7,6 +8,7 @@ namespace client {
 
 void RegisterLobbyTypes(TypeRegistry& types)
 {
+    types.Add<AdvertCardPanel, UIBase>("AdvertCardPanel");
     types.Add<ChatPanel, UIBase>("ChatPanel");
     types.Add<DebugUILine, Component>("DebugUILine");
 }
