@@ -1,13 +1,22 @@
 #include "client/config/ConfigManager.h"
 #include "client/core/GameEventManager.h"
 #include "client/core/InputManager.h"
+#include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/NetReceiver.h"
 #include "client/net/wire/RoleInfo.h"
 #include "client/platform/ADVManager.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
+#include "client/platform/User.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/lobby/ChatPanel.h"
+#include "engine/host/Settings.h"
 #include "engine/ui/text/TextInput.h"
 #include "tests/support/Journey.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace tests {
 namespace {
@@ -15,6 +24,7 @@ namespace {
 // A role in its first scene, with the console and the advert cards, before there is a login screen.
 class platform : public Journey {
 protected:
+    // Logs in with the account that User holds when the connection is made.
     void Start()
     {
         Journey::Start();
@@ -22,8 +32,9 @@ protected:
         InputManager::CreateInstance();
         PanelManager::CreateInstance();
         WaitUntil("the tables are loaded", &ConfigManager::isDone);
-        GameEventManager::RegisterEvent(GameEventTypes::ConnectedToServer,
-                                        [] { NetworkManager::SendDefaultLoginRequest("kim", "secret"); });
+        GameEventManager::RegisterEvent(GameEventTypes::ConnectedToServer, [] {
+            NetworkManager::SendDefaultLoginRequest(User::Current().account, User::Current().password);
+        });
         GameEventManager::RegisterEvent(GameEventTypes::EngineLoginSuccess, [](CustomParam& args) {
             NetReceiver& message = *args.GetObject<NetReceiver>(0);
             if (message.ReadInt32() == 0)
@@ -31,8 +42,19 @@ protected:
             else
                 NetworkManager::ChooseRole(RoleInfo::Read(message));
         });
+    }
+
+    void LogIn()
+    {
+        User::Current().account = "kim";
+        User::Current().password = "secret";
         NetworkManager::Connect("127.0.0.1", Server().Port());
-        WaitUntil("the role is in", [this] { return !Server()->Players().empty(); });
+        WaitForRole();
+    }
+
+    void WaitForRole()
+    {
+        WaitUntil("the role is in", [] { return KzNetObjectManager::MainPlayerID() != 0; });
         RunSeconds(1);
     }
 };
@@ -40,6 +62,7 @@ protected:
 TEST_F(platform, console)
 {
     Start();
+    LogIn();
     Press(Key::Space);
     const Locator console = In("ChatPanel");
     WaitFor(console);
@@ -55,10 +78,12 @@ TEST_F(platform, console)
     Fill(console.Named("inputtext"), "set Diamonds 7");
     Click(console.Calling("OnSend"));
     WaitForText("Diamonds = 7");
+    const std::size_t handlers = NetworkManager::CallbackCount();
     Click(console.Calling("OnClose"));
     WaitForGone(console);
     Press(Key::Space);
     WaitFor(console);
+    EXPECT_EQ(NetworkManager::CallbackCount(), handlers);
     Fill(console.Named("inputtext"), "client");
     Press(Key::Enter);
     Fill(console.Named("inputtext"), "clock");
@@ -68,11 +93,46 @@ TEST_F(platform, console)
     EXPECT_THAT(Texts(console.Named("content")),
                 testing::Not(testing::Contains(testing::HasSubstr("Diamonds"))));
     EXPECT_EQ(m_log.Count("unknown command"), 0);
+
+    for (int line = 1; line <= 25; ++line) {
+        Fill(console.Named("inputtext"), fmt::format("@line{}", line));
+        Press(Key::Enter);
+    }
+    EXPECT_EQ(ChatPanel::History().size(), 20u);
+    EXPECT_EQ(ChatPanel::History().front(), "@line6");
+    EXPECT_EQ(ChatPanel::HistoryIndex(), 20);
+}
+
+// The guest of an installation is known again at the next start, and its token shows nowhere.
+TEST_F(platform, guest_store)
+{
+    std::string account;
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        Settings::SetString("myIP", "127.0.0.1");
+        Settings::SetString("myPort", std::to_string(Server().Port()));
+        TapTapManager::onLogin();
+        WaitForRole();
+        EXPECT_TRUE(run == 0 || User::Current().account == account);
+        account = User::Current().account;
+        EXPECT_TRUE(PlatformManager::IsStoreChannel());
+    }
+    EXPECT_THAT(account, testing::StartsWith("guest"));
+    EXPECT_EQ(Server()->Players().size(), 1u);
+    const std::string token = User::Current().password;
+    Stop();
+    EXPECT_EQ(m_log.Count(token), 0);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(m_folder.Path())) {
+        std::ifstream stream(file.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        EXPECT_EQ(bytes.find(token), std::string::npos) << file.path();
+    }
 }
 
 TEST_F(platform, advert_card)
 {
     Start();
+    LogIn();
     ADVManager::CreateInstance();
     const Locator card = In("AdvertCardPanel");
     const int diamonds = Server().PlayerNamed("Kim").Int("Diamonds");
