@@ -3,6 +3,7 @@
 #include "client/core/GameEventManager.h"
 #include "client/net/EntityDefaultPropManager.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/platform/PlatformManager.h"
 #include "engine/base/Log.h"
 
 namespace client {
@@ -11,7 +12,12 @@ namespace {
 class GameLinks final : public NetworkLinks {
     void RecordServiceInfo(std::string_view /*host*/, int /*port*/) override {}
 
-    LoginPlatform GetLoginPlatform() override { return {}; }
+    LoginPlatform GetLoginPlatform() override
+    {
+        if (!PlatformManager::HasInstance())
+            return {};
+        return {PlatformManager::LoginType(), PlatformManager::PlatformId(), PlatformManager::ChannelName()};
+    }
 
     void ShowSystemMessageByLanguage(std::string_view key) override { Log::Warning(key); }
 

@@ -117,6 +117,11 @@ TEST_F(platform, guest_store)
         account = User::Current().account;
         EXPECT_TRUE(PlatformManager::IsStoreChannel());
     }
+    const std::vector<std::string> frames = Server().Frames();
+    const auto login =
+        std::ranges::find_if(frames, [](const std::string& frame) { return frame.starts_with('\x01'); });
+    ASSERT_NE(login, frames.end());
+    EXPECT_NE(login->find(std::string("store\0", 6)), std::string::npos);
     EXPECT_THAT(account, testing::StartsWith("guest"));
     EXPECT_EQ(Server()->Players().size(), 1u);
     const std::string token = User::Current().password;
