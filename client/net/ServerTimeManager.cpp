@@ -100,9 +100,8 @@ void ServerTimeManager::OnFrame()
         QueryServerTime();
 }
 
-// Entities are the world's, so they are told apart by their registered type, which needs no link to its code;
-// for the same reason the sanitizer is not to check the cast against the entity's type information.
-__attribute__((no_sanitize("vptr"))) void ServerTimeManager::OnEntityCreated(CustomParam& args)
+// Entities are the world's, so they are told apart by their registered type, which needs no link to its code.
+void ServerTimeManager::OnEntityCreated(CustomParam& args)
 {
     const Component* component = args.GetObject<Component>(0);
     const TypeRegistry& types = TypeRegistry::Get();
