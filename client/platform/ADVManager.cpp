@@ -39,7 +39,7 @@ class RewardedVideoListener final : public AdvertListener {
         case Closed: ADVManager::LoadVideo(); return Log::Info("onRewardedVideoAdPlayClosed");
         case Loaded: return Log::Info("onRewardedVideoAdLoaded");
         case LoadFailed: return Log::Info("onRewardedVideoAdLoadFail");
-        case Shown:
+        case Shown: return;
         case PlayStarted: return Log::Info("onRewardedVideoAdPlayStart");
         case PlayEnded: return Log::Info("onRewardedVideoAdPlayEnd");
         case ShowFailed:
