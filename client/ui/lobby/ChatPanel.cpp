@@ -4,6 +4,8 @@
 #include "engine/ui/input/KeyFocus.h"
 #include "engine/ui/text/Markup.h"
 
+#include <fmt/format.h>
+
 namespace client {
 namespace {
 
@@ -14,7 +16,8 @@ constexpr float End = 0;
 
 void ChatPanel::Describe(TypeBuilder<ChatPanel>& type)
 {
-    HIDESEEK_HANDLERS(type, OnSend, OnClose);
+    HIDESEEK_HANDLERS(type, OnSend);
+    AddHandler(type, "OnClose", &ChatPanel::CloseClick);
 }
 
 std::optional<std::string> ChatPanel::CommandOf(std::string_view line)
@@ -61,7 +64,7 @@ void ChatPanel::OnSend()
     Send();
 }
 
-void ChatPanel::OnClose()
+void ChatPanel::CloseClick()
 {
     PanelManager::ClosePanel("ChatPanel");
 }

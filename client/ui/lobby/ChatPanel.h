@@ -40,7 +40,8 @@ private:
 
     void OnSend();
     void OnReturn();
-    void OnClose();
+    // Registered as "OnClose", which is also the name of the hook that runs at every close.
+    void CloseClick();
     void Send();
     void FocusInput();
     void OnSysInfo(CustomParam& args);
