@@ -94,6 +94,15 @@ TEST_F(platform, console)
                 testing::Not(testing::Contains(testing::HasSubstr("Diamonds"))));
     EXPECT_EQ(m_log.Count("unknown command"), 0);
 
+    // The server's lines show their tags as they stand; other kinds of system message are not the console's.
+    const standin::Player& kim = Server().PlayerNamed("Kim");
+    kim.Send(SERVER_CUSTOMMSG_SYSINFO, 99, "", "<b>bold</b>", "two");
+    WaitForText("<b>bold</b>");
+    kim.Send(SERVER_CUSTOMMSG_SYSINFO, 1, "", "a toast");
+    RunSeconds(1);
+    EXPECT_THAT(TextOf(console.Named("content")), testing::HasSubstr("\n<b>bold</b>\ntwo"));
+    EXPECT_THAT(TextOf(console.Named("content")), testing::Not(testing::HasSubstr("toast")));
+
     for (int line = 1; line <= 25; ++line) {
         Fill(console.Named("inputtext"), fmt::format("@line{}", line));
         Press(Key::Enter);
