@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/topics/AdvertTopic.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/WorldTopic.h"
 
@@ -13,6 +14,7 @@ void AddTopics(Server& server)
     server.AddTopic<WorldTopic>();
 
     // The lobby.
+    server.AddTopic<AdvertTopic>();
 
     // The shop and the career.
 

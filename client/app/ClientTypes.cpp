@@ -3,6 +3,7 @@
 #include "client/core/ObjectTimer.h"
 #include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/ui/lobby/LobbyTypes.h"
 #include "client/update/UpdateTypes.h"
 #include "client/world/WorldTypes.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,6 +17,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterFxTypes(types);
     RegisterUpdateTypes(types);
     RegisterFrameworkTypes(types);
+    RegisterLobbyTypes(types);
 }
 
 } // namespace client

@@ -16,9 +16,11 @@ public:
     static constexpr int CHECK_TIME = 3;
 
     static std::int64_t GetClientTime();
+    // The client's clock until the first answer.
     static std::int64_t GetServerTime();
 
-    // The server's time in the device's zone. The argument makes no difference.
+    // The server's time in the device's zone, with the zone's offset at that instant. The argument makes no
+    // difference.
     static std::chrono::local_seconds GetCurrDateTime(std::int64_t /*ignored*/ = 0);
     // "HH:mm:ss".
     static std::string GetCurrFormatTime();
@@ -26,8 +28,9 @@ public:
     static std::chrono::sys_seconds ConvertLongToDateTime(std::int64_t t);
     // From days since 1899-12-30.
     static std::chrono::sys_time<std::chrono::milliseconds> ConvertDoubleToDateTime(double t);
-    // A duration as "1:5:9", and as "01:05:09".
+    // A duration as "1:5:9".
     static std::string ConvertLongToString(std::int64_t t);
+    // A duration as "01:05:09", with all its hours.
     static std::string TimeSpanToString(std::chrono::milliseconds span);
 
     static void QueryServerTime();
@@ -43,5 +46,8 @@ private:
     std::int64_t m_lastReceiveServerTime = 0;
     double m_checkTime = 0;
 };
+
+// The zone's offset from UTC at that instant, as the device's zone has it.
+std::chrono::seconds LocalOffsetAt(std::chrono::sys_seconds instant);
 
 } // namespace client

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace client {
 
@@ -29,9 +30,6 @@ public:
     static void ShowVideo() { Self().Show(Self().m_video); }
     static void ShowInterVideo() { Self().Show(Self().m_inter); }
     static void ShowIAdVideo() { Self().Show(Self().m_iAd); }
-    // The break before a button acts or after a match: ShowIAdVideo, unless the player has paid to be spared.
-    static void ShowIAdVideoIfDue();
-
     static void LoadVideo();
     static void LoadInterVide();
     static void LoadIAdVideo();
@@ -49,10 +47,20 @@ public:
 
     // Takes the place of the local advert cards, and loads every placement anew.
     static void SetService(std::unique_ptr<AdvertService> service);
+    static AdvertService& Service() { return *Self().m_service; }
+
+    // The settings of the client configuration that name the service's ids and key.
+    static constexpr std::string_view AppIdSetting = "advert_app_id";
+    static constexpr std::string_view AppKeySetting = "advert_app_key";
+    static constexpr std::string_view VideoSetting = "advert_video_unit";
+    static constexpr std::string_view InterSetting = "advert_inter_unit";
+    static constexpr std::string_view IAdSetting = "advert_iad_unit";
 
 private:
     struct Placement {
         AdvertFormat format;
+        // Names its listener's events in the log.
+        std::string_view events;
         std::unique_ptr<AdvertListener> listener;
         std::string id;
         bool isListening = false;
@@ -65,9 +73,9 @@ private:
     void SendSignIn(bool doubled);
     void SendMeal();
 
-    Placement m_video{AdvertFormat::RewardedVideo};
-    Placement m_inter{AdvertFormat::Interstitial};
-    Placement m_iAd{AdvertFormat::Interstitial};
+    Placement m_video{AdvertFormat::RewardedVideo, "onRewardedVideoAd"};
+    Placement m_inter{AdvertFormat::Interstitial, "onInterstitialAd"};
+    Placement m_iAd{AdvertFormat::Interstitial, "onIAd"};
     std::unique_ptr<AdvertService> m_service;
     AdvertType m_ADVReward = AdvertType::nullType;
     int m_SignClickIndex = NoSignDay;

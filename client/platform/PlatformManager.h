@@ -1,10 +1,14 @@
 #pragma once
 
+#include "client/config/PlatformTables.h"
 #include "client/core/ManagerTemplate.h"
 #include "engine/host/Device.h"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 namespace client {
 
@@ -30,12 +34,12 @@ public:
     static Reachability NetworkRechability() { return Self().m_networkRechability; }
     // "android", "ios" or "pc".
     static std::string_view PlatformName();
-    // An id or key from the built-in "platformConfig"; empty when it has none of that name.
+    // An id or key of an outside service, from the client configuration; empty when it has none.
     static std::string BuildSetting(std::string_view key);
 
-    bool HaveOpenAnnouncement = false;
-    bool SDKInitSuccess = false;
-    bool IsLoginSuceess = false;
+    static inline bool HaveOpenAnnouncement = false;
+    static inline bool SDKInitSuccess = false;
+    static inline bool IsLoginSuceess = false;
 
 private:
     struct Channel {
@@ -45,9 +49,13 @@ private:
         int channelID = 0;
     };
 
-    void InitManager() override { m_networkRechability = Device::Info().reachability(); }
+    void InitManager() override;
     void OnFrame() override;
 
+    // Kept empty.
+    std::map<std::type_index, Tracked*> m_platforms;
+    std::vector<platform_config> m_platformConfig;
+    Handle<PlatformCfgLoader> m_platformCfgLoader;
     Channel m_channel;
     float m_duration = 2;
     float m_addtive = 0;

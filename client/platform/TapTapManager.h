@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace client {
 
@@ -20,6 +21,9 @@ public:
 
     // Takes the place of the guest store.
     static void SetService(std::unique_ptr<StoreService> service);
+
+    // The setting of the client configuration that names the store's client id.
+    static constexpr std::string_view ClientIdSetting = "store_client_id";
 
 private:
     void InitManager() override;

@@ -1,6 +1,7 @@
 // The network's links into the game, here because the world is what most of them reach.
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkLinks.h"
+#include "client/platform/PlatformManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,12 @@ bool IsFinite(const Vec3& v)
 class GameLinks final : public NetworkLinks {
     void RecordServiceInfo(std::string_view /*host*/, int /*port*/) override {}
 
-    LoginPlatform GetLoginPlatform() override { return {}; }
+    LoginPlatform GetLoginPlatform() override
+    {
+        if (!PlatformManager::HasInstance())
+            return {};
+        return {PlatformManager::LoginType(), PlatformManager::PlatformId(), PlatformManager::ChannelName()};
+    }
 
     void ShowSystemMessageByLanguage(std::string_view key) override { Log::Warning(key); }
 
