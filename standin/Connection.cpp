@@ -21,9 +21,11 @@ asio::io_context& Context()
     return context;
 }
 
-tcp::endpoint Loopback(int port)
+tcp::endpoint Loopback(int port, bool ipv6 = false)
 {
-    return {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)};
+    const auto address = ipv6 ? asio::ip::address(asio::ip::address_v6::loopback())
+                              : asio::ip::address(asio::ip::address_v4::loopback());
+    return {address, static_cast<std::uint16_t>(port)};
 }
 
 } // namespace
@@ -91,13 +93,13 @@ void Connection::Close()
     m_socket->stream.close(ignored);
 }
 
-Listener::Listener(int port)
+Listener::Listener(int port, bool ipv6)
 {
     try {
-        m_acceptor = std::make_unique<Acceptor>(Acceptor{tcp::acceptor(Context(), Loopback(port))});
+        m_acceptor = std::make_unique<Acceptor>(Acceptor{tcp::acceptor(Context(), Loopback(port, ipv6))});
     } catch (const std::system_error& error) {
-        throw std::runtime_error(
-            fmt::format("cannot listen on 127.0.0.1:{}: {}", port, error.code().message()));
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", ipv6 ? "[::1]" : "127.0.0.1", port,
+                                             error.code().message()));
     }
     m_acceptor->socket.non_blocking(true);
     m_port = m_acceptor->socket.local_endpoint().port();

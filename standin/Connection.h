@@ -42,11 +42,11 @@ private:
     std::uint64_t m_bytesReceived = 0;
 };
 
-// Accepts connections on 127.0.0.1.
+// Accepts connections on 127.0.0.1, or on ::1 for IPv6.
 class Listener {
 public:
     // Port 0 picks a free one. Throws when the port is taken.
-    explicit Listener(int port);
+    explicit Listener(int port, bool ipv6 = false);
     ~Listener();
 
     int Port() const { return m_port; }

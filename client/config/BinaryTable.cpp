@@ -11,6 +11,11 @@ namespace client {
 
 namespace {
 
+// The bytes hold no value at all.
+struct Unreadable : DataError {
+    using DataError::DataError;
+};
+
 // One item of a row.
 struct Value {
     using Array = std::vector<Value>;
@@ -94,6 +99,9 @@ class RowVisitor : public msgpack::null_visitor {
 public:
     explicit RowVisitor(const RowSink& rows) : m_rows(rows), m_fields(InRowOrder(rows.fields)) {}
 
+    // Reads a single item into the field, as if it stood in a row.
+    explicit RowVisitor(const ConfigField& field) : m_rows(NoRows), m_fields{field}, m_level(Level::Row) {}
+
     std::string Position() const
     {
         const bool inField = m_level == Level::Row && m_field < m_fields.size();
@@ -109,8 +117,8 @@ public:
     bool visit_str(const char* text, std::uint32_t size) { return Take({std::string_view(text, size)}); }
     bool visit_bin(const char*, std::uint32_t) { throw DataError("no field takes raw bytes"); }
     bool visit_ext(const char*, std::uint32_t) { throw DataError("no field takes an extension"); }
-    void parse_error(std::size_t, std::size_t) { throw DataError("not MessagePack"); }
-    void insufficient_bytes(std::size_t, std::size_t) { throw DataError("the data ends early"); }
+    void parse_error(std::size_t, std::size_t) { throw Unreadable("not MessagePack"); }
+    void insufficient_bytes(std::size_t, std::size_t) { throw Unreadable("the data ends early"); }
 
     bool start_map(std::uint32_t)
     {
@@ -149,6 +157,8 @@ public:
 private:
     enum class Level { Outside, Table, Row };
 
+    static inline const RowSink NoRows{};
+
     // A list of vectors.
     static constexpr std::size_t MaxNesting = 2;
 
@@ -184,6 +194,19 @@ private:
 };
 
 } // namespace
+
+void ReadFieldValue(std::string_view& bytes, const ConfigField& field)
+{
+    RowVisitor visitor(field);
+    std::size_t used = 0;
+    try {
+        if (!msgpack::parse(bytes.data(), bytes.size(), used, visitor))
+            throw Unreadable("no value");
+    } catch (const Unreadable&) {
+        throw DataError("Failed to read messagepack object");
+    }
+    bytes.remove_prefix(used);
+}
 
 void ParseBinaryTable(std::string_view name, std::string_view bytes, const RowSink& rows)
 {

@@ -9,8 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Xml.h"
 
-#include <filesystem>
-
 namespace client {
 
 namespace {
@@ -174,9 +172,12 @@ bool ConfigLoaderBase::ReadNewActivityRowFromDoc(const XmlNode& doc, const RowSi
 std::vector<std::string> ConfigLoaderBase::DocumentNames(std::string_view list)
 {
     std::vector<std::string> names;
-    for (const std::string& part : Split(list, ';'))
-        if (!part.empty())
-            names.push_back(std::filesystem::path(ReplaceAll(part, "\\", "/")).stem().string());
+    for (const std::string& part : Split(list, ';')) {
+        if (part.empty())
+            continue;
+        const std::string_view file = std::string_view(part).substr(part.find_last_of("/\\") + 1);
+        names.emplace_back(file.substr(0, file.rfind('.')));
+    }
     return names;
 }
 

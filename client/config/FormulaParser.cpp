@@ -41,7 +41,8 @@ public:
             m_operators.push_back(&token);
             return reduced;
         }
-        if (!ReduceDownTo(AllOperators) || m_operators.empty() || m_operators.back() + 1 == &token)
+        // An empty pair is dropped like any other, so "2()" is 2 and only "()" alone is left without a value.
+        if (!ReduceDownTo(AllOperators) || m_operators.empty())
             return false;
         m_operators.pop_back();
         return true;
@@ -126,7 +127,17 @@ float FormulaParser::ValueNode(const FormulaNode& node) const
 {
     if (node.type == NodeType::NODE_TYPE_OP)
         return Apply(node.op, ValueNode(*node.left), ValueNode(*node.right));
-    return (node.type == NodeType::NODE_TYPE_VAR ? Property(node) : node.value) * node.sign;
+    switch (node.type) {
+    case NodeType::NODE_TYPE_VAR: return Property(node) * node.sign;
+    case NodeType::NODE_TYPE_PARAM: return Parameter(node) * node.sign;
+    default: return node.value * node.sign;
+    }
+}
+
+float FormulaParser::Parameter(const FormulaNode& node) const
+{
+    const int slot = node.chValue.size() == 2 ? node.chValue[1] - '1' : -1;
+    return slot >= 0 && slot < std::ssize(m_param) ? m_param[static_cast<std::size_t>(slot)] : 0;
 }
 
 float FormulaParser::Property(const FormulaNode& node) const

@@ -3,6 +3,7 @@
 #include "client/core/Client.h"
 #include "engine/base/Handle.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct FormulaNode {
     char op = ' ';
     float value = 0;
     std::string chValue;
+    char from = ' ';
     float sign = 1;
     const FormulaNode* left = nullptr;
     const FormulaNode* right = nullptr;
@@ -42,6 +44,7 @@ public:
 
     static constexpr std::size_t MAX_NODE_LEN = 64;
     static constexpr std::size_t MAX_NODE_COUNT = 256;
+    static constexpr std::size_t MAX_PARAM_COUNT = 16;
 
     FormulaParser() = default;
     FormulaParser(const FormulaParser&) = delete;
@@ -61,10 +64,13 @@ public:
 private:
     float ValueNode(const FormulaNode& node) const;
     float Property(const FormulaNode& node) const;
+    // P1 to P@ name the slots, which nothing fills.
+    float Parameter(const FormulaNode& node) const;
 
     Handle<KzNetObject> m_selfObj, m_targetObj, m_selfSkillObj;
     Parameters m_parameter;
     bool m_UseParameter = false;
+    std::array<float, MAX_PARAM_COUNT> m_param{};
     std::vector<FormulaNode> m_formulaNode;
     const FormulaNode* m_root = nullptr;
 };

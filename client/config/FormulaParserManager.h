@@ -8,7 +8,11 @@ namespace client {
 // last evaluation, and uses them again wherever a call names none.
 class FormulaParserManager {
 public:
+    // A formula has fewer characters than this.
     static constexpr std::size_t MAX_FORMULA_LEN = 256;
+    static constexpr std::size_t MAX_NODE_LEN = FormulaParser::MAX_NODE_LEN;
+    static constexpr std::size_t MAX_NODE_COUNT = FormulaParser::MAX_NODE_COUNT;
+    static constexpr std::size_t MAX_PARAM_COUNT = FormulaParser::MAX_PARAM_COUNT;
 
     static FormulaParserManager& Instance();
 

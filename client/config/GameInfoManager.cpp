@@ -154,6 +154,7 @@ void GameInfoManager::SetAttibutes(const PathFormatter::Values& values)
 
 void GameInfoManager::SetAttibute(const std::string& key, std::string value)
 {
+    CheckPath(key, value);
     Self().m_dicAttibute[key] = std::move(value);
 }
 

@@ -61,7 +61,8 @@ public:
     // False only while this build is under store review.
     static bool ReviewStatus();
 
-    // None of these reaches the saved document. Only the first fills in items.
+    // None of these reaches the saved document. Only the first fills in items. They throw for a path that
+    // leaves persistent storage, as the layers do.
     static void SetAttibutes(const PathFormatter::Values& values);
     static void SetAttibute(const std::string& key, std::string value);
     static void SetAttibuteForSave(const std::string& key, std::string value);

@@ -45,14 +45,24 @@ struct AdvertCfg {
 
 class AdvertCfgLoader final : public TableLoader<AdvertCfg, "advert_cfg"> {
 public:
-    static constexpr std::string_view AppInit = "AppInitAnd";
+    // The name of the row that GetappInit finds; empty until the table is read.
+    const std::string& AppInit() const { return m_appInit; }
 
     ConfigRows<AdvertCfg> GetAdvertList() const { return m_data.All(); }
-    const AdvertCfg* GetappInit() const { return m_data.Last(&Record::Name, AppInit); }
+    const AdvertCfg* GetappInit() const { return m_data.Last(&Record::Name, m_appInit); }
     std::string GetCodeId() const
     {
         return ValueOr(m_data.Last(&Record::Name, "CodeId"), &Record::AppOrUnitID);
     }
+
+private:
+    void OnLoad() override
+    {
+        TableLoader::OnLoad();
+        m_appInit = "AppInitAnd";
+    }
+
+    std::string m_appInit;
 };
 
 } // namespace client

@@ -26,11 +26,6 @@ int RoleKeyCfgLoader::GetSexByProf(int prof) const
     return ValueOr(m_dataProf.Find(prof), &RoleKeyCfg::Sex, -1);
 }
 
-std::string RoleKeyCfgLoader::GetSexSpriteName(int rolekey) const
-{
-    return GetSexByRoleKey(rolekey) == 0 ? "COM_sex_man" : "COM_sex_woman";
-}
-
 Vec3 RoleKeyCfgLoader::GetSize(int rolekey) const
 {
     const std::vector<std::string> parts = Split(ValueOr(m_data.Find(rolekey), &RoleKeyCfg::Size), ',');

@@ -26,7 +26,11 @@ public:
     int GetProfByRoleKey(int roleKey) const;
     int GetSexByProf(int prof) const;
     // The woman's for an unknown key.
-    std::string GetSexSpriteName(int rolekey) const;
+    std::string GetSexSpriteName(int rolekey) const
+    {
+        return std::string(SexSpriteName(GetSexByRoleKey(rolekey)));
+    }
+    static std::string_view SexSpriteName(int sex) { return sex == 0 ? "COM_sex_man" : "COM_sex_woman"; }
     // (1, 1, 1) unless the row gives three numbers.
     Vec3 GetSize(int rolekey) const;
 

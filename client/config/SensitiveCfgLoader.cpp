@@ -14,7 +14,13 @@ std::string SensitiveCfgLoader::FromatDirtyLanguage(std::string_view language) c
 
 bool SensitiveCfgLoader::ContainDirtyLanguage(std::string_view language) const
 {
-    return FromatDirtyLanguage(language) != language;
+    const std::u32string text = Utf8::Decode(language);
+    for (std::size_t start = 0; start < text.size(); ++start)
+        if (const auto listed = m_data.find(text[start]); listed != m_data.end())
+            for (std::size_t length = 1; start + length <= text.size(); ++length)
+                if (std::ranges::count(listed->second, text.substr(start, length)) > 0)
+                    return true;
+    return false;
 }
 
 std::string SensitiveCfgLoader::FormatDirtyLanguage(const WordTable& words, std::string_view language,

@@ -201,13 +201,14 @@ Vec3 GetVector2Forward(const Vec3& forward)
     return {forward.x, 0, forward.z};
 }
 
-// Straight ahead of the origin when there is no camera.
 Ray GetRay()
 {
+    // The engine's main camera, which the scene manager takes up after every scene load.
     const Handle<Camera> camera = Camera::Main();
     if (!camera)
-        return {Vec3(0), Axis::Forward};
-    return camera->ScreenPointToRay(Vec2(Window::Size()) / 2.0f);
+        throw std::logic_error("there is no main camera to cast a ray from");
+    const IVec2 screen = Window::Size();
+    return camera->ScreenPointToRay(Vec2(screen.x / 2, screen.y / 2));
 }
 
 } // namespace client::GameConvert

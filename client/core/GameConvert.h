@@ -62,7 +62,7 @@ std::vector<std::string> StringSplit(std::string_view value, char split);
 // Flattened onto the ground, and not normalised.
 Vec3 GetVector2Forward(const Transform& transform);
 Vec3 GetVector2Forward(const Vec3& forward);
-// From the main camera through the middle of the screen.
+// From the main camera through the middle of the screen. Throws std::logic_error without one.
 Ray GetRay();
 
 } // namespace client::GameConvert

@@ -4,7 +4,9 @@
 #include "client/config/LanguageTables.h"
 #include "client/core/GameParamManager.h"
 #include "client/core/GameTools.h"
+#include "client/ui/framework/PanelManager.h"
 #include "engine/base/CompositeFormat.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <cmath>
 
@@ -51,6 +53,21 @@ std::string FormatStringByLanguage(std::string_view format, const Arguments& arg
 std::string GetLanguageThenFormat(std::string_view key, const Arguments& args)
 {
     return FormatStringByLanguage(GetLanguage(key), args);
+}
+
+void ShowSystemMessage(std::string_view message)
+{
+    const Handle<UIBase> panel = PanelManager::OpenPanel(SystemMessagePanel, UILAYER::HIGH);
+    if (!panel)
+        return;
+    const auto show = TypeRegistry::Get().Bind<Delegate<void(std::string)>>(*panel, "ShowSystemMessage");
+    if (show)
+        show(std::string(message));
+}
+
+void ShowSystemMessageByLanguage(std::string_view key, const Arguments& args)
+{
+    ShowSystemMessage(Localize(key, args));
 }
 
 Color SetNameColor(int colorId)

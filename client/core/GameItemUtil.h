@@ -28,7 +28,9 @@ std::string Localize(std::string_view key, const Arguments& args = {});
 std::string FormatStringByLanguage(std::string_view format, const Arguments& args);
 std::string GetLanguageThenFormat(std::string_view key, const Arguments& args = {});
 
-// One toast line.
+inline constexpr std::string_view SystemMessagePanel = "SystemMessagePanel";
+
+// One toast line, through the method "ShowSystemMessage" (one text) that the panel registers.
 void ShowSystemMessage(std::string_view message);
 void ShowSystemMessageByLanguage(std::string_view key, const Arguments& args = {});
 

@@ -137,7 +137,11 @@ void GameSocket::Connect(std::string_view host, int port)
         m_stream = std::make_unique<Stream>();
         m_state = GameSocketStates::Connecting;
         m_thread = std::jthread([this](const std::stop_token& stop) {
-            Guarded("Socket =====   exception3", [&] { Run(stop); });
+            try {
+                Run(stop);
+            } catch (const std::exception& error) {
+                Log::Warning("Socket =====   exception3 ({})   time:{}", error.what(), LocalTime());
+            }
             OnDisconnected();
         });
     } catch (const std::exception& error) {

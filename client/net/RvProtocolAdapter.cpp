@@ -55,6 +55,17 @@ constexpr HandlerInfo handlerTable[] = {
     {Opcodes::StocCpAddMultiObject, GameEventTypes::EngineAddMultiSceneObject},
 };
 
+constexpr bool MapsEachOpcodeOnce()
+{
+    for (auto row = std::begin(handlerTable); row != std::end(handlerTable); ++row) {
+        if (std::ranges::find(std::next(row), std::end(handlerTable), row->opcode, &HandlerInfo::opcode) !=
+            std::end(handlerTable))
+            return false;
+    }
+    return true;
+}
+static_assert(MapsEachOpcodeOnce(), "an opcode is mapped to several events");
+
 template <class T>
 class Pool {
 public:

@@ -85,15 +85,20 @@ TEST_F(ServerTest, ChangesReachThoseInTheStageAndPrivateOnesOnlyTheirOwner)
         std::make_unique<standin::Actor>(m_server->GetSchema(), m_server->NewId(), EntityType::ItemEntity));
     arena.Set("Speed", 4);
     m_server.PlayerNamed("ann").Increase("Gold", 5);
+    // Large enough to go compressed, at one level and then the other.
     arena.SendToOthers(m_server.PlayerNamed("ann"), SERVER_CUSTOMMSG_CHAT, std::string(500, 'x'));
+    arena.SendToOthers(m_server.PlayerNamed("ann"), SERVER_CUSTOMMSG_CHAT, std::string(300, 'y'));
     m_server.Settle();
     EXPECT_EQ(bob.Property(bot.Id(), "Speed"), Param(3.0));
     EXPECT_EQ(bob.Property(0, "Speed"), Param(4.0));
     EXPECT_EQ(ann.Property(ann.Id(), "Gold"), Param(105));
     EXPECT_TRUE(bob.Property(ann.Id(), "Gold").IsEmpty());
     EXPECT_TRUE(bob.Sees(thing.Id()));
-    EXPECT_EQ(bob.Take(SERVER_CUSTOMMSG_CHAT).at(0).GetString(1).size(), 500u);
+    const std::vector<CustomParam> lines = bob.Take(SERVER_CUSTOMMSG_CHAT);
+    EXPECT_EQ(lines.at(0).GetString(1), std::string(500, 'x'));
+    EXPECT_EQ(lines.at(1).GetString(1), std::string(300, 'y'));
     EXPECT_EQ(bob.OpcodesSeen().back(), Opcodes::StocCpCustom);
+    EXPECT_EQ(bob.BlockLevels(), (std::set{1, 3}));
     EXPECT_TRUE(ann.Take(SERVER_CUSTOMMSG_CHAT).empty());
     EXPECT_FALSE(away.Sees(ann.Id()) || away.Sees(bot.Id()) || away.Property(0, "Speed").IsValid());
 

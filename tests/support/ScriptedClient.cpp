@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedClient.h"
 
 #include "client/net/RvProtocolAdapter.h"
+#include "client/net/wire/BlockCodec.h"
 #include "client/net/wire/RoleInfo.h"
 
 namespace tests {
@@ -31,6 +32,9 @@ void ScriptedClient::Poll()
     std::string_view bytes = m_connection->Read();
     while (const auto frame = m_frames.Next(bytes)) {
         m_opcodes.push_back(OpcodeOf(*frame));
+        if (m_opcodes.back() >= Opcodes::StocCompressedMsgBegin && frame->size() > 1)
+            m_blockLevels.insert(
+                static_cast<int>(static_cast<unsigned char>((*frame)[1]) >> BlockCodec::LevelShift & 3));
         if (const Pooled<NetReceiver> message = RvProtocolAdapter::FetchNetReceiver(*frame))
             OnMessage(*message);
     }

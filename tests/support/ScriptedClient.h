@@ -7,6 +7,7 @@
 #include "standin/Connection.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     std::vector<CustomParam> Take(SERVER_CUSTOM_MESSAGE_ENUM id) { return std::exchange(m_customs[id], {}); }
     // The opcodes of all that has arrived, as they were on the wire.
     const std::vector<Opcodes>& OpcodesSeen() const { return m_opcodes; }
+    // The levels of the compressed payloads among them.
+    const std::set<int>& BlockLevels() const { return m_blockLevels; }
 
     int ErrorCode() const { return m_errorCode; }
     int SceneId() const { return m_sceneId; }
@@ -60,6 +63,7 @@ private:
     FrameReader m_frames;
     std::vector<RvPropertyEntry> m_schema;
     std::vector<Opcodes> m_opcodes;
+    std::set<int> m_blockLevels;
     std::map<SERVER_CUSTOM_MESSAGE_ENUM, std::vector<CustomParam>> m_customs;
     std::map<std::int64_t, std::map<std::string, Param>> m_objects;
     int m_errorCode = 0;

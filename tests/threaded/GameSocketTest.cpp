@@ -150,6 +150,22 @@ TEST_F(GameSocketTest, TriesTheAddressesInTurn)
     EXPECT_THAT(TakeEvents(), ElementsAre(ConnectedToServer));
 }
 
+TEST_F(GameSocketTest, ConnectsOverIPv6)
+{
+    std::optional<standin::Listener> listener;
+    try {
+        listener.emplace(0, true);
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << error.what();
+    }
+    NetworkManager::Connect("::1", listener->Port());
+    WaitUntil([&] { return (m_server = listener->Accept()) != nullptr; });
+    WaitUntil(&NetworkManager::Connected);
+    EXPECT_EQ(NetworkManager::Socket()->ConnectedIPAddr(), "::1");
+    NetworkManager::SendReady();
+    ExpectOnTheWire("06 EE EE");
+}
+
 TEST_F(GameSocketTest, PausesBetweenRefusedPassesAndRaisesNothing)
 {
     const auto start = std::chrono::steady_clock::now();

@@ -37,6 +37,16 @@ enum class ObjectIDTypes : std::int8_t { SceneObject, ViewObject, Scene, View };
 enum class E_VIEW_ID_DEF { VIEW_ID_TOOL_Box = 1, VIEW_ID_EQUIP = 2 };
 using enum E_VIEW_ID_DEF;
 
+// The store or platform that a login request comes through; 0 when there is none.
+enum class E_LOGIN_TYPE {
+    LOGIN_ANDROID = 1,
+    LOGIN_UC = 2,
+    LOGIN_DRAVOLEN_IOS = 3,
+    LOGIN_YSDK_QQ = 11,
+    LOGIN_YSDK_WECHAT = 12,
+};
+using enum E_LOGIN_TYPE;
+
 // The config id of a scene object names the class of the entity that shows it.
 enum class EntityType { PlayerEntity, NpcEntity, ItemEntity, ClientEntity };
 

@@ -1,6 +1,8 @@
 #include "client/ui/framework/SImage.h"
 
 #include "client/assets/IconManager.h"
+#include "client/config/ConfigManager.h"
+#include "client/config/RoleTables.h"
 #include "engine/host/Window.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,12 @@ void SImage::MaskScale()
     const Vec2 picture = image.NaturalSize();
     const float ratio = (screen.x / screen.y) / (picture.x / picture.y);
     GetTransform().SetLocalScale(GetTransform().LocalScale() * std::max(ratio, 1 / ratio));
+}
+
+void SetSexSpriteName(SImage& img, int rolekey)
+{
+    const auto roles = ConfigManager::Get<RoleKeyCfgLoader>();
+    img.SetSpriteName(RoleKeyCfgLoader::SexSpriteName(roles ? roles->GetSexByRoleKey(rolekey) : -1));
 }
 
 } // namespace client

@@ -24,4 +24,7 @@ private:
     bool m_maskScale = false;
 };
 
+// The man's sign for a role key whose Sex is 0, and the woman's for any other, an unknown one included.
+void SetSexSpriteName(SImage& img, int rolekey);
+
 } // namespace client

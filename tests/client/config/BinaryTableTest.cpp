@@ -1,6 +1,7 @@
 #include "client/config/BinaryTable.h"
 
 #include "client/config/AllLoaders.h"
+#include "engine/base/Bytes.h"
 #include "tests/support/TestLog.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@ namespace {
 
 using namespace client;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 
 template <class Record>
@@ -118,6 +120,22 @@ TEST(BinaryTable, ABadRowEndsTheTableAndKeepsTheRowsBeforeIt)
         EXPECT_EQ(log.Count(reason), 1) << reason;
         EXPECT_EQ(log.TakeErrors("读取配置文件sample失败，请检查配置, \n"), 1) << reason;
     }
+}
+
+TEST(BinaryTable, ReadsOneValueAtATime)
+{
+    Everything record;
+    const std::vector<ConfigField> fields = FieldsOf(record);
+    std::string_view bytes = "\x93\x01\x02\x03\xa2hi\x05\x92";
+    ReadFieldValue(bytes, fields[3]);
+    ReadFieldValue(bytes, fields[8]);
+    EXPECT_EQ(std::tuple(record.f, record.a, bytes), std::tuple(Vec3(1, 2, 3), "hi", "\x05\x92"));
+    EXPECT_THROW(ReadFieldValue(bytes, fields[8]), DataError);
+    ReadFieldValue(bytes, fields[7]);
+    EXPECT_EQ(record.b, 5);
+    for (std::string_view rest : {"\x92"sv, ""sv})
+        EXPECT_THAT([&] { ReadFieldValue(rest, fields[7]); },
+                    testing::ThrowsMessage<DataError>(testing::StrEq("Failed to read messagepack object")));
 }
 
 TEST(BinaryTable, EmptinessIsNoError)

@@ -68,6 +68,8 @@ TEST_F(GameInfo, NoLayerLeadsAWrittenPathOutOfPersistentStorage)
     const TestFolder outside;
     std::filesystem::create_directories(m_data);
     std::filesystem::create_directory_symlink(outside.Path(), m_data + "link");
+    std::filesystem::create_directory(m_data + "inner");
+    std::filesystem::create_directory_symlink(m_data + "inner", m_data + "link2");
     const std::string members[] = {
         R"("patch_cache":"{0:persistent_path}")",
         R"("patch_cache":"{0:persistent_path}a/..")",
@@ -79,6 +81,7 @@ TEST_F(GameInfo, NoLayerLeadsAWrittenPathOutOfPersistentStorage)
         R"("patch_local":"{0:persistent_path}missing/../link/a")",
         R"("patch_local":")" + m_data.substr(0, m_data.size() - 1) + R"(-sibling")",
         R"("server_list_local":"{0:persistent_path}../list.json")",
+        R"("client_config_local":"{0:persistent_path}")",
         R"("persistent_path":"/elsewhere/","client_config_local":"{0:persistent_path}a.json")",
     };
     for (const std::string& member : members) {
@@ -88,6 +91,12 @@ TEST_F(GameInfo, NoLayerLeadsAWrittenPathOutOfPersistentStorage)
     EXPECT_EQ(GameInfoManager::GetAttibute("early"), "");
     EXPECT_EQ(GameInfoManager::GetAttibute("patch_cache"), m_data + "patch_cache");
     EXPECT_TRUE(Saved().IsNull());
+    EXPECT_THROW(GameInfoManager::SetAttibute("patch_cache", "/"), std::runtime_error);
+    EXPECT_THROW(GameInfoManager::SetAttibutes({{"patch_local", "/"}}), std::runtime_error);
+
+    // Only the folder that packs are unpacked into may be persistent storage itself.
+    EXPECT_TRUE(GameInfoManager::LoadClientConfigRemote(
+        R"({"patch_local":"{0:persistent_path}.","patch_cache":"{0:persistent_path}link2/cache"})"));
 }
 
 TEST_F(GameInfo, OnlyABuildNewerThanTheReleasedOneIsUnderReview)

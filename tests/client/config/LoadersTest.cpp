@@ -54,6 +54,47 @@ TEST_F(Loaders, ARepeatedKeyReplacesInPlaceOrFails)
     EXPECT_EQ(pacing.GetValue(1), nullptr);
 }
 
+// Written by hand, so that the order of the items does not come from the code under test.
+TEST_F(Loaders, HandWrittenRowsReadBackFieldByField)
+{
+    using namespace std::string_literals;
+    Add("face_cfg", "\x91\x93\xa2:)\x05\xa5smile");
+    Add("effect_cfg", "\x91\x9f\xa4"
+                      "fire\x07\xa4hand\xcd\x01\xf4\x64\xc3\xc2\xc0\x0c\xc3\xff"
+                      "\x93\x01\x02\x03\x93\xca\x3f\x00\x00\x00\x00\x00\xc0\x02"s);
+    Add("advert_cfg", "\x93\x94\xc0\xa2u1\x01\xaa"
+                      "AppInitAnd\x94\xa1k\xa2u2\x02\xaa"
+                      "AppInitAnd"
+                      "\x94\xc0\xa1"
+                      "c\x03\xa6"
+                      "CodeId");
+
+    FaceCfgLoader faces;
+    faces.LoadFrom(m_bundle);
+    EXPECT_EQ(std::tuple(faces.GetValue(5)->flag, faces.GetValue(5)->Photo), std::tuple(":)", "smile"));
+
+    EffectCfgLoader effects;
+    effects.LoadFrom(m_bundle);
+    const EffectCfg* fire = effects.GetConfig(12);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(std::tuple(fire->AssetName, fire->Audio, fire->BindPoint, fire->Delay, fire->FadeOutTime),
+              std::tuple("fire", 7, "hand", 500, 100));
+    EXPECT_EQ(
+        std::tuple(fire->FollowPosition, fire->FollowRotation, fire->FollowScale, fire->InitFollowRotation),
+        std::tuple(true, false, false, true));
+    EXPECT_EQ(std::tuple(fire->Lifetime, fire->Priority), std::tuple(-1, 2));
+    EXPECT_EQ(std::tuple(fire->LocalPositionVec3, fire->LocalRotationVec3, fire->LocalScaleVec3),
+              std::tuple(Vec3(1, 2, 3), Vec3(0.5f, 0, 0), Vec3(0)));
+
+    AdvertCfgLoader adverts;
+    EXPECT_EQ(adverts.AppInit(), "");
+    adverts.LoadFrom(m_bundle);
+    EXPECT_EQ(adverts.AppInit(), "AppInitAnd");
+    EXPECT_EQ(adverts.GetappInit()->AppKey, "k");
+    EXPECT_EQ(adverts.GetCodeId(), "c");
+    EXPECT_EQ(adverts.GetAdvertList().size(), 3u);
+}
+
 TEST_F(Loaders, ScansAnswerFromTheFirstOrTheLastMatch)
 {
     ShopItemColorCfgLoader colors;

@@ -5,6 +5,7 @@
 #include "client/core/GameTools.h"
 #include "client/core/TransformUtil.h"
 #include "client/core/TypeConvert.h"
+#include "engine/render/Camera.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Tables.h"
 
@@ -122,6 +123,19 @@ TEST_F(Utilities, TreesAreSearchedDepthFirst)
     GameItemUtil::SetOrient(top.GetTransform(), 0);
     const Vec3 down = TransformUtil::GetQuaternion(top.GetTransform(), 45) * Axis::Forward;
     EXPECT_LT(AngleBetween(down, {1, -1, 0}), 0.1f);
+}
+
+TEST_F(Utilities, TheRayGoesFromTheMainCameraThroughTheMiddleOfTheScreen)
+{
+    EXPECT_THROW(GetRay(), std::logic_error);
+    Object& eye = Object::Create("eye");
+    eye.SetTag(std::string(Camera::MainTag));
+    eye.GetTransform().SetPosition({0, 2, -10});
+    eye.GetTransform().SetRotation(FromEuler({30, 90, 0}));
+    eye.AddComponent<Camera>();
+    const Ray ray = GetRay();
+    EXPECT_LT(AngleBetween(ray.direction, eye.GetTransform().Forward()), 0.5f);
+    EXPECT_LT(glm::length(ray.origin - eye.GetTransform().Position()), 1.0f);
 }
 
 } // namespace

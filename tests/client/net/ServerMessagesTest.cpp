@@ -6,6 +6,53 @@
 #include "tests/support/Tables.h"
 #include "tests/support/TestLinks.h"
 
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Counts what this program allocates on a thread while that thread asks it to. Not under the address
+// sanitizer, whose allocator would then miss the mistakes it is there to find.
+thread_local bool countAllocations = false;
+thread_local int allocations = 0;
+
+} // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+void* operator new(std::size_t size)
+{
+    allocations += countAllocations ? 1 : 0;
+    if (void* memory = std::malloc(size > 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
+#endif
+
 namespace tests {
 namespace {
 
@@ -247,6 +294,41 @@ TEST_F(ServerMessagesTest, CustomCallbacksAreIsolatedAndTheLaterOfTwinsIsRemoved
 
     NetworkManager::RegisterServerCustom(static_cast<SERVER_CUSTOM_MESSAGE_ENUM>(1), twin);
     EXPECT_EQ(m_log.TakeErrors("no server custom message 1"), 1);
+}
+
+// What the receiving thread does is done here on the main one, whose allocations are counted.
+TEST_F(ServerMessagesTest, SteadyTrafficAllocatesNothing)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+    int heard = 0;
+    NetworkManager::RegisterServerCustom(SERVER_CUSTOMMSG_ROOM,
+                                         [&](CustomParam& args) { heard += args.GetInt(1); });
+    Objects::MainPlayer()->RegisterPropertyChange(
+        [&](std::string_view, const Param&, const Param& now) { heard += now.GetInt(); });
+    const std::string traffic =
+        FromHex("6D 00" + Id5 + "01 00 01 00 01 EE EE | 6D 00" + Id5 +
+                "01 00 01 00 02 EE EE | 7C 02 00 04 3C 00 00 00 04 10 00 00 00 EE EE");
+    const auto exchange = [&] {
+        m_adapter.FeedData(traffic);
+        RunFrames();
+        Pooled<NetSender> request = RvProtocolAdapter::FetchSender();
+        request->WriteOpcode(Opcodes::CtosCustom);
+        request->WriteCustom(static_cast<int>(CLIENT_CUSTOMMSG_ROOM),
+                             *CustomParam::Of(SUB_CUSTOMMSG_JOIN_ROOM, std::int64_t{7}, 2.5f));
+        request->Transfer();
+    };
+    for (int round = 0; round < 3; ++round)
+        exchange();
+
+    heard = 0;
+    countAllocations = true;
+    for (int round = 0; round < 10; ++round)
+        exchange();
+    countAllocations = false;
+    EXPECT_EQ(heard, 190);
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(ServerMessagesTest, ABurstOfCustomMessagesIsSpreadOverFramesInOrder)

@@ -1,4 +1,5 @@
 #include "client/net/RvProtocolAdapter.h"
+#include "client/net/wire/CustomMessages.h"
 #include "client/net/wire/RoleInfo.h"
 #include "client/net/wire/RvNetDefine.h"
 #include "tests/support/Hex.h"
@@ -49,6 +50,10 @@ TEST(NetSenderTest, WritesEachKindOfArgumentWithItsTag)
         EXPECT_EQ(ToHex(sender.Message()), expected);
     }
     EXPECT_THROW(NetSender().WriteArg(Param(ObjectRef())), std::invalid_argument);
+
+    NetSender custom;
+    custom.WriteCustom(static_cast<int>(CLIENT_CUSTOMMSG_QUERY_SERVER_TIME), CustomParam());
+    EXPECT_EQ(ToHex(custom.Message()), "01 00 04 38 00 00 00");
 }
 
 TEST(NetSenderTest, EscapesOnceAndRefusesWhatDoesNotFit)
@@ -108,10 +113,11 @@ TEST(NetReceiverTest, ComesFromThePoolOfItsSizeAndGoesBack)
     const auto plain = [](std::size_t length) {
         return RvProtocolAdapter::FetchNetReceiver(std::string(length, '\x6C'));
     };
-    const auto zipped = [](std::uint32_t announced) {
+    const auto zipped = [](std::uint32_t announced, std::size_t length = 10) {
         NetSender frame(Opcodes::StocCompressedMsgBegin);
         frame.WriteBytes(FromHex("06 00 00 00 00"));
         frame.WriteUInt32(announced);
+        frame.WriteBytes(std::string(length - 10, '\0'));
         return RvProtocolAdapter::FetchNetReceiver(frame.Message());
     };
     RvProtocolAdapter::Clear();
@@ -121,6 +127,8 @@ TEST(NetReceiverTest, ComesFromThePoolOfItsSizeAndGoesBack)
     EXPECT_EQ(zipped(2047)->BufferSize(), 2048u);
     EXPECT_EQ(zipped(5000)->BufferSize(), 8192u);
     EXPECT_EQ(zipped(8192)->BufferSize(), 2'048'000u);
+    EXPECT_EQ(zipped(5000, 3000)->BufferSize(), 8192u);
+    EXPECT_EQ(zipped(10'000, 3000)->BufferSize(), 2'048'000u);
 
     const NetReceiver* first = plain(500).get();
     const auto again = plain(600);

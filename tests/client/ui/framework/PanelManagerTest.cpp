@@ -4,6 +4,8 @@
 #include "client/assets/Utility.h"
 #include "client/config/ConfigManager.h"
 #include "client/config/InterfaceTables.h"
+#include "client/core/GameItemUtil.h"
+#include "client/core/GameParamManager.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/ClientTest.h"
@@ -37,6 +39,18 @@ public:
             if (const auto action = s_test->m_inHook.extract(UiName() + "." + hook))
                 action.mapped()();
         }
+    };
+
+    // Takes the texts of system messages.
+    class ToastPanel final : public UIBase {
+    public:
+        static void Describe(TypeBuilder<ToastPanel>& type)
+        {
+            type.Method("ShowSystemMessage", &ToastPanel::Show);
+        }
+
+    private:
+        void Show(std::string line) { s_test->m_trace += line + " "; }
     };
 
 protected:
@@ -208,6 +222,18 @@ TEST_F(PanelManagerTest, AddsTheClassOfThePanelsNameAndKeepsAPhonesMargins)
     const auto rect = PanelManager::GetPanel("Plain")->GetComponent<RectTransform>();
     EXPECT_EQ(rect->OffsetMin(), Vec2(109, 0));
     EXPECT_EQ(rect->OffsetMax(), Vec2(-109, 0));
+}
+
+TEST_F(PanelManagerTest, ASystemMessageIsShownOnTheHighBandInThePlayersLanguage)
+{
+    TypeRegistry::Get().Add<ToastPanel, UIBase>("ToastPanel");
+    WritePanel(std::string(GameItemUtil::SystemMessagePanel), {{"RectTransform"}, {"ToastPanel"}});
+    LoadTables();
+    GameParamManager::SetLanguage(LanguageType::English);
+    GameItemUtil::ShowSystemMessage("hello");
+    GameItemUtil::ShowSystemMessageByLanguage("notenoughpeople", {"unused"});
+    EXPECT_EQ(Trace(), "opened:SystemMessagePanel hello Waiting for players… ");
+    EXPECT_EQ(PanelManager::GetPanel(GameItemUtil::SystemMessagePanel)->UiLayer(), UILAYER::HIGH);
 }
 
 } // namespace
