@@ -1,4 +1,3 @@
-#include "client/core/InputManager.h"
 #include "client/world/PlayerEntity.h"
 #include "client/world/SceneManager.h"
 #include "client/world/camera/CameraCompoment.h"
@@ -11,44 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "tests/client/world/WorldTest.h"
+#include "tests/client/world/LocalPlayerTest.h"
 
 namespace tests {
 namespace {
 
-constexpr std::int64_t Me = 5;
-
-// The local player, as a scene sets it up, under the scene's main camera.
-class CameraTest : public WorldTest {
-protected:
-    CameraTest()
-    {
-        InputManager::CreateInstance();
-        SceneManager::CreateInstance();
-        Object& camera = Object::Create("camera");
-        camera.SetTag(std::string(Camera::MainTag));
-        m_camera = &camera.AddComponent<Camera>();
-        SceneManager::SetMainCamera(m_camera);
-    }
-
-    Handle<PlayerEntity> MakeMe(int camp, const char* model)
-    {
-        KzNetObjectManager::SetMainPlayerID(Me);
-        auto object = MakeObject(Me, 0, {{"RoomCamp", Param(camp)}, {"ModelName", Param(model)}});
-        KzNetObjectManager::AddSceneObject(object);
-        const Handle<PlayerEntity> me = EntityManager::CreateEntityFromNetObject(object).As<PlayerEntity>();
-        EntityManager::AddEntity(*me);
-        RunUntilReady(me);
-        me->EnableCompoment<PlayerInputCompoment>();
-        m_input = me->GetCompoment<PlayerInputCompoment>();
-        return me;
-    }
-
-    Transform& Cam() const { return m_camera->GetTransform(); }
-
-    Handle<Camera> m_camera;
-    Handle<PlayerInputCompoment> m_input;
-};
+using CameraTest = LocalPlayerTest;
 
 TEST_F(CameraTest, TheHiderOrbitsAtADistanceAndHeightOfItsSize)
 {
