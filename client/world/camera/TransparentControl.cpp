@@ -19,6 +19,14 @@ void TransparentControl::SetTarget(PlayerEntity& entity, float height)
     m_height = height;
 }
 
+std::vector<Handle<Renderer>> TransparentControl::Faded() const
+{
+    std::vector<Handle<Renderer>> faded;
+    for (const TransparentParam& param : m_transparentDic)
+        faded.push_back(param.renderer);
+    return faded;
+}
+
 void TransparentControl::OnFrame()
 {
     if (!m_entity)
