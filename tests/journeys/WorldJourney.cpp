@@ -5,9 +5,9 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/NetReceiver.h"
-#include "client/world/EntityManager.h"
 #include "client/ui/framework/Handlers.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/world/EntityManager.h"
 #include "client/world/GameTestCompoment.h"
 #include "client/world/PathFindingManager.h"
 #include "client/world/SceneManager.h"
@@ -160,15 +160,18 @@ TEST_F(journey, world)
     EXPECT_FALSE(fader->Faded().empty());
     Picture("faded");
 
-    // Bob walks across the cell in steps of the stand-in's, and is seen to walk, not to jump from place to place.
+    // Bob walks across the cell in steps of the stand-in's, and is seen to walk, not to jump from place to
+    // place.
     const Handle<BaseEntity> bobShown = EntityManager::GetEntity(bob.Id());
     const Vec3 bobFrom = bobShown->Position();
-    const auto Reports = [&] { return static_cast<int>(Server().Sent(CLIENT_CUSTOMMSG_REQUEST_MOVE).size()); };
+    const auto Reports = [&] {
+        return static_cast<int>(Server().Sent(CLIENT_CUSTOMMSG_REQUEST_MOVE).size());
+    };
     const int still = Reports();
     float longestStep = 0;
     for (int step = 1; step <= 8; ++step) {
-        bobsClient.Send(CLIENT_CUSTOMMSG_REQUEST_MOVE, 0, bobFrom.x + 0.3f * static_cast<float>(step), bobFrom.y,
-                        bobFrom.z, 0.0f, false);
+        bobsClient.Send(CLIENT_CUSTOMMSG_REQUEST_MOVE, 0, bobFrom.x + 0.3f * static_cast<float>(step),
+                        bobFrom.y, bobFrom.z, 0.0f, false);
         for (int frame = 0; frame < 6; ++frame) {
             const Vec3 before = bobShown->Position();
             RunFrames();

@@ -59,8 +59,8 @@ void CameraCompoment::Drive(BaseEntity& player)
         m_height = std::min(m_height + rise, MaxHeight);
     } else if (rise < 0) {
         // Low enough to look along the ground, never so low that the near plane dips under it.
-        const float lowest =
-            MinHeight + m_camFovHeight + m_nearDis * std::sin(glm::radians(m_xRotation)) - player.EntitySize().y;
+        const float lowest = MinHeight + m_camFovHeight + m_nearDis * std::sin(glm::radians(m_xRotation)) -
+                             player.EntitySize().y;
         m_height = std::max(m_height + rise, lowest);
     }
     ApplyAngles();

@@ -69,8 +69,10 @@ void TransparentControl::FindOccluders()
     const float distance = glm::distance(from, to);
     if (distance <= 0)
         return;
-    const LayerMask transparentLayer = LayerMask::All().Without(Layers::Index("Player")).Without(Layers::Index("NPC"));
-    for (const RayHit& hit : Physics::RaycastAll({from, (to - from) / distance}, distance, transparentLayer)) {
+    const LayerMask transparentLayer =
+        LayerMask::All().Without(Layers::Index("Player")).Without(Layers::Index("NPC"));
+    for (const RayHit& hit :
+         Physics::RaycastAll({from, (to - from) / distance}, distance, transparentLayer)) {
         if (!hit.collider)
             continue;
         for (const Handle<Renderer>& renderer : hit.collider->Owner().GetComponentsInChildren<Renderer>())
@@ -81,7 +83,8 @@ void TransparentControl::FindOccluders()
 
 void TransparentControl::Mark(Renderer& renderer)
 {
-    const auto found = std::ranges::find(m_transparentDic, Handle<Renderer>(&renderer), &TransparentParam::renderer);
+    const auto found =
+        std::ranges::find(m_transparentDic, Handle<Renderer>(&renderer), &TransparentParam::renderer);
     if (found != m_transparentDic.end()) {
         found->isTransparent = true;
         return;

@@ -29,11 +29,12 @@ void CaptorsCompoment::OnCreate(BaseEntity& entity)
 
 void CaptorsCompoment::RefreshReach()
 {
-    m_hitDis = m_player ? static_cast<float>(m_player->GetPropInt("AtkDis") + m_player->GetPropInt("AtkDisAdd")) : 0;
+    m_hitDis =
+        m_player ? static_cast<float>(m_player->GetPropInt("AtkDis") + m_player->GetPropInt("AtkDisAdd")) : 0;
 }
 
-void CaptorsCompoment::OnPropertyChange(KzNetObject& /*object*/, std::string_view name, const Param& /*oldValue*/,
-                                        const Param& /*newValue*/)
+void CaptorsCompoment::OnPropertyChange(KzNetObject& /*object*/, std::string_view name,
+                                        const Param& /*oldValue*/, const Param& /*newValue*/)
 {
     if (name == "AtkDis" || name == "AtkDisAdd")
         RefreshReach();

@@ -58,8 +58,9 @@ void HiderCompoment::OnUpdate()
 void HiderCompoment::LookOther()
 {
     BaseEntity& entity = *Entity();
-    PlayerCamera* camera = entity.IsDead() ? static_cast<PlayerCamera*>(entity.GetCompoment<DieCameraCompoment>().Get())
-                                           : entity.GetCompoment<CameraCompoment>().Get();
+    PlayerCamera* camera = entity.IsDead()
+                               ? static_cast<PlayerCamera*>(entity.GetCompoment<DieCameraCompoment>().Get())
+                               : entity.GetCompoment<CameraCompoment>().Get();
     m_watch.LookOther(camera);
 }
 

@@ -52,7 +52,8 @@ void TouchCompoment::OnFirstFrame()
 void TouchCompoment::OnDestroyed()
 {
     if (m_setUp && GameEventManager::HasInstance())
-        GameEventManager::UnregisterEvent(GameEventTypes::SetSensivity, {this, &TouchCompoment::SetSensitivity});
+        GameEventManager::UnregisterEvent(GameEventTypes::SetSensivity,
+                                          {this, &TouchCompoment::SetSensitivity});
 }
 
 void TouchCompoment::SetSensitivity()

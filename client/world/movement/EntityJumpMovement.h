@@ -39,7 +39,8 @@ public:
     float gravity = 9.8f;
 
 private:
-    void PropCallBack(KzNetObject& object, std::string_view name, const Param& oldValue, const Param& newValue);
+    void PropCallBack(KzNetObject& object, std::string_view name, const Param& oldValue,
+                      const Param& newValue);
     bool IsFrozen() const;
 
     Handle<CharacterController> m_cc;

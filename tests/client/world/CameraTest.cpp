@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+
 #include "client/world/PlayerEntity.h"
 #include "client/world/SceneManager.h"
 #include "client/world/camera/CameraCompoment.h"
@@ -7,7 +9,6 @@
 #include "client/world/camera/TransparentControl.h"
 #include "client/world/controls/CaptorsCompoment.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/client/world/LocalPlayerTest.h"
@@ -60,7 +61,8 @@ TEST_F(CameraTest, TheSeekersCameraRisesToItsLimitAndTurnsWithinItsAngles)
         float stick;
         float pitch;
     };
-    for (const auto& [drag, stick, pitch] : {Case{-200, 0, -60}, Case{200, 0, 50}, Case{0, -200, -52}, Case{0, 200, 60}}) {
+    for (const auto& [drag, stick, pitch] :
+         {Case{-200, 0, -60}, Case{200, 0, 50}, Case{0, -200, -52}, Case{0, 200, 60}}) {
         camera->SetXYAngle(drag, 0);
         InputManager::UpdateAxis(InputManager::skillHorizontalAxisName, stick);
         RunFrames();

@@ -61,7 +61,8 @@ TEST_F(ControlsTest, AHiderSpectatesEachWatchableMateInTurn)
         mates.push_back(MakePlayer(10 + i, Hider, "Office_Box", {{"RGuid", Param(std::int64_t{100 + i})}}));
         mates.back()->SetPosition({10.0f * i, 0, 0});
     }
-    for (const auto& [rguid, state] : {std::pair{101, 1}, std::pair{150, 0}, std::pair{102, 2}, std::pair{103, 1}})
+    for (const auto& [rguid, state] :
+         {std::pair{101, 1}, std::pair{150, 0}, std::pair{102, 2}, std::pair{103, 1}})
         AddMate(HiderCompoment::HiderObjRec, 7, rguid, state);
     me->SetCurCameraCompoment(CameraCompomentType::Hider);
     me->EnableCompoment<HiderCompoment>();
@@ -96,12 +97,13 @@ TEST_F(ControlsTest, AHiderCarriesOutEveryRequestOfAFrame)
     const Handle<PlayerEntity> me = MakeMe(Hider, "Office_Box");
     me->EnableCompoment<HiderCompoment>();
     for (bool PlayerInputCompoment::*request :
-         {&PlayerInputCompoment::isAddSpeed, &PlayerInputCompoment::isChangeModel, &PlayerInputCompoment::isUseRubber,
-          &PlayerInputCompoment::isWhistle, &PlayerInputCompoment::isLookOther, &PlayerInputCompoment::isJump})
+         {&PlayerInputCompoment::isAddSpeed, &PlayerInputCompoment::isChangeModel,
+          &PlayerInputCompoment::isUseRubber, &PlayerInputCompoment::isWhistle,
+          &PlayerInputCompoment::isLookOther, &PlayerInputCompoment::isJump})
         (*m_input).*request = true;
     RunFrames();
-    EXPECT_FALSE(m_input->isAddSpeed || m_input->isChangeModel || m_input->isUseRubber || m_input->isWhistle ||
-                 m_input->isLookOther || m_input->isJump);
+    EXPECT_FALSE(m_input->isAddSpeed || m_input->isChangeModel || m_input->isUseRubber ||
+                 m_input->isWhistle || m_input->isLookOther || m_input->isJump);
     EXPECT_EQ(me->CurMovementMode(), MovementMode::Jump);
     EXPECT_EQ(EffectManager::MainPlayerEffectCount(), 1) << "one speed-up";
 }
@@ -114,17 +116,19 @@ TEST_F(ControlsTest, ATapSwingsOnlyAtWhatIsInReach)
         bool inReach;
     };
     for (const auto& [distance, inReach] : {Case{4.4f, true}, Case{4.6f, false}}) {
-        const Handle<PlayerEntity> me = MakeMe(Seeker, "Role_PoliceMan",
-                                               {{"AtkDis", Param(3)}, {"AtkDisAdd", Param(1)},
-                                                {"CollideRadius", Param(0.5f)}});
+        const Handle<PlayerEntity> me =
+            MakeMe(Seeker, "Role_PoliceMan",
+                   {{"AtkDis", Param(3)}, {"AtkDisAdd", Param(1)}, {"CollideRadius", Param(0.5f)}});
         me->EnableCompoment<CaptorsCompoment>();
         EventLog events{GameEventTypes::ClientCombatSceneHint, GameEventTypes::BeInjured};
         Tap(WallAt(distance));
         RunFrames();
         EXPECT_EQ(me->IsRun("attack"), inReach) << distance;
-        EXPECT_EQ(events.Take(), inReach ? std::vector<std::string>{} : std::vector<std::string>{"79 distancefar"});
+        EXPECT_EQ(events.Take(),
+                  inReach ? std::vector<std::string>{} : std::vector<std::string>{"79 distancefar"});
         GameEventManager::RaiseEvent(GameEventTypes::AttackEnd);
-        EXPECT_EQ(events.Take(), inReach ? std::vector<std::string>{"99"} : std::vector<std::string>{}) << distance;
+        EXPECT_EQ(events.Take(), inReach ? std::vector<std::string>{"99"} : std::vector<std::string>{})
+            << distance;
         EntityManager::RemoveEntity(Me);
         m_wall->DestroyNow();
     }

@@ -43,7 +43,8 @@ protected:
         for (const auto& [name, value] : more)
             object->SetProperty(name, value);
         KzNetObjectManager::AddSceneObject(object);
-        const Handle<PlayerEntity> player = EntityManager::CreateEntityFromNetObject(object).As<PlayerEntity>();
+        const Handle<PlayerEntity> player =
+            EntityManager::CreateEntityFromNetObject(object).As<PlayerEntity>();
         EntityManager::AddEntity(*player);
         RunUntilReady(player);
         if (id == Me) {

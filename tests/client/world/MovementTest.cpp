@@ -24,7 +24,8 @@ protected:
         step.AddComponent<BoxCollider>(Vec3(0), Vec3(2, 0.2f, 4));
     }
 
-    Handle<PlayerEntity> MakePlayer(std::int64_t id, int camp, std::initializer_list<std::pair<const char*, Param>> more = {})
+    Handle<PlayerEntity> MakePlayer(std::int64_t id, int camp,
+                                    std::initializer_list<std::pair<const char*, Param>> more = {})
     {
         auto object = MakeObject(id, 0,
                                  {{"RoomCamp", Param(camp)},
@@ -33,7 +34,8 @@ protected:
                                   {"JumpSpeed", Param(5.0f)}});
         for (const auto& [name, value] : more)
             object->SetProperty(name, value);
-        const Handle<PlayerEntity> player = EntityManager::CreateEntityFromNetObject(object).As<PlayerEntity>();
+        const Handle<PlayerEntity> player =
+            EntityManager::CreateEntityFromNetObject(object).As<PlayerEntity>();
         RunUntilReady(player);
         player->SetPosition({0, 0.01f, 0});
         player->SetOrient(std::numbers::pi_v<float> / 2, true);
@@ -73,7 +75,8 @@ TEST_F(MovementTest, OnlyAModeWithAWayOfMovingCanBeCurrent)
 
 TEST_F(MovementTest, ASeekerFacesWhereItWalksAndAHiderKeepsItsHeading)
 {
-    for (const auto& [camp, heading] : {std::pair{Seeker, 0.0f}, std::pair{Hider, std::numbers::pi_v<float> / 2}}) {
+    for (const auto& [camp, heading] :
+         {std::pair{Seeker, 0.0f}, std::pair{Hider, std::numbers::pi_v<float> / 2}}) {
         const Handle<PlayerEntity> player = MakePlayer(9 + camp, camp);
         player->MoveTo({3, 0, 0});
         RunSeconds(0.3);
@@ -166,8 +169,9 @@ TEST_F(MovementTest, TheServersMovesWalkOrJumpTeleportingWhenFar)
         float at;   // the x a frame later
         float then; // and a second later
     };
-    for (const auto& [mode, x, flag, at, then] : {Case{0, 3.1f, true, 3.1f, 3.1f}, Case{0, 2.9f, true, 0.17f, 2.9f},
-                                                Case{3, 2.9f, false, 0, 0}, Case{3, 2.9f, true, 0.17f, 2.9f}}) {
+    for (const auto& [mode, x, flag, at, then] :
+         {Case{0, 3.1f, true, 3.1f, 3.1f}, Case{0, 2.9f, true, 0.17f, 2.9f}, Case{3, 2.9f, false, 0, 0},
+          Case{3, 2.9f, true, 0.17f, 2.9f}}) {
         const Handle<PlayerEntity> player = MakePlayer(20 + mode * 10 + flag, Seeker);
         const auto move = CustomParam::Of(mode, x, 0.0f, 0.0f, 0.0f, flag);
         player->DeserializeMovement(*move);
@@ -191,7 +195,8 @@ TEST_F(MovementTest, ARelocationPutsThePlayerOnTheGroundOrTurnsIt)
         Vec3 sent;
         float y;
     };
-    for (const auto& [sent, y] : {Case{{1, 0.5f, 1}, 0}, Case{{1, 1.5f, 1}, 1.5f}, Case{{30, 0.5f, 0}, 0.5f}}) {
+    for (const auto& [sent, y] :
+         {Case{{1, 0.5f, 1}, 0}, Case{{1, 1.5f, 1}, 1.5f}, Case{{30, 0.5f, 0}, 0.5f}}) {
         const auto put = CustomParam::Of(std::uint8_t{RelocateFlags::Position}, sent.x, sent.y, sent.z);
         player->DeserializeRelocate(*put);
         EXPECT_NEAR(player->Position().y, y, 1e-4) << sent.x << " " << sent.y;
