@@ -1,7 +1,10 @@
+#include "client/core/GameParamManager.h"
 #include "client/world/camera/CameraCompoment.h"
 #include "client/world/camera/DieCameraCompoment.h"
 #include "client/world/controls/CaptorsCompoment.h"
 #include "client/world/controls/HiderCompoment.h"
+#include "client/world/controls/TouchCompoment.h"
+#include "engine/host/Window.h"
 #include "engine/physics/Collider.h"
 #include "tests/client/world/LocalPlayerTest.h"
 
@@ -152,6 +155,48 @@ TEST_F(ControlsTest, AFarTapDuringASwingChangesNothingOfIt)
     EXPECT_EQ(events.Take(), std::vector<std::string>{"99"}) << "the wall's miss, not a hit on the far hider";
     GameEventManager::RaiseEvent(GameEventTypes::AttackEnd);
     EXPECT_EQ(events.Take(), std::vector<std::string>{}) << "one swing, one blow";
+}
+
+// A tap may slide up or down but hardly sideways, and never attacks from the corner of the buttons.
+TEST_F(ControlsTest, ATapOfALivingSeekerWhileSeekingIsAnAttack)
+{
+    const Handle<PlayerEntity> me = MakeMe(Seeker, "Role_PoliceMan");
+    me->EnableCompoment<CaptorsCompoment>();
+    Object& area = Object::Create("touch");
+    TouchCompoment& touch = area.AddComponent<TouchCompoment>();
+    RunFrames();
+    const Vec2 screen = Window::Size();
+    EXPECT_NEAR(touch.NoHitRect().x, 572 * screen.x / 1920, 1e-3);
+    struct Case {
+        Vec2 press;
+        Vec2 release;
+        int cloneState;
+        bool attack;
+    };
+    const Vec2 corner = screen * Vec2(1, 0) + Vec2(-20, 20);
+    for (const auto& [press, release, cloneState, attack] :
+         {Case{{600, 300}, {608, 500}, 3, true}, Case{{600, 300}, {611, 300}, 3, false},
+          Case{corner, corner, 3, false}, Case{{600, 300}, {600, 300}, 2, false}}) {
+        KzNetObjectManager::Scene()->SetPropInt("CloneState", cloneState);
+        m_input->isHit = false;
+        PointerEventData event;
+        event.pressed = &area;
+        event.position = press;
+        touch.OnPointerDown(event);
+        event.position = release;
+        touch.OnPointerUp(event);
+        EXPECT_EQ(m_input->isHit, attack) << release.x << " " << release.y << " " << cloneState;
+        if (attack) {
+            EXPECT_EQ(m_input->HitVector, release);
+        }
+    }
+
+    // The setting moves the free-look factors by the table's multiple, and leaves the locked ones.
+    EXPECT_EQ(touch.Sensitivity().ynolock, 180);
+    GameParamManager::SetSensitivity(2);
+    EXPECT_EQ(touch.Sensitivity().ynolock, 210);
+    EXPECT_EQ(touch.Sensitivity().xnolock, 120);
+    EXPECT_EQ(touch.Sensitivity().ylock, 180);
 }
 
 } // namespace
