@@ -247,6 +247,26 @@ TEST_F(journey, world)
                 WrapAngle(glm::degrees(me->Orient())), 1);
     Picture("deck");
 
+    // The seeking begins and the seeker's reach grows: a tap on the deck ahead swings at it, and the end of
+    // the swing sends the blow, which hit nobody.
+    standin::Player& ann = Server().PlayerNamed("Ann");
+    ann.GetStage()->Set("CloneState", 3);
+    ann.Set("AtkDisAdd", 2);
+    WaitUntil("the seeking has begun",
+              [] { return KzNetObjectManager::Scene()->GetPropInt("CloneState") == 3; });
+    const Handle<Camera> camera = SceneManager::mainCamera();
+    const Vec3 look = camera->GetTransform().Forward();
+    const Vec3 ahead = me->Position() + Normalized(Vec3(look.x, 0, look.z)) * 3.0f;
+    ClickAt(Vec2(camera->WorldToScreen(ahead)));
+    WaitUntil("the seeker swings", [&] { return me->IsRun("attack"); });
+    Picture("swing");
+    WaitUntil("the blow is sent", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).empty(); });
+    const std::vector<CustomParam> blows = Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET);
+    ASSERT_EQ(blows.size(), 1);
+    EXPECT_EQ(blows[0].GetLong(1), 0);
+    EXPECT_NEAR(glm::distance(Vec3(blows[0].GetFloat(2), blows[0].GetFloat(3), blows[0].GetFloat(4)), ahead),
+                0, 0.1f);
+
     // From one match scene to the next.
     Server()->NewStage(Market)->Add(Server().PlayerNamed("Ann"));
     WaitUntil("the market is entered", [&] { return run.Entered(Market) == 1 && IsSetUp(); });
