@@ -214,6 +214,7 @@ TEST_F(journey, world)
     Point(PointerPhase::Move, knob + Vec2(60, 0));
     Point(PointerPhase::Move, knob + Vec2(120, 0));
     RunSeconds(0.6);
+    EXPECT_NEAR(InputManager::GetAxis(InputManager::horizontalAxisName), 2, 1e-3) << "the knob is held at its rim";
     Point(PointerPhase::Up, knob + Vec2(120, 0));
     RunSeconds(0.3);
     EXPECT_NEAR(me->Position().x, 3, 0.5);

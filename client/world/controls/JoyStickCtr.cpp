@@ -15,10 +15,11 @@ void JoyStickCtr::Describe(TypeBuilder<JoyStickCtr>& type)
         .Field("moveSpeed", &JoyStickCtr::moveSpeed);
 }
 
-void JoyStickCtr::OnCreated()
+void JoyStickCtr::OnFirstFrame()
 {
     if (!joy || !stick)
         return;
+    m_radius = joy->Size().x / 2;
     if (joyType == JoyType::Rotation) {
         m_leftdis = joy->AnchoredPosition().x + joy->Size().x;
         return;
@@ -31,12 +32,6 @@ void JoyStickCtr::OnCreated()
     for (const Handle<RectTransform>& part : {joy, stick})
         if (const Handle<Graphic> graphic = part->Owner().GetComponent<Graphic>())
             graphic->SetCatchesPointer(true);
-}
-
-void JoyStickCtr::OnFirstFrame()
-{
-    if (joy)
-        m_radius = joy->Size().x / 2;
 }
 
 std::optional<Vec2> JoyStickCtr::InPlane(Vec2 screen) const

@@ -28,7 +28,7 @@ public:
     float moveSpeed = 2;
 
 private:
-    void OnCreated() override;
+    // Once the layout has given the stick its parts.
     void OnFirstFrame() override;
     // Where the pointer is, in the plane of the base and the knob.
     std::optional<Vec2> InPlane(Vec2 screen) const;
