@@ -153,7 +153,16 @@ TEST_F(journey, world)
     EXPECT_TRUE(EntityManager::GetEntity(bob.Id())->AvatarModel());
     Picture("office");
 
-    // Seeking, the camera looks on from behind the cell's back wall, which fades.
+    // The server moves the player to the back of the cell. Seeking, the camera looks on from behind the
+    // cell's back wall, which fades.
+    const auto relocate = [&](const std::vector<std::string>& place) {
+        for (const standin::ConsoleCommand& command : Server()->Commands())
+            if (command.usage.starts_with("relocate "))
+                command.run(Server().PlayerNamed("Ann"), place);
+    };
+    relocate({"-1.6", "0.5", "-10.6"});
+    WaitUntil("Ann is at the back",
+              [&] { return glm::distance(me->Position(), Vec3(-1.6f, 0, -10.6f)) < 0.1f; });
     Seek(*me);
     const Handle<TransparentControl> fader = SceneManager::mainCamera()->GetComponent<TransparentControl>();
     RunSeconds(1.5);
@@ -185,9 +194,7 @@ TEST_F(journey, world)
     EXPECT_EQ(Reports(), still) << "Ann stood still";
 
     // Out of the cell, and the wall is back.
-    for (const standin::ConsoleCommand& command : Server()->Commands())
-        if (command.usage.starts_with("relocate "))
-            command.run(Server().PlayerNamed("Ann"), {"0", "0.5", "1"});
+    relocate({"0", "0.5", "1"});
     WaitUntil("Ann is out of the cell", [&] { return glm::distance(me->Position(), Vec3(0, 0, 1)) < 0.1f; });
     RunFrames(2);
     EXPECT_TRUE(fader->Faded().empty());
@@ -214,7 +221,8 @@ TEST_F(journey, world)
     Point(PointerPhase::Move, knob + Vec2(60, 0));
     Point(PointerPhase::Move, knob + Vec2(120, 0));
     RunSeconds(0.6);
-    EXPECT_NEAR(InputManager::GetAxis(InputManager::horizontalAxisName), 2, 1e-3) << "the knob is held at its rim";
+    EXPECT_NEAR(InputManager::GetAxis(InputManager::horizontalAxisName), 2, 1e-3)
+        << "the knob is held at its rim";
     Point(PointerPhase::Up, knob + Vec2(120, 0));
     RunSeconds(0.3);
     EXPECT_NEAR(me->Position().x, 3, 0.5);
