@@ -35,6 +35,8 @@ WorldTopic::WorldTopic(Server& server) : Topic(server)
     Property("AtkDis", SC_TYPE_DWORD, Plain, 2);
     Property("AtkDisAdd", SC_TYPE_DWORD, Plain, 0);
     Property("CollideRadius", SC_TYPE_FLOAT, Plain, 0.15f);
+    // Of the scene: the phase of a match, which says when a seeker may strike.
+    Property("CloneState", SC_TYPE_DWORD);
     On(CLIENT_CUSTOMMSG_REQUEST_MOVE, &WorldTopic::OnMove);
     Command("enter SCENE", "takes you to a scene of the scene list", &WorldTopic::Enter);
     Command("relocate X Y Z", "puts you there", &WorldTopic::Relocate);

@@ -3,6 +3,10 @@
 #include "client/world/BaseEntity.h"
 #include "client/world/controls/PlayerInputCompoment.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace client {
 
 // What the four components that drive the main camera share. Angles are degrees; positive pitch looks down.
@@ -10,6 +14,9 @@ class PlayerCamera : public Compoment {
 public:
     // The one that is current for the entity; null until that has been enabled.
     static PlayerCamera* Current(const BaseEntity& entity);
+
+    float Pitch() const { return m_xRotation; }
+    float Yaw() const { return m_yRotation; }
 
     // Adds to the pitch and to the yaw.
     virtual void SetXYAngle(float x, float y);
@@ -40,6 +47,7 @@ protected:
     static float OrbitDistance(const Vec3& size);
 
     Handle<PlayerInputCompoment> m_input;
+    Handle<Camera> m_camera;
     Handle<Transform> m_camTra;
     float m_xRotation = 0;
     float m_yRotation = 0;

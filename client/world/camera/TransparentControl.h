@@ -13,6 +13,9 @@ public:
     // The height is that of the point to keep in sight, above the player's feet.
     void SetTarget(PlayerEntity& entity, float height);
 
+    // What is faded at the moment.
+    std::vector<Handle<Renderer>> Faded() const;
+
     float destTransparent = 0.2f;
     float fadeInTime = 1;
 

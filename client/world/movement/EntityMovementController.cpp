@@ -21,16 +21,6 @@ bool AreFinite(const CustomParam& data, int count)
 
 } // namespace
 
-void EntityMovementBase::Init(EntityMovementController& controller)
-{
-    m_controller = &controller;
-}
-
-BaseEntity& EntityMovementBase::Owner() const
-{
-    return m_controller->Owner();
-}
-
 EntityMovementController::~EntityMovementController() = default;
 
 EntityMovementBase* EntityMovementController::ModeObject(MovementMode mode) const
@@ -63,19 +53,21 @@ bool EntityMovementController::SetMode(MovementMode mode)
 {
     if (mode == m_curMovemntModeIndex || m_inModeTransition)
         return false;
+    const bool none = mode == MovementMode::Invalid || mode == MovementMode::Max;
+    if (!none) {
+        EnableMode(mode);
+        // A mode that has no way of moving, such as one the server names, leaves the current one running.
+        if (!ModeObject(mode))
+            return false;
+    }
     m_inModeTransition = true;
     if (EntityMovementBase* current = entityMovement())
         current->OnExit();
-    m_curMovemntModeIndex = MovementMode::Invalid;
-    EnableMode(mode);
-    EntityMovementBase* next = ModeObject(mode);
-    // A mode without an object of its own is no mode at all.
-    if (next) {
-        m_curMovemntModeIndex = mode;
-        next->OnEnter();
-    }
+    m_curMovemntModeIndex = none ? MovementMode::Invalid : mode;
+    if (!none)
+        entityMovement()->OnEnter();
     m_inModeTransition = false;
-    return next != nullptr;
+    return !none;
 }
 
 void EntityMovementController::ResetToDefaultMode()

@@ -114,7 +114,7 @@ constexpr const char* FaultyPanel = "FaultyPanel";
 TEST_F(PanelContentTest, EveryPanelAndCellIsWiredUpAndFits)
 {
     // Their classes belong to other tests.
-    const std::set<std::string> fixtures = {FaultyPanel, "WidgetsPanel"};
+    const std::set<std::string> fixtures = {FaultyPanel, "WidgetsPanel", "StickPanel"};
     for (const std::string& name : m_stage.Names()) {
         if (fixtures.contains(name))
             continue;

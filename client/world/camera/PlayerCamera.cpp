@@ -1,0 +1,101 @@
+#include "client/world/camera/PlayerCamera.h"
+
+#include "client/core/GameParamManager.h"
+#include "client/world/SceneManager.h"
+#include "client/world/camera/CameraCompoment.h"
+#include "client/world/camera/CameraCompoment_One.h"
+#include "client/world/camera/CameraCompoment_Two.h"
+#include "client/world/camera/DieCameraCompoment.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+
+namespace client {
+
+PlayerCamera* PlayerCamera::Current(const BaseEntity& entity)
+{
+    switch (entity.CurCameraCompoment()) {
+    case CameraCompomentType::Hider: return entity.GetCompoment<CameraCompoment>().Get();
+    case CameraCompomentType::Captors: return entity.GetCompoment<CameraCompoment_One>().Get();
+    case CameraCompomentType::Free: return entity.GetCompoment<CameraCompoment_Two>().Get();
+    case CameraCompomentType::Die: return entity.GetCompoment<DieCameraCompoment>().Get();
+    }
+    return nullptr;
+}
+
+void PlayerCamera::OnCreate(BaseEntity& entity)
+{
+    Compoment::OnCreate(entity);
+    m_input = entity.GetCompoment<PlayerInputCompoment>();
+    m_camera = SceneManager::mainCamera();
+    if (m_camera)
+        m_camTra = &m_camera->GetTransform();
+}
+
+void PlayerCamera::OnUpdate()
+{
+    Compoment::OnUpdate();
+    BaseEntity* player = Entity();
+    if (!player || player->CurCameraCompoment() != m_type || !m_camTra || !m_input)
+        return;
+    Drive(*player);
+}
+
+void PlayerCamera::SetXYAngle(float x, float y)
+{
+    m_xRotation = std::clamp(m_xRotation + x, -PitchLimit, PitchLimit);
+    m_yRotation += y;
+}
+
+void PlayerCamera::SetLookTarget(const BaseEntity& entity, float dis, float height)
+{
+    if (m_camTra)
+        m_camTra->SetPosition(entity.Position() - FlatForward() * dis + Vec3(0, height, 0));
+}
+
+void PlayerCamera::InitCam(const Vec3& pos, const Quat& rotation)
+{
+    if (!m_camTra)
+        return;
+    m_camTra->SetPosition(pos);
+    m_camTra->SetRotation(rotation);
+    OnPlaced();
+}
+
+float PlayerCamera::Rise() const
+{
+    if (m_input->isRise)
+        return RiseSpeed * Time::Delta();
+    if (m_input->isLower)
+        return -RiseSpeed * Time::Delta();
+    return 0;
+}
+
+void PlayerCamera::Fly(float speed)
+{
+    const Vec3& input = m_input->GetInput().posInput;
+    if (input == Vec3(0))
+        return;
+    Vec3 motion = m_camTra->Right() * input.x + m_camTra->Forward() * input.z;
+    motion.y = 0;
+    m_camTra->SetPosition(m_camTra->Position() + motion * Time::Delta() * speed);
+}
+
+void PlayerCamera::ApplyAngles()
+{
+    m_camTra->SetEuler({m_xRotation, m_yRotation, 0});
+}
+
+Vec3 PlayerCamera::FlatForward() const
+{
+    if (!m_camTra)
+        return Axis::Forward;
+    const Vec3 forward = m_camTra->Forward();
+    return Normalized(Vec3(forward.x, 0, forward.z));
+}
+
+float PlayerCamera::OrbitDistance(const Vec3& size)
+{
+    return std::max({size.x, size.y, size.z}) + 1 + (GameParamManager::GetCameraDis() - 0.5f) * 2;
+}
+
+} // namespace client
