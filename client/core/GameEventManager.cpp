@@ -28,12 +28,16 @@ GameEventManager::Handlers& GameEventManager::HandlersOf(GameEventTypes eventTyp
 
 void GameEventManager::RegisterEvent(GameEventTypes eventType, GameEventCallback callback)
 {
-    HandlersOf(eventType).Add(std::move(callback));
+    Handlers& handlers = HandlersOf(eventType);
+    std::scoped_lock lock(Self().m_eventLock);
+    handlers.Add(std::move(callback));
 }
 
 void GameEventManager::UnregisterEvent(GameEventTypes eventType, const GameEventCallback& callback)
 {
-    HandlersOf(eventType).Remove(callback);
+    Handlers& handlers = HandlersOf(eventType);
+    std::scoped_lock lock(Self().m_eventLock);
+    handlers.Remove(callback);
 }
 
 std::size_t GameEventManager::HandlerCount()
@@ -53,6 +57,7 @@ void GameEventManager::RaiseEvent(GameEventTypes eventType, CustomParam& args)
         const std::string_view name = GameEventNames[static_cast<std::size_t>(eventType)];
         Log::Info("************************************{}", name);
         Log::Error("event error-----------{}", name);
+        // After the two lines that name the event: the message readers report a bad message this way.
         Log::Warning("{}: {}", name, error.what());
     }
 }

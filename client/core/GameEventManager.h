@@ -80,7 +80,8 @@ private:
     std::vector<GameEvent> m_eventBackQueue;
     std::size_t m_nextBackEvent = 0;
 
-    // Guards the members below. The handler lists and the back queue are the main thread's alone.
+    // Guards the members below and every change of the handler lists. The back queue is the main thread's
+    // alone, and handlers run with the lock free.
     std::mutex m_eventLock;
     std::condition_variable_any m_drained;
     std::vector<GameEvent> m_eventQueue;

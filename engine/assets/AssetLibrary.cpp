@@ -24,10 +24,15 @@ const AssetLibrary::Decoder* AssetLibrary::FindDecoder(const std::string& format
 
 void AssetLibrary::OpenBuiltIn(const std::filesystem::path& contentFolder)
 {
-    const std::optional<std::string> bytes = ReadFile(contentFolder / BuiltInName);
+    const std::filesystem::path file = contentFolder / BuiltInName;
+    const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes)
         throw std::runtime_error("no game content in " + contentFolder.string());
-    m_builtIn = Open(BundleFile::Parse(*bytes));
+    try {
+        m_builtIn = Open(BundleFile::Parse(*bytes));
+    } catch (const DataError& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
 }
 
 std::shared_ptr<Bundle> AssetLibrary::Open(const std::filesystem::path& file)

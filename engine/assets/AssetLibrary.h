@@ -44,7 +44,7 @@ public:
 
     const Decoder* FindDecoder(const std::string& format, std::type_index type) const;
 
-    // Throws when the installation's content is not there.
+    // Throws, naming the file, when the installation's content is missing or damaged.
     void OpenBuiltIn(const std::filesystem::path& contentFolder);
 
     template <class T>

@@ -19,6 +19,10 @@ using namespace InputEvents;
 struct VideoSystem {
     explicit VideoSystem(WindowMode mode)
     {
+        // Probing for a display that is not there only fills the terminal with the drivers' complaints.
+        if (mode != WindowMode::Offscreen && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&
+            !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("cannot reach a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, mode == WindowMode::Offscreen ? "offscreen" : "",
                                 mode == WindowMode::Offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

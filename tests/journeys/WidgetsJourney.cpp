@@ -1,12 +1,16 @@
 #include "client/config/ConfigManager.h"
 #include "client/core/InputManager.h"
 #include "client/ui/framework/Panel.h"
+#include "client/ui/framework/UIRichText.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextInput.h"
+#include "engine/ui/text/TextLayout.h"
 #include "tests/support/Journey.h"
 
+#include <algorithm>
 #include <deque>
+#include <set>
 
 namespace tests {
 namespace {
@@ -96,6 +100,23 @@ private:
     std::deque<std::string> m_lines;
 };
 
+constexpr std::string_view Arabic = "العربية: اختبئ، الباحثون قادمون!";
+
+// The line starts at the right; an alef that ends a join is drawn unlike one that stands alone.
+void ExpectJoinedFromTheRight(const TextLayout& layout)
+{
+    ASSERT_FALSE(layout.glyphs.empty());
+    EXPECT_TRUE(layout.StartsRightToLeft());
+    EXPECT_EQ(layout.glyphs.back().source, 0u);
+    EXPECT_EQ(layout.glyphs.front().source, Arabic.size() - 1);
+    constexpr std::string_view Alef = "\u0627";
+    std::set<std::uint32_t> alefs;
+    for (const TextLayout::Glyph& glyph : layout.glyphs)
+        if (Arabic.substr(glyph.source, Alef.size()) == Alef)
+            alefs.insert(glyph.index);
+    EXPECT_EQ(alefs.size(), 2u);
+}
+
 } // namespace
 
 TEST_F(journey, widgets)
@@ -181,6 +202,9 @@ TEST_F(journey, widgets)
     ASSERT_GT(lines.size(), 4u);
     EXPECT_THAT(std::vector(lines.end() - 4, lines.end()),
                 ElementsAre("Line 38", "Line 39", "Line 40", HasSubstr("Found you")));
+    // Emoji are drawn untinted, among the glyphs in the colour of the text.
+    auto& said = Find<UIRichText>(panel.Named("chat").Row(lines.back()).Named("line"));
+    EXPECT_EQ(std::ranges::count(said.GetQuads().All(), Color::White, &Quad::color), 3);
     const auto& chat = Find<ChatScrollView>(panel.Named("chat"));
     EXPECT_NEAR(chat.GetRect(ChatCap - 1)->ScreenRect().min.y, chat.View().ScreenRect().min.y, 2);
     Picture("lists");
@@ -192,6 +216,7 @@ TEST_F(journey, widgets)
 
     Click(panel.Showing("Languages"));
     EXPECT_EQ(Texts(panel.Named("languages")).size(), 14u);
+    ExpectJoinedFromTheRight(Find<Text>(panel.Showing(std::string(Arabic))).GetLayout());
     Picture("languages");
 
     Click(panel.Calling("CloseClick"));

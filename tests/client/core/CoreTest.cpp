@@ -1,6 +1,8 @@
 #include "client/core/GameEventManager.h"
+#include "client/core/IdGenerater.h"
 #include "client/core/ObjectPool.h"
 #include "client/core/ObjectTimer.h"
+#include "client/core/TimeHelper.h"
 #include "tests/support/ClientTest.h"
 
 namespace tests {
@@ -55,6 +57,8 @@ TEST_F(GameEventTest, AFailingHandlerEndsThatRaiseOnly)
     GameEventManager::RegisterEvent(KillNpc, Writes('b'));
     EXPECT_EQ(Raise(), "a");
     EXPECT_EQ(m_log.TakeErrors("event error-----------KillNpc"), 1);
+    EXPECT_EQ(m_log.Count("************************************KillNpc"), 1);
+    EXPECT_EQ(m_log.Count("KillNpc: oops"), 1);
     EXPECT_EQ(Raise(), "ab");
 }
 
@@ -162,6 +166,47 @@ TEST(ObjectPool, ResetsWhatItGetsAndKeepsTheOldestUpToItsSize)
     const std::unique_ptr<Item> last = pool.Fetch();
     EXPECT_TRUE(last->id == 1 && !last->used);
     EXPECT_EQ(pool.Fetch()->id, 0);
+}
+
+TEST(QuickList, GrowsToAtLeast32AndRemovesTheFirstEqualItem)
+{
+    QuickList<int> list;
+    EXPECT_EQ(list.Capacity(), 8u);
+    for (const int item : {1, 2, 3, 2, 5, 6, 7, 8})
+        list.Add(item);
+    EXPECT_EQ(list.Capacity(), 8u);
+    list.Add(9);
+    EXPECT_EQ(list.Capacity(), 32u);
+
+    list.Remove(2);
+    list.RemoveAt(8);
+    list.RemoveAt(-1);
+    const std::span<int> items = list.ToArray();
+    EXPECT_EQ(std::vector(items.begin(), items.end()), std::vector({1, 3, 2, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(list.Capacity(), 8u) << "ToArray trims";
+    list.Clear();
+    EXPECT_TRUE(list.ToArray().empty());
+    list.Release();
+    list.Add(1);
+    EXPECT_EQ(list.Capacity(), 32u);
+}
+
+using IdGeneraterTest = EngineTest;
+
+TEST_F(IdGeneraterTest, InstanceIdsCountOnWithinTheApplicationsRange)
+{
+    const std::int64_t first = IdGenerater::GenerateInstanceId();
+    EXPECT_EQ(IdGenerater::GenerateInstanceId(), first + 1);
+
+    IdGenerater::SetAppId(3);
+    const std::int64_t id = IdGenerater::GenerateInstanceId();
+    EXPECT_EQ(id, (std::int64_t{3} << 48) + 1);
+    EXPECT_EQ(IdGenerater::GetAppId(id), 3);
+    const std::int64_t before = IdGenerater::GenerateId();
+    const std::int64_t after = IdGenerater::GenerateId();
+    EXPECT_EQ((after >> 16) & 0xFFFF'FFFF, TimeHelper::ClientNow() & 0xFFFF'FFFF);
+    EXPECT_EQ((after - before) & 0xFFFF, 1) << "the counter goes on, and wraps within its 16 bits";
+    IdGenerater::SetAppId(0);
 }
 
 } // namespace

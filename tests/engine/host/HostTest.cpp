@@ -1,11 +1,118 @@
 #include "engine/host/Input.h"
 #include "engine/host/Settings.h"
+#include "engine/host/WebRequest.h"
+#include "engine/scene/Object.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestServer.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tests {
 namespace {
 
 using HostTest = EngineTest;
+
+// Listens on loopback. With an answer it gives that to every connection, whatever was asked; without one
+// it leaves the connections waiting.
+class CannedServer {
+public:
+    explicit CannedServer(std::optional<std::string> answer = std::nullopt)
+        : m_listener(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(m_listener, 4) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::system_error(errno, std::generic_category(), "loopback");
+        m_port = ntohs(address.sin_port);
+        if (answer)
+            m_thread = std::jthread([this, answer = *answer] { Answer(answer); });
+    }
+
+    ~CannedServer()
+    {
+        shutdown(m_listener, SHUT_RDWR);
+        close(m_listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/file", m_port); }
+
+private:
+    void Answer(const std::string& answer) const
+    {
+        for (int connection; (connection = accept(m_listener, nullptr, nullptr)) >= 0; close(connection)) {
+            std::string asked;
+            std::array<char, 512> bytes{};
+            while (asked.find("\r\n\r\n") == asked.npos) {
+                const ssize_t got = recv(connection, bytes.data(), bytes.size(), 0);
+                if (got <= 0)
+                    break;
+                asked.append(bytes.data(), static_cast<std::size_t>(got));
+            }
+            send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    int m_listener;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+struct Fetcher : Component {
+    Routine Fetch(std::string url)
+    {
+        request = WebRequest::Get(std::move(url));
+        co_await request;
+        fetched = true;
+    }
+
+    std::shared_ptr<WebRequest> request;
+    bool fetched = false;
+};
+
+TEST_F(HostTest, ARoutineWaitsForAWebRequest)
+{
+    struct Case {
+        std::optional<std::string> answer;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello", 200, "hello"},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\nnope", 404, ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\ncut", 200, ""},
+        {std::nullopt, 0, ""},
+    };
+    for (const auto& [answer, status, body] : cases) {
+        CannedServer server(answer.value_or("not HTTP\r\n\r\n"));
+        Fetcher& fetcher = Object::Create("fetcher").AddComponent<Fetcher>();
+        fetcher.StartRoutine(fetcher.Fetch(answer ? server.Url() : "file:///etc/hostname"));
+        EXPECT_FALSE(fetcher.fetched);
+        WaitUntil([&] {
+            RunFrames();
+            return fetcher.fetched;
+        });
+        const WebRequest& request = *fetcher.request;
+        EXPECT_EQ(request.Status(), status) << request.Error();
+        EXPECT_EQ(request.Body(), body);
+        EXPECT_EQ(request.Succeeded(), !body.empty()) << request.Error();
+        fetcher.Owner().Destroy();
+    }
+}
+
+TEST(WebRequest, IsAbandonedWhenNobodyWaitsForItAnyMore)
+{
+    const CannedServer silent;
+    const auto started = std::chrono::steady_clock::now();
+    auto request = WebRequest::Get(silent.Url());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(request->IsDone());
+    request = nullptr;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
 
 TEST_F(HostTest, SettingsAreTypedOutlastTheRunAndSurviveADamagedFile)
 {

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/host/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
 
@@ -30,6 +31,9 @@ struct Probe : Component {
     void OnLateFrame() override { Note("late"); }
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
+    void OnFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnQuit() override { Note("quit"); }
 
     Trace* trace = nullptr;
     std::string actIn;
@@ -79,27 +83,61 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
                 ElementsAre("created", "enabled", "first", "frame", "late", "disabled", "destroyed"));
 }
 
-TEST_F(SceneTest, AComponentMayDestroyItsOwnTreeInAnyHook)
+TEST_F(SceneTest, AComponentMayDestroyItselfOrItsTreeInAnyHook)
 {
+    struct Act {
+        const char* what;
+        void (*act)(Probe&);
+        bool takesTree;
+    };
+    const Act acts[] = {
+        {"its tree", [](Probe& probe) { probe.Owner().Root().DestroyNow(); }, true},
+        {"itself", [](Probe& probe) { probe.Owner().RemoveComponentNow(probe); }, false},
+    };
     for (const char* hook : {"created", "enabled", "first", "frame", "late", "disabled", "destroyed"}) {
-        m_trace.clear();
-        const Handle<Object> root = &Object::Create("root");
-        Probe& probe = AddProbe(root.Get());
-        probe.actIn = hook;
-        probe.act = [&probe] {
-            probe.Owner().Root().DestroyNow();
-            probe.friends.resize(100);
-        };
-        probe.Owner().SetActive(true);
-        RunFrames();
-        if (root)
-            probe.Owner().Destroy();
-        RunFrames();
+        for (const auto& [what, act, takesTree] : acts) {
+            m_trace.clear();
+            const Handle<Object> root = &Object::Create("root");
+            Probe& probe = AddProbe(root.Get());
+            const Handle<Probe> alive = &probe;
+            const Handle<Object> owner = &probe.Owner();
+            probe.actIn = hook;
+            probe.act = [&probe, act] {
+                act(probe);
+                probe.friends.resize(100);
+            };
+            owner->SetActive(true);
+            RunFrames();
+            if (alive)
+                owner->Destroy();
+            RunFrames();
 
-        EXPECT_FALSE(root) << hook;
-        EXPECT_EQ(std::ranges::count(m_trace, "destroyed"), 1) << hook;
-        EXPECT_EQ(Scene::Get().ObjectCount(), 0u) << hook;
+            const std::string where = fmt::format("{} in {}", what, hook);
+            EXPECT_FALSE(alive) << where;
+            EXPECT_EQ(!root, takesTree) << where;
+            EXPECT_EQ(std::ranges::count(m_trace, "destroyed"), 1) << where;
+            if (root)
+                root->DestroyNow();
+            RunFrames();
+            EXPECT_EQ(Scene::Get().ObjectCount(), 0u) << where;
+        }
     }
+}
+
+TEST_F(SceneTest, TheDesktopsEventsReachTheRunningComponentsAndAQuitEndsTheRun)
+{
+    Probe& running = AddProbe();
+    running.Owner().SetActive(true);
+    AddProbe().actIn = "never";
+    RunFrames();
+    m_trace.clear();
+
+    for (const InputEvent& event :
+         {InputEvent(InputEvents::Focus{false}), InputEvent(InputEvents::Pause{true}),
+          InputEvent(InputEvents::Pause{false}), InputEvent(InputEvents::Quit{})})
+        Input::Get().Push(event);
+    m_engine->Run();
+    EXPECT_THAT(m_trace, ElementsAre("unfocused", "paused", "resumed", "frame", "late", "quit"));
 }
 
 TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)

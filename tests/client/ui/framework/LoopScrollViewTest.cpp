@@ -211,6 +211,26 @@ TEST_F(LoopScrollViewTest, CappedListsFollowTheirNewestEntryAndStayInStep)
     ExpectToFollowPastTheCap<LoopScrollComponent>("overlay");
 }
 
+// Without a viewport it cannot count the cells that fill it, and so drops none of them as it follows.
+TEST_F(LoopScrollViewTest, AChatThatCannotCountItsCellsFollowsWithoutDroppingThem)
+{
+    auto& list = Fill<ChatScrollView>("uncounted", 0);
+    ASSERT_FALSE(list.Viewport());
+    int shown = 0;
+    list.ItemShowHandler = [&](LoopViewPoolCell& cell, int index) {
+        ++shown;
+        WidgetHelpers::SetText({cell, "text"}, m_entries.at(index));
+    };
+    for (int line = 0; line < 12; ++line) {
+        Say(list);
+        RunFrames(3);
+    }
+    EXPECT_TRUE(InStep(list));
+    EXPECT_EQ(shown, 12);
+    RunSeconds(1);
+    EXPECT_NEAR(GapAtBottom(list, list.TotalCount() - 1), 0, 1);
+}
+
 TEST_F(LoopScrollViewTest, APageArrivesWithoutScrolling)
 {
     auto& list = Fill<ChatScrollView>("paged", 10);

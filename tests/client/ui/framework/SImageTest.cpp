@@ -46,6 +46,20 @@ TEST_F(SImageTest, ShowsTheLastPictureThatCouldBeLoaded)
     EXPECT_EQ(AssetLoadManager::ReferenceCount(), references);
 }
 
+// Panels name their pictures at every open, and a raw image may show a texture that has been redrawn.
+TEST_F(SImageTest, AnImageAsksOnceForTheSameNameAndARawImageEachTime)
+{
+    const std::size_t active = IconManager::ActiveCount();
+    const std::size_t pooled = IconManager::PoolCount();
+    for (int i = 0; i < 2; ++i) {
+        Get<SImage>("photo").SetSpriteName("coin");
+        Get<SRawImage>("raw").SetSpriteName("coin");
+    }
+    RunFrames();
+    EXPECT_EQ(IconManager::ActiveCount(), active + 2);
+    EXPECT_EQ(IconManager::PoolCount(), pooled + 1);
+}
+
 TEST_F(SImageTest, KeepsANameGivenWhileInactiveAndCoversTheScreenOnRequest)
 {
     UIBase::SetPhoto({m_bench, "unseen/photo"}, "coin");
