@@ -1,13 +1,16 @@
 #include "client/app/Application.h"
 
 #include "client/app/ClientTypes.h"
+#include "client/app/GameLauncher.h"
+#include "client/core/GameEventManager.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace client {
 
-Application::Application(const EngineOptions& options, Clock& clock) : m_engine(options, clock)
+Application::Application(const EngineOptions& options, Clock& clock, bool launch) : m_engine(options, clock)
 {
     RegisterClientTypes(TypeRegistry::Get());
 
@@ -15,6 +18,14 @@ Application::Application(const EngineOptions& options, Clock& clock) : m_engine(
     if (!firstScene)
         throw std::runtime_error("the game content has no first scene");
     AssetLibrary::LoadScene(*firstScene, SceneMode::Replace);
+    if (!launch)
+        return;
+    // The bus comes first. The updater makes it and activates the launcher once the content is up to date;
+    // without an updater in the first scene, the launcher starts at once.
+    GameEventManager::CreateInstance();
+    for (Object* root : Scene::Get().Roots())
+        if (root->GetComponent<GameLauncher>())
+            root->SetActive(true);
 }
 
 } // namespace client

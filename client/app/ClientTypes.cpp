@@ -1,8 +1,10 @@
 #include "client/app/ClientTypes.h"
 
+#include "client/app/GameLauncher.h"
 #include "client/core/ObjectTimer.h"
 #include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/ui/lobby/LobbyTypes.h"
 #include "client/world/WorldTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -11,9 +13,11 @@ namespace client {
 void RegisterClientTypes(TypeRegistry& types)
 {
     types.Add<ObjectTimer, Component>("ObjectTimer");
+    types.Add<GameLauncher, Component>("GameLauncher");
     RegisterWorldTypes(types);
     RegisterFxTypes(types);
     RegisterFrameworkTypes(types);
+    RegisterLobbyTypes(types);
 }
 
 } // namespace client

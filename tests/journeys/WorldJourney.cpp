@@ -77,6 +77,7 @@ bool IsSetUp()
 
 TEST_F(journey, world)
 {
+    m_launch = false;
     m_serverOptions.homeScene = Office;
     Start();
     ConfigManager::CreateInstance();

@@ -96,7 +96,7 @@ void Journey::Start()
 {
     if (!std::filesystem::exists(m_folder.Path() / ServerListFile))
         m_folder.Write(ServerListFile, fmt::format(ServerList, Server().Port()));
-    m_application.emplace(m_options, m_clock);
+    m_application.emplace(m_options, m_clock, m_launch);
     m_application->GetEngine().SetDrawing(false);
     RunFrames();
 }

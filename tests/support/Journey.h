@@ -95,6 +95,8 @@ protected:
     ManualClock m_clock;
     EngineOptions m_options;
     standin::ServerOptions m_serverOptions;
+    // False leaves the client's managers to the test.
+    bool m_launch = true;
 
 private:
     bool RunUntil(const std::function<bool()>& condition, double seconds);

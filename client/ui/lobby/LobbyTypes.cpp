@@ -1,0 +1,18 @@
+#include "client/ui/lobby/LobbyTypes.h"
+
+#include "client/ui/lobby/LoadingPanel.h"
+#include "client/ui/lobby/LoginPanel.h"
+#include "client/ui/lobby/SystemMessagePanel.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace client {
+
+void RegisterLobbyTypes(TypeRegistry& types)
+{
+    types.Add<LoadingPanel, UIBase>("LoadingPanel");
+    types.Add<LoginPanel, UIBase>("LoginPanel");
+    types.Add<ServerItemCell, LoopViewPoolCell>("ServerItemCell");
+    types.Add<SystemMessagePanel, UIBase>("SystemMessagePanel");
+}
+
+} // namespace client
