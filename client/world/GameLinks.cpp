@@ -1,4 +1,5 @@
 // The network's links into the game, here because the world is what most of them reach.
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkLinks.h"
 #include "client/world/EntityManager.h"
@@ -20,7 +21,7 @@ class GameLinks final : public NetworkLinks {
 
     LoginPlatform GetLoginPlatform() override { return {}; }
 
-    void ShowSystemMessageByLanguage(std::string_view key) override { Log::Warning(key); }
+    void ShowSystemMessageByLanguage(std::string_view key) override { GameItemUtil::ShowSystemMessageByLanguage(key); }
 
     void ChangeScene(int sceneCfgID) override { SceneManager::ChangeScene(sceneCfgID); }
 

@@ -1,8 +1,28 @@
-#include "client/config/ServerListCfg.h"
-#include "client/platform/User.h"
+#include "client/app/StateControllerManager.h"
+#include "client/net/KzNetObjectManager.h"
 #include "tests/support/Journey.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace tests {
+namespace {
+
+constexpr std::string_view Password = "Tr0ub4dor&3";
+
+// Every file that the client keeps in its data folder, joined.
+std::string Stored(const std::filesystem::path& folder)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(file), {});
+        }
+    return all;
+}
+
+} // namespace
 
 // From launch, through the loading screen, to the login screen over the login scene.
 TEST_F(journey, launch)
@@ -18,6 +38,58 @@ TEST_F(journey, launch)
     Click(login.Showing("Account"));
     WaitFor(login.Named("logintTra/window"));
     Picture("account");
+}
+
+TEST_F(journey, first_login)
+{
+    const Locator login = In("LoginPanel");
+    const auto logIn = [&](std::string_view password) {
+        if (!IsShown(login.Named("logintTra")))
+            Click(login.Showing("Account"));
+        Fill(login.Named("username"), "ann");
+        Fill(login.Named("password"), std::string(password));
+        Click(login.Calling("StartClick").Showing("Log in"));
+    };
+
+    // The first attempt makes the account; the player leaves before choosing a role.
+    Start();
+    WaitFor(login.Named("serverName"));
+    logIn(Password);
+    WaitForPanel("CreatRolePanel");
+    Stop();
+
+    Start();
+    WaitFor(login.Named("serverName"));
+    Click(login.Calling("ChangeClick"));
+    Picture("servers");
+    Click(login.Calling("ServerItemClick").Showing("Local"));
+    WaitForGone(login.Named("serverlist/window"));
+
+    logIn("wrong");
+    WaitForText("Wrong account or password");
+    Picture("wrong");
+    EXPECT_FALSE(IsShown(In("CreatRolePanel")));
+
+    logIn(Password);
+    const Locator create = In("CreatRolePanel");
+    WaitFor(create.Calling("EnterGame"));
+    EXPECT_FALSE(IsShown(login));
+    Picture("role");
+    Click(create.Calling("RoleClick").Showing("Officer Moss"));
+    Fill(create.Named("input"), "Annie");
+    Click(create.Calling("EnterGame").Showing("Enter the game"));
+
+    WaitUntil("the lobby", [] { return StateControllerManager::IsIn(StateEnum::WORLD); });
+    WaitUntil("the player", [] { return KzNetObjectManager::MainPlayer() != nullptr; });
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Annie");
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("RoleKey"), 1);
+    Picture("lobby");
+
+    Stop();
+    const std::string stored = Stored(m_folder.Path());
+    EXPECT_EQ(stored.find(Password), std::string::npos);
+    EXPECT_EQ(m_log.Count(Password), 0);
+    EXPECT_NE(stored.find("ann"), std::string::npos);
 }
 
 } // namespace tests

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/LobbyTypes.h"
 
+#include "client/ui/lobby/CreatRolePanel.h"
 #include "client/ui/lobby/LoadingPanel.h"
 #include "client/ui/lobby/LoginPanel.h"
 #include "client/ui/lobby/SystemMessagePanel.h"
@@ -9,6 +10,7 @@ namespace client {
 
 void RegisterLobbyTypes(TypeRegistry& types)
 {
+    types.Add<CreatRolePanel, UIBase>("CreatRolePanel");
     types.Add<LoadingPanel, UIBase>("LoadingPanel");
     types.Add<LoginPanel, UIBase>("LoginPanel");
     types.Add<ServerItemCell, LoopViewPoolCell>("ServerItemCell");

@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/ServerListCfg.h"
 #include "client/config/UpdaterUtils.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/platform/User.h"
@@ -16,8 +17,9 @@ namespace client {
 
 namespace {
 
-const Color Hot(1, 0, 0, 1);
-const Color Fresh(0, 1, 0, 1);
+// Red, green and grey, deep enough to read on a white row.
+const Color Hot(0.86F, 0.2F, 0.2F, 1);
+const Color Fresh(0.16F, 0.62F, 0.3F, 1);
 const Color Closed(0.5F, 0.5F, 0.5F, 1);
 
 } // namespace
@@ -144,11 +146,11 @@ void LoginPanel::ServerListShow(ServerItemCell& cell, int index)
             button->DoSelect();
     cell.SetName(row.sname);
     if (row.is_hot == "1")
-        cell.SetServerState(GetLanguageText("hot"), Hot);
+        cell.SetServerState(GameItemUtil::Localize("hot"), Hot);
     else if (row.is_new == "1")
-        cell.SetServerState(GetLanguageText("kongxian"), Fresh);
+        cell.SetServerState(GameItemUtil::Localize("kongxian"), Fresh);
     else if (row.is_weihu == "1")
-        cell.SetServerState(GetLanguageText("weihu"), Closed);
+        cell.SetServerState(GameItemUtil::Localize("weihu"), Closed);
 }
 
 void LoginPanel::ServerItemClick(Object& pressed)
