@@ -11,6 +11,7 @@
 #include "client/fx/EffectManager.h"
 #include "client/fx/UIEffectManager.h"
 #include "client/fx/preview/RenderTextureManager.h"
+#include "client/net/DisconnectedManager.h"
 #include "client/net/EntityDefaultPropManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
@@ -123,7 +124,7 @@ void GameLauncher::DoNext()
     UIEffectManager::CreateInstance();
     PathFindingManager::CreateInstance();
     // The server clock joins here.
-    // The handling of a lost connection joins here.
+    DisconnectedManager::CreateInstance();
     GameParamManager::CreateInstance();
     // The tutorial's manager and the background manager join here.
     Window::Get().SetTargetFrameRate(30);

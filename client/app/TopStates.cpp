@@ -22,6 +22,8 @@ void LoginState::Enter()
                                     {this, &LoginState::OnLoginFailed});
     GameEventManager::RegisterEvent(GameEventTypes::ExitScene, {this, &LoginState::OnChangeScene});
     GameEventManager::RegisterEvent(GameEventTypes::EnterScene, {this, &LoginState::OnEnterScene});
+    m_sceneReady = false;
+    m_createPending = false;
     SceneManager::ChangeLoginScene();
     // The chat's histories belong to the role that is left; they are cleared once the chat model is made.
 }
@@ -38,7 +40,18 @@ void LoginState::Exit()
 
 void LoginState::OnEnterScene()
 {
+    m_sceneReady = true;
+    if (std::exchange(m_createPending, false)) {
+        loginType = LoginEnum::NormalLogin;
+        return OpenCreateRole();
+    }
     StartUpLoginCtr();
+}
+
+void LoginState::OpenCreateRole()
+{
+    PanelManager::ClosePanel("LoginPanel");
+    PanelManager::OpenPanel("CreatRolePanel", UILAYER::NORMAL, -1, 0);
 }
 
 void LoginState::StartUpLoginCtr()
@@ -62,8 +75,10 @@ void LoginState::OnLoginSuccess(CustomParam& args)
         return;
     const int count = message->ReadInt32();
     if (count == 0) {
-        PanelManager::ClosePanel("LoginPanel");
-        PanelManager::OpenPanel("CreatRolePanel", UILAYER::NORMAL, -1, 0);
+        if (m_sceneReady)
+            OpenCreateRole();
+        else
+            m_createPending = true;
         return;
     }
     m_roles.clear();

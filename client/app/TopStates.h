@@ -32,7 +32,12 @@ private:
     void OnEnterScene();
     void StartUpLoginCtr();
 
+    void OpenCreateRole();
+
     std::vector<RoleInfo> m_roles;
+    // A role list may arrive while the login scene still loads, whose end would clear the panels.
+    bool m_sceneReady = false;
+    bool m_createPending = false;
 };
 
 // Entered with every game scene: opens the panels that the scene's kind preloads.

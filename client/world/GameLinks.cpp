@@ -1,5 +1,6 @@
 // The network's links into the game, here because the world is what most of them reach.
 #include "client/core/GameItemUtil.h"
+#include "client/net/DisconnectedManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkLinks.h"
 #include "client/world/EntityManager.h"
@@ -17,11 +18,18 @@ bool IsFinite(const Vec3& v)
 }
 
 class GameLinks final : public NetworkLinks {
-    void RecordServiceInfo(std::string_view /*host*/, int /*port*/) override {}
+    void RecordServiceInfo(std::string_view host, int port) override
+    {
+        if (DisconnectedManager::HasInstance())
+            DisconnectedManager::RecordServiceInfo(host, port);
+    }
 
     LoginPlatform GetLoginPlatform() override { return {}; }
 
-    void ShowSystemMessageByLanguage(std::string_view key) override { GameItemUtil::ShowSystemMessageByLanguage(key); }
+    void ShowSystemMessageByLanguage(std::string_view key) override
+    {
+        GameItemUtil::ShowSystemMessageByLanguage(key);
+    }
 
     void ChangeScene(int sceneCfgID) override { SceneManager::ChangeScene(sceneCfgID); }
 

@@ -1,5 +1,7 @@
 #include "client/app/StateControllerManager.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/wire/Opcodes.h"
+#include "standin/Player.h"
 #include "tests/support/Journey.h"
 
 #include <fstream>
@@ -90,6 +92,42 @@ TEST_F(journey, first_login)
     EXPECT_EQ(stored.find(Password), std::string::npos);
     EXPECT_EQ(m_log.Count(Password), 0);
     EXPECT_NE(stored.find("ann"), std::string::npos);
+}
+
+TEST_F(journey, reconnect)
+{
+    Start();
+    ReachLobby("ann", Password);
+    const std::int64_t role = KzNetObjectManager::MainPlayer()->GetPropLong("RGuid");
+    const int chosen = Server().CountSent(Opcodes::CtosChooseRole);
+
+    // Confirm: the same role, chosen again without a word from the player.
+    Server().PlayerNamed("annie").Drop();
+    const Locator box = In("CommonMessagePanel");
+    WaitFor(box.Named("message"));
+    EXPECT_EQ(TextOf(box.Named("message")), "The connection was lost. Connect again?");
+    Picture("dialog");
+    Click(box.Calling("SureClick"));
+    WaitUntil("the lobby again",
+              [&] { return InLobby() && Server().CountSent(Opcodes::CtosChooseRole) > chosen; });
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropLong("RGuid"), role);
+    EXPECT_FALSE(IsShown(box));
+    EXPECT_FALSE(IsShown(In("ConnectionwWaitPanel")));
+
+    // Cancel: back to the login screen.
+    Server().PlayerNamed("annie").Drop();
+    Click(box.Calling("CancleClick").Showing("Cancel"));
+    WaitFor(In("LoginPanel").Named("serverName"));
+    EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
+
+    // The dialog left open: after a minute, the login screen.
+    ReachLobby("ann", Password);
+    Server().PlayerNamed("annie").Drop();
+    WaitFor(box.Named("message"));
+    RunSeconds(55);
+    EXPECT_TRUE(IsShown(box.Named("message")));
+    WaitFor(In("LoginPanel").Named("serverName"), 10);
+    EXPECT_FALSE(IsShown(box));
 }
 
 } // namespace tests

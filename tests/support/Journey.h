@@ -87,6 +87,12 @@ protected:
     // Runs the frame that takes the event in.
     void Send(InputEvent event);
 
+    // Through the login screen's account form.
+    void LogIn(const std::string& account, std::string_view password);
+    // Logs in, makes a role named after the account when it has none, and waits for the lobby.
+    void ReachLobby(const std::string& account, std::string_view password);
+    static bool InLobby();
+
     // Draws the screen into build/screens/<test>-<name>.png.
     void Picture(const std::string& name);
 

@@ -41,7 +41,8 @@ void CreatRolePanel::RandomName()
     if (!randomloader || !input)
         return;
     const SystemLanguage language = Device::Info().language;
-    const bool chinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+    const bool chinese = language == SystemLanguage::Chinese ||
+                         language == SystemLanguage::ChineseSimplified ||
                          language == SystemLanguage::ChineseTraditional;
     input->SetText(chinese ? randomloader->RandomRoleName() : randomloader->RandomEnglishName());
 }
