@@ -1,5 +1,6 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
+#include "standin/topics/ProfileTopic.h"
 #include "standin/topics/WorldTopic.h"
 
 namespace standin {
@@ -13,6 +14,7 @@ void AddTopics(Server& server)
     server.AddTopic<WorldTopic>();
 
     // The lobby.
+    server.AddTopic<ProfileTopic>();
 
     // The shop and the career.
 

@@ -16,6 +16,7 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/social/ChatModuleManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/PathFindingManager.h"
 #include "client/world/SceneManager.h"
@@ -119,7 +120,7 @@ void GameLauncher::DoNext()
     IconManager::CreateInstance();
     RenderTextureManager::CreateInstance();
     AudioManager::CreateInstance();
-    // The chat model joins here.
+    ChatModuleManager::CreateInstance();
     EffectManager::CreateInstance();
     UIEffectManager::CreateInstance();
     PathFindingManager::CreateInstance();

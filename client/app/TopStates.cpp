@@ -9,6 +9,7 @@
 #include "client/net/wire/CustomMessages.h"
 #include "client/net/wire/NetReceiver.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/social/ChatModuleManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/host/Settings.h"
@@ -25,7 +26,7 @@ void LoginState::Enter()
     m_sceneReady = false;
     m_createPending = false;
     SceneManager::ChangeLoginScene();
-    // The chat's histories belong to the role that is left; they are cleared once the chat model is made.
+    ChatModuleManager::ClearAllChatDatas();
 }
 
 void LoginState::Exit()
