@@ -1,6 +1,7 @@
 #include "client/app/StateControllerManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/Opcodes.h"
+#include "engine/host/Settings.h"
 #include "standin/Player.h"
 #include "tests/support/Journey.h"
 
@@ -128,6 +129,51 @@ TEST_F(journey, reconnect)
     EXPECT_TRUE(IsShown(box.Named("message")));
     WaitFor(In("LoginPanel").Named("serverName"), 10);
     EXPECT_FALSE(IsShown(box));
+}
+
+} // namespace tests
+
+namespace tests {
+
+TEST_F(journey, settings)
+{
+    Start();
+    ReachLobby("sam", Password);
+    const Locator lobby = In("HobbyPanel");
+    WaitFor(lobby.Calling("StartBtn"));
+    WaitFor(In("PlayerInfoPanel").Named("name"));
+    EXPECT_EQ(TextOf(In("PlayerInfoPanel").Named("name")), "samie");
+    Picture("lobby");
+
+    Click(lobby.Calling("OpenSettingClick"));
+    const Locator settings = In("SettingPanel");
+    WaitFor(settings.Named("bgm"));
+    Click(settings.Showing("Medium"));
+    EXPECT_EQ(Settings::GetInt("GameQuality"), 1);
+    Drag(settings.Named("bgm"), Vec2(-200, 0));
+    EXPECT_LT(Settings::GetFloat("BGMVolume", 0.8F), 0.8F);
+    Click(settings.Named("languagetext"));
+    Click(settings.Calling("SelectLangUageClick").Showing("日本語"));
+    EXPECT_EQ(Settings::GetInt("LangUage"), 2);
+    EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
+    Picture("settings");
+    Click(settings.Calling("CloseClick"));
+
+    Click(In("PlayerInfoPanel").Calling("CheckClick"));
+    const Locator profile = In("PlayerDataInfoPanel");
+    Click(profile.Calling("OpenChangeName"));
+    Fill(profile.Named("changeinput"), "Samuel");
+    Click(profile.Named("changename").Calling("ChangeName").Showing("OK"));
+    WaitUntil("the new name", [&] { return TextOf(profile.Named("info").Named("name")) == "Samuel"; });
+    EXPECT_EQ(TextOf(In("PlayerInfoPanel").Named("name")), "Samuel");
+    EXPECT_FALSE(IsShown(profile.Named("changename")));
+
+    Click(profile.Calling("OpenChangeIcon"));
+    WaitFor(profile.Calling("ChangeIcon").Nth(2));
+    Click(profile.Calling("ChangeIcon").Nth(2));
+    WaitUntil("the new head",
+              [] { return KzNetObjectManager::MainPlayer()->GetPropString("Hat") == "emoji_07"; });
+    Picture("profile");
 }
 
 } // namespace tests
