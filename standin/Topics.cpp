@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/topics/ChatTopic.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/ProfileTopic.h"
 #include "standin/topics/WorldTopic.h"
@@ -19,6 +20,7 @@ void AddTopics(Server& server)
     // The shop and the career.
 
     // Chat, friends, mail and guilds.
+    server.AddTopic<ChatTopic>();
 
     // Queues and rooms.
 

@@ -101,7 +101,7 @@ void ProfileTopic::OnChangeName(Player& player, CustomParam& args)
 {
     const std::string name = args.ReadNextString();
     if (name.empty() || name.size() > NameLimit * 3 || !m_server.IsFreeName(name))
-        return player.Send(SERVER_CUSTOMMSG_SYSINFO, 2, std::string("error_51002"));
+        return player.Tell("error_51002");
     player.Set("Name", name);
     m_server.Save();
 }

@@ -143,6 +143,10 @@ TEST_F(journey, settings)
     WaitFor(lobby.Calling("StartBtn"));
     WaitFor(In("PlayerInfoPanel").Named("name"));
     EXPECT_EQ(TextOf(In("PlayerInfoPanel").Named("name")), "samie");
+
+    // What another player types shows as typed, markup and all.
+    Server().Join("bob").Send(CLIENT_CUSTOMMSG_CHAT, 7, 0, std::string("hi <b>all</b>"));
+    WaitUntil("bob's line", [&] { return TextOf(lobby.Named("inputText")) == "bob:hi <b>all</b>"; });
     Picture("lobby");
 
     Click(lobby.Calling("OpenSettingClick"));
