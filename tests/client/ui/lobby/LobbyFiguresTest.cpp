@@ -11,19 +11,23 @@ namespace {
 
 TEST(LobbyFigures, ShowTimesRatesAndShares)
 {
-    const std::pair<float, std::string> progress[] = {{0, "0%"}, {0.999F, "99%"}, {1, "100%"}, {1.5F, "100%"}};
+    const std::pair<float, std::string> progress[] = {
+        {0, "0%"}, {0.999F, "99%"}, {1, "100%"}, {1.5F, "100%"}};
     for (const auto& [value, shown] : progress)
         EXPECT_EQ(LoadingPanel::ProgressText(value), shown) << value;
 
-    const std::pair<float, std::string> countdowns[] = {{-1, "0"}, {0, "0"}, {5, "0:5"}, {75.9F, "1:15"}, {200, "3:20"}};
+    const std::pair<float, std::string> countdowns[] = {
+        {-1, "0"}, {0, "0"}, {5, "0:5"}, {75.9F, "1:15"}, {200, "3:20"}};
     for (const auto& [seconds, shown] : countdowns)
         EXPECT_EQ(HobbyPanel::SwitchTime(seconds), shown) << seconds;
 
-    const std::pair<float, std::string> spans[] = {{0, "0秒"}, {59, "59秒"}, {61, "1分1秒"}, {3725, "1时2分5秒"}};
+    const std::pair<float, std::string> spans[] = {
+        {0, "0秒"}, {59, "59秒"}, {61, "1分1秒"}, {3725, "1时2分5秒"}};
     for (const auto& [seconds, shown] : spans)
         EXPECT_EQ(HobbyPanel::ConversionTime(seconds), shown) << seconds;
 
-    const std::tuple<int, int, std::string> rates[] = {{0, 0, "0.0%"}, {3, 1, "33.33%"}, {3, 2, "66.67%"}, {4, 4, "100.00%"}};
+    const std::tuple<int, int, std::string> rates[] = {
+        {0, 0, "0.0%"}, {3, 1, "33.33%"}, {3, 2, "66.67%"}, {4, 4, "100.00%"}};
     for (const auto& [games, wins, shown] : rates)
         EXPECT_EQ(PlayerDataInfoPanel::WinRate(games, wins), shown) << games << " " << wins;
 
@@ -50,12 +54,16 @@ TEST(LobbyFigures, TheDeviceLanguageChoosesTheStoredOne)
 
 TEST(LobbyFigures, LoginInputsAreReadSafely)
 {
-    const std::pair<std::string, std::string> passwords[] = {{"", ""}, {"a b c", "abc"}, {" 12 34 56 78 ", "345678"}};
+    const std::pair<std::string, std::string> passwords[] = {
+        {"", ""}, {"a b c", "abc"}, {" 12 34 56 78 ", "345678"}};
     for (const auto& [device, password] : passwords)
         EXPECT_EQ(LoginPanel::GetPassword(device), password) << device;
 
-    const std::pair<std::string, std::optional<int>> ports[] = {
-        {"17777", 17777}, {"", std::nullopt}, {"80x", std::nullopt}, {"0", std::nullopt}, {"70000", std::nullopt}};
+    const std::pair<std::string, std::optional<int>> ports[] = {{"17777", 17777},
+                                                                {"", std::nullopt},
+                                                                {"80x", std::nullopt},
+                                                                {"0", std::nullopt},
+                                                                {"70000", std::nullopt}};
     for (const auto& [text, port] : ports)
         EXPECT_EQ(LoginPanel::ReadPort(text), port) << text;
 }
@@ -65,9 +73,11 @@ class HeartsTest : public ClientTest {};
 // The heart count comes from the server, and each heart is an object.
 TEST_F(HeartsTest, TheServerCannotAskForMoreHeartsThanTheRowHolds)
 {
-    const std::tuple<int, int, float, int> cases[] = {
-        {3, 0, 0.5F, 4}, {3, 1, 0, 4}, {-5, 0, 0, 0}, {1'000'000, 0, 0, PlayerInfoPanel::MaxHearts},
-        {1, 0, 1e30F, PlayerInfoPanel::MaxHearts}};
+    const std::tuple<int, int, float, int> cases[] = {{3, 0, 0.5F, 4},
+                                                      {3, 1, 0, 4},
+                                                      {-5, 0, 0, 0},
+                                                      {1'000'000, 0, 0, PlayerInfoPanel::MaxHearts},
+                                                      {1, 0, 1e30F, PlayerInfoPanel::MaxHearts}};
     for (const auto& [maxHp, add, mul, hearts] : cases) {
         KzNetObject player(1);
         player.SetProperty("MaxHP", Param(maxHp));

@@ -31,11 +31,13 @@ TEST_F(ChatModuleManagerTest, DecodesPayloadsAndShowsWhatPeersTypeLiterally)
         {"cit_7_0_Stick", plain},
         {"cit_7_1_Stick", plain},
         {"cit_1_99_x", "cit_1_99_x"},
-        {"cit_7_2_<b>", "<href color=4FC34FFF content=3,7><color=#4FC34F>" + EscapeMarkup("<b>") + "</color></href>"},
+        {"cit_7_2_<b>",
+         "<href color=4FC34FFF content=3,7><color=#4FC34F>" + EscapeMarkup("<b>") + "</color></href>"},
         {"psi_1_2_3", "psi_1_2_3"},
         {"¥cit_1_2¥ stays", "¥cit_1_2¥ stays"},
-        {"¥cit_7¥+¥cit_7¥", "<href color=FFFFFFFF content=3,7><color=#FFFFFF></color></href>+<href color=FFFFFFFF "
-                            "content=3,7><color=#FFFFFF></color></href>"},
+        {"¥cit_7¥+¥cit_7¥",
+         "<href color=FFFFFFFF content=3,7><color=#FFFFFF></color></href>+<href color=FFFFFFFF "
+         "content=3,7><color=#FFFFFF></color></href>"},
         {"a¥x¥<i>", "a¥x¥" + EscapeMarkup("<i>")},
     };
     for (const auto& [raw, shown] : cases) {
@@ -64,7 +66,8 @@ TEST_F(ChatModuleManagerTest, EveryHistoryKeepsItsNewestThirtyLines)
         ChatModuleManager::AddChatData(CHATTYPE_WORLD, line(n));
         ChatModuleManager::AddTeamData(line(n));
     }
-    for (const ChatHistory& history : {ChatModuleManager::GetChatData(CHATTYPE_WORLD), ChatModuleManager::GetTeamData()}) {
+    for (const ChatHistory& history :
+         {ChatModuleManager::GetChatData(CHATTYPE_WORLD), ChatModuleManager::GetTeamData()}) {
         ASSERT_EQ(history->size(), 30u);
         EXPECT_EQ(history->front().text, "1");
         EXPECT_EQ(history->back().text, "30");
