@@ -11,6 +11,7 @@
 #include "client/ui/lobby/NoticeBoard.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
 
 namespace client {
@@ -21,6 +22,9 @@ namespace {
 const Color Hot(0.86F, 0.2F, 0.2F, 1);
 const Color Fresh(0.16F, 0.62F, 0.3F, 1);
 const Color Closed(0.5F, 0.5F, 0.5F, 1);
+
+// The name under which the secret service keeps this game's secrets.
+constexpr std::string_view Application = "hideseek";
 
 } // namespace
 
@@ -214,7 +218,8 @@ void LoginPanel::StartClick()
         return;
     Settings::SetString(_userkey, username);
     Settings::SetString(_servername, servername);
-    // The password is kept only by the platform's secret store, which this build does not reach yet.
+    // Only the secret service keeps the password; without one it is not remembered.
+    Secrets::Store(Application, _password, password);
     User& user = User::Current();
     user.account = username;
     user.password = password;
@@ -232,6 +237,9 @@ void LoginPanel::ShowLoginInfo()
 {
     if (Settings::Has(_userkey) && m_manifest.username)
         m_manifest.username->SetText(Settings::GetString(_userkey));
+    if (const std::optional<std::string> remembered = Secrets::Lookup(Application, _password);
+        remembered && m_manifest.password)
+        m_manifest.password->SetText(*remembered);
 }
 
 void LoginPanel::NoticeTButtonClick()
