@@ -85,8 +85,6 @@ ProfileTopic::ProfileTopic(Server& server) : Topic(server)
 void ProfileTopic::OnPlayerCreated(Player& player)
 {
     player.Set("Sex", player.Int("RoleKey") == 2 ? 1 : 0);
-    for (const char* head : Heads)
-        player.AddRow("HatNameRec", std::string(head));
 }
 
 void ProfileTopic::OnLogin(Player& player)
