@@ -111,8 +111,11 @@ void LoginPanel::OnStart()
 
     if (const ServerListCfg* last = serverLoader && Settings::Has(_servername)
                                         ? serverLoader->GetConfig(Settings::GetString(_servername))
-                                        : nullptr)
+                                        : nullptr) {
         SetText(m_manifest.lastserver, last->sname);
+        if (m_manifest.lastserver)
+            SetActive(m_manifest.lastserver->Owner().Parent(), true);
+    }
     m_manifest.verticalScrollView->Resume(static_cast<int>(serverList.size()));
 
     const bool byDevice = GameParamManager::IsLoadingLanguage();
