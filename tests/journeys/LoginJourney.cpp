@@ -88,6 +88,13 @@ TEST_F(journey, first_login)
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("RoleKey"), 1);
     Picture("lobby");
 
+    // The next run finds the same role.
+    Start();
+    LogIn("ann", Password);
+    WaitUntil("the lobby", InLobby);
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Annie");
+    EXPECT_FALSE(IsShown(In("CreatRolePanel")));
+
     Stop();
     const std::string stored = Stored(m_folder.Path());
     EXPECT_EQ(stored.find(Password), std::string::npos);

@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/PlatformTables.h"
 #include "client/config/ServerListCfg.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/platform/User.h"
@@ -67,6 +68,8 @@ void HobbyPanel::Init()
     SetActive(m_manifest.adsPanel, false);
     SetActive(m_manifest.kzforum, false);
     m_player = KzNetObjectManager::MainPlayer();
+    // An empty line would not say what the plate is for.
+    m_startMsg = GameItemUtil::Localize("lobby_chat_hint");
     if (!GameParamManager::IsHobbyPanelBoard())
         SetActive(m_manifest.m_BulletinBoard, false);
 }
