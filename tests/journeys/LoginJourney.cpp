@@ -3,6 +3,8 @@
 #include "client/net/wire/Opcodes.h"
 #include "engine/host/Settings.h"
 #include "standin/Player.h"
+#include "standin/Server.h"
+#include "standin/Stage.h"
 #include "tests/support/Journey.h"
 
 #include <fstream>
@@ -12,6 +14,7 @@ namespace tests {
 namespace {
 
 constexpr std::string_view Password = "Tr0ub4dor&3";
+constexpr int Lobby = 1;
 
 // Every file that the client keeps in its data folder, joined.
 std::string Stored(const std::filesystem::path& folder)
@@ -122,8 +125,23 @@ TEST_F(journey, reconnect)
     EXPECT_FALSE(IsShown(box));
     EXPECT_FALSE(IsShown(In("ConnectionwWaitPanel")));
 
+    // Lost under the loading screen: the question waits for the scene.
+    Server()->NewStage(101)->Add(Server().PlayerNamed("annie"));
+    WaitUntil("the loading screen", [] { return IsShown(In("LoadingPanel")); });
+    Server().PlayerNamed("annie").Drop();
+    RunFrames(2);
+    EXPECT_FALSE(IsShown(box));
+    WaitFor(box.Named("message"));
+    EXPECT_FALSE(IsShown(In("LoadingPanel")));
+    Click(box.Calling("SureClick"));
+    WaitUntil("the lobby again", [&] {
+        return InLobby() && KzNetObjectManager::Scene()->ConfigID() == Lobby &&
+               !IsShown(In("LoadingPanel")) && !IsShown(In("ConnectionwWaitPanel"));
+    });
+
     // Cancel: back to the login screen.
     Server().PlayerNamed("annie").Drop();
+    WaitFor(box.Named("message"));
     Click(box.Calling("CancleClick").Showing("Cancel"));
     WaitFor(In("LoginPanel").Named("serverName"));
     EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
