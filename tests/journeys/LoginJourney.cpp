@@ -172,6 +172,12 @@ TEST_F(journey, settings)
     // What another player types shows as typed, markup and all.
     Server().Join("bob").Send(CLIENT_CUSTOMMSG_CHAT, 7, 0, std::string("hi <b>all</b>"));
     WaitUntil("bob's line", [&] { return TextOf(lobby.Named("inputText")) == "bob:hi <b>all</b>"; });
+
+    // The server's banner and toast, in the player's language.
+    Server().PlayerNamed("samie").Send(SERVER_CUSTOMMSG_SYSINFO, 1, std::string("system_91000091"));
+    Server().PlayerNamed("samie").Send(SERVER_CUSTOMMSG_SYSINFO, 2, std::string("error_51002"));
+    WaitForText("That name is taken");
+    WaitForText("The connection was lost. Connect again?");
     Picture("lobby");
 
     Click(lobby.Calling("OpenSettingClick"));

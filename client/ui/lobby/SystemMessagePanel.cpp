@@ -80,13 +80,31 @@ std::string SystemMessagePanel::ServerText(const CustomParam& args)
     }
 }
 
+// A banner is filled in first and translated as a whole.
+std::string SystemMessagePanel::BannerText(const CustomParam& args)
+{
+    const std::string& key = args.GetString(2);
+    GameItemUtil::Arguments arguments;
+    for (int i = 3; i < args.Count(); ++i) {
+        const std::string looked = GameItemUtil::GetLanguage(args.GetString(i));
+        arguments.push_back(looked.empty() ? args.GetString(i) : looked);
+    }
+    std::string text;
+    try {
+        text = GameItemUtil::GetLanguageThenFormat(key, arguments);
+    } catch (const std::exception&) {
+        text = GameItemUtil::GetLanguage(key);
+    }
+    return Changed(text.empty() || text == " " ? key : text);
+}
+
 void SystemMessagePanel::ShowSysMessage(CustomParam& args)
 {
     const int kind = args.GetInt(1);
     if (kind == 2) {
         ShowSystemMessage(ServerText(args));
     } else if (kind == 1) {
-        m_stringTips.push_back(ServerText(args));
+        m_stringTips.push_back(BannerText(args));
         if (m_manifest.m_tips && !m_manifest.m_tips->Owner().IsActiveSelf())
             StarScrolling();
     }

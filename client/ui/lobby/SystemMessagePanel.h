@@ -28,6 +28,7 @@ public:
     void ShowSystemMessage(std::string_view message);
     // The text of a server's message: the key's wording with its arguments, each looked up in turn.
     static std::string ServerText(const CustomParam& args);
+    static std::string BannerText(const CustomParam& args);
 
 private:
     void OnStart() override;
