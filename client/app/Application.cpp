@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace client {
 
 Application::Application(const EngineOptions& options, Clock& clock, bool launch) : m_engine(options, clock)
@@ -23,9 +25,12 @@ Application::Application(const EngineOptions& options, Clock& clock, bool launch
     // The bus comes first. The updater makes it and activates the launcher once the content is up to date;
     // without an updater in the first scene, the launcher starts at once.
     GameEventManager::CreateInstance();
-    for (Object* root : Scene::Get().Roots())
-        if (root->GetComponent<GameLauncher>())
-            root->SetActive(true);
+    // Found first: activating it makes the managers, and with them more roots.
+    const auto roots = Scene::Get().Roots();
+    const auto launcher = std::ranges::find_if(
+        roots, [](const Object* root) { return static_cast<bool>(root->GetComponent<GameLauncher>()); });
+    if (launcher != roots.end())
+        (*launcher)->SetActive(true);
 }
 
 } // namespace client
