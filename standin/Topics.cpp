@@ -1,6 +1,8 @@
 #include "standin/Server.h"
 #include "standin/topics/AdvertTopic.h"
+#include "standin/topics/ChatTopic.h"
 #include "standin/topics/ConsoleTopic.h"
+#include "standin/topics/ProfileTopic.h"
 #include "standin/topics/WorldTopic.h"
 
 namespace standin {
@@ -15,10 +17,12 @@ void AddTopics(Server& server)
 
     // The lobby.
     server.AddTopic<AdvertTopic>();
+    server.AddTopic<ProfileTopic>();
 
     // The shop and the career.
 
     // Chat, friends, mail and guilds.
+    server.AddTopic<ChatTopic>();
 
     // Queues and rooms.
 

@@ -10,8 +10,9 @@ class Application {
 public:
     static constexpr std::string_view Name = "hideseek";
 
-    // Throws when the content is missing or there is no window to be had.
-    Application(const EngineOptions& options, Clock& clock);
+    // Throws when the content is missing or there is no window to be had. Without `launch` the client's
+    // managers are left for the caller to make.
+    Application(const EngineOptions& options, Clock& clock, bool launch = true);
 
     Engine& GetEngine() { return m_engine; }
 

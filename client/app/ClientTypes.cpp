@@ -1,5 +1,6 @@
 #include "client/app/ClientTypes.h"
 
+#include "client/app/GameLauncher.h"
 #include "client/core/ObjectTimer.h"
 #include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
@@ -13,6 +14,7 @@ namespace client {
 void RegisterClientTypes(TypeRegistry& types)
 {
     types.Add<ObjectTimer, Component>("ObjectTimer");
+    types.Add<GameLauncher, Component>("GameLauncher");
     RegisterWorldTypes(types);
     RegisterFxTypes(types);
     RegisterUpdateTypes(types);

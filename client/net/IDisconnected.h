@@ -3,6 +3,9 @@
 #include "client/core/Client.h"
 #include "engine/base/Handle.h"
 
+#include <memory>
+#include <vector>
+
 namespace client {
 
 // One way of dealing with a lost connection. It runs from its Entry until DisconnectedManager leaves it.
@@ -23,5 +26,8 @@ protected:
 private:
     int m_priority = 0;
 };
+
+// Every strategy, in the order of their making. The application supplies them, since they change its state.
+std::vector<std::unique_ptr<IDisconnected>> MakeDisconnectedStrategies();
 
 } // namespace client

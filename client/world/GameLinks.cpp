@@ -1,4 +1,6 @@
 // The network's links into the game, here because the world is what most of them reach.
+#include "client/core/GameItemUtil.h"
+#include "client/net/DisconnectedManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkLinks.h"
 #include "client/platform/PlatformManager.h"
@@ -17,7 +19,11 @@ bool IsFinite(const Vec3& v)
 }
 
 class GameLinks final : public NetworkLinks {
-    void RecordServiceInfo(std::string_view /*host*/, int /*port*/) override {}
+    void RecordServiceInfo(std::string_view host, int port) override
+    {
+        if (DisconnectedManager::HasInstance())
+            DisconnectedManager::RecordServiceInfo(host, port);
+    }
 
     LoginPlatform GetLoginPlatform() override
     {
@@ -26,7 +32,10 @@ class GameLinks final : public NetworkLinks {
         return {PlatformManager::LoginType(), PlatformManager::PlatformId(), PlatformManager::ChannelName()};
     }
 
-    void ShowSystemMessageByLanguage(std::string_view key) override { Log::Warning(key); }
+    void ShowSystemMessageByLanguage(std::string_view key) override
+    {
+        GameItemUtil::ShowSystemMessageByLanguage(key);
+    }
 
     void ChangeScene(int sceneCfgID) override { SceneManager::ChangeScene(sceneCfgID); }
 

@@ -109,7 +109,6 @@ DeviceInfo DeviceInfo::Detect(std::string_view application)
         .model = fmt::format("{} {}", system.sysname, system.machine),
         .dataFolder = dataHome / application,
         .contentFolder = ExecutablePath().parent_path().parent_path() / "share" / application,
-        .secretOwner = std::string(application),
         .reachability = &DetectReachability,
     };
 }

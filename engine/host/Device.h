@@ -49,8 +49,6 @@ struct DeviceInfo {
     std::filesystem::path dataFolder;
     // The installation's read-only content.
     std::filesystem::path contentFolder;
-    // Whose secrets the desktop's secret service keeps. Without a name that service is never asked.
-    std::string secretOwner;
     std::function<Reachability()> reachability = [] { return Reachability::LocalArea; };
 
     // This machine, with the folders of the application of that name.

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnChangeName(Player& player, CustomParam& args);
+    void OnChangeHat(Player& player, CustomParam& args);
 };
 
 } // namespace standin

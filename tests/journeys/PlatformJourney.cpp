@@ -27,6 +27,7 @@ protected:
     // Logs in with the account that User holds when the connection is made.
     void Start()
     {
+        m_launch = false;
         Journey::Start();
         ConfigManager::CreateInstance();
         InputManager::CreateInstance();

@@ -175,6 +175,7 @@ ScriptedServer::Script Serving(const UpdateSite& site, std::size_t bytes, std::f
 
 TEST_F(journey, update)
 {
+    m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
     const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
@@ -217,6 +218,7 @@ TEST_F(journey, update)
 // server is then enough to finish the update.
 TEST_F(journey, update_faults)
 {
+    m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
     const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
@@ -315,6 +317,7 @@ TEST_F(journey, update_faults)
 // How the sequence picks its steps from the versions, and where it stops.
 TEST_F(journey, update_sequence)
 {
+    m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
     const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };

@@ -121,6 +121,7 @@ void ExpectJoinedFromTheRight(const TextLayout& layout)
 
 TEST_F(journey, widgets)
 {
+    m_launch = false;
     Start();
     TypeRegistry::Get().Add<WidgetsPanel, UIBase>("WidgetsPanel");
     TypeRegistry::Get().Add<WidgetsRowCell, LoopViewPoolCell>("WidgetsRowCell");

@@ -112,6 +112,7 @@ void Seek(PlayerEntity& me)
 
 TEST_F(journey, world)
 {
+    m_launch = false;
     m_serverOptions.homeScene = Office;
     Start();
     TypeRegistry::Get().Add<StickPanel, UIBase>("StickPanel");

@@ -1,5 +1,7 @@
 #include "tests/support/Journey.h"
 
+#include "client/app/StateControllerManager.h"
+#include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
@@ -96,7 +98,7 @@ void Journey::Start()
 {
     if (!std::filesystem::exists(m_folder.Path() / ServerListFile))
         m_folder.Write(ServerListFile, fmt::format(ServerList, Server().Port()));
-    m_application.emplace(m_options, m_clock);
+    m_application.emplace(m_options, m_clock, m_launch);
     m_application->GetEngine().SetDrawing(false);
     RunFrames();
 }
@@ -288,6 +290,35 @@ void Journey::Picture(const std::string& name)
     std::filesystem::create_directories(folder);
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     Graphics::Get().Capture().SavePng(folder / fmt::format("{}-{}.png", test, name));
+}
+
+void Journey::LogIn(const std::string& account, std::string_view password)
+{
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    if (!IsShown(login.Named("logintTra")))
+        Click(login.Showing("Account"));
+    Fill(login.Named("username"), account);
+    Fill(login.Named("password"), std::string(password));
+    Click(login.Calling("StartClick").Named("startBtn"));
+}
+
+bool Journey::InLobby()
+{
+    return StateControllerManager::IsIn(StateEnum::WORLD) && KzNetObjectManager::MainPlayer() != nullptr;
+}
+
+void Journey::ReachLobby(const std::string& account, std::string_view password)
+{
+    LogIn(account, password);
+    const Locator create = In("CreatRolePanel");
+    WaitUntil("the lobby or role creation",
+              [&] { return InLobby() || IsShown(create.Calling("EnterGame")); });
+    if (!InLobby()) {
+        Fill(create.Named("input"), account + "ie");
+        Click(create.Calling("EnterGame"));
+    }
+    WaitUntil("the lobby", InLobby);
 }
 
 } // namespace tests

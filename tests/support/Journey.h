@@ -87,6 +87,12 @@ protected:
     // Runs the frame that takes the event in.
     void Send(InputEvent event);
 
+    // Through the login screen's account form.
+    void LogIn(const std::string& account, std::string_view password);
+    // Logs in, makes a role named after the account when it has none, and waits for the lobby.
+    void ReachLobby(const std::string& account, std::string_view password);
+    static bool InLobby();
+
     // Draws the screen into build/screens/<test>-<name>.png.
     void Picture(const std::string& name);
 
@@ -95,6 +101,8 @@ protected:
     ManualClock m_clock;
     EngineOptions m_options;
     standin::ServerOptions m_serverOptions;
+    // False leaves the client's managers to the test.
+    bool m_launch = true;
 
 private:
     bool RunUntil(const std::function<bool()>& condition, double seconds);

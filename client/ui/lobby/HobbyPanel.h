@@ -59,6 +59,9 @@ public:
     // Describes a purchase of that product by the player.
     static void ExtrasParams(std::string_view productId);
 
+    // The server's clock in milliseconds.
+    static std::int64_t ServerNow();
+
     // Shows the notice for guests, after a moment.
     Routine BoardTween();
     void RemoveAd(CustomParam& args);
@@ -117,6 +120,9 @@ private:
     void OpenAds();
     void CloseAdsPanel();
     void RemoveAdsBut();
+
+    // Before the buttons that may show an interstitial first.
+    void InterstitialGate() const;
 
     // The server's answers that lead into rooms, queues and popups: HobbyPanelReplies.cpp.
     void RegisterReplies();

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "client/core/Client.h"
-
 namespace engine {
 class TypeRegistry;
 }
 
 namespace client {
 
-void RegisterLobbyTypes(TypeRegistry& types);
+void RegisterLobbyTypes(engine::TypeRegistry& types);
 
 } // namespace client

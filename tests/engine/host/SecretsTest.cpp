@@ -13,14 +13,14 @@ using SecretsTest = EngineTest;
 // This machine has no secret service: nothing is kept, nothing fails loudly, and the secret shows nowhere.
 TEST_F(SecretsTest, WithoutASecretServiceNothingIsKeptAndNothingLeaks)
 {
-    for (const std::string owner : {"", "hideseek-test"}) {
-        EngineOptions options = TestOptions(m_folder.Path());
-        options.device.secretOwner = owner;
-        m_engine.emplace(options, m_clock);
-        EXPECT_FALSE(Secrets::Store("password", "pw-7f1c"));
-        EXPECT_EQ(Secrets::Lookup("password"), std::nullopt);
-        Secrets::Forget("password");
-    }
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = bus ? bus : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_FALSE(Secrets::Store("hideseek-test", "password", "pw-7f1c"));
+    EXPECT_EQ(Secrets::Lookup("hideseek-test", "password"), std::nullopt);
+    Secrets::Remove("hideseek-test", "password");
+    if (bus)
+        setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
     EXPECT_EQ(m_log.Count("pw-7f1c"), 0);
     for (const auto& file : std::filesystem::recursive_directory_iterator(m_folder.Path())) {
         std::ifstream stream(file.path(), std::ios::binary);

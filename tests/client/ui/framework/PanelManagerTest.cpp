@@ -8,6 +8,7 @@
 #include "client/core/GameParamManager.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/text/Text.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Tables.h"
 
@@ -39,18 +40,6 @@ public:
             if (const auto action = s_test->m_inHook.extract(UiName() + "." + hook))
                 action.mapped()();
         }
-    };
-
-    // Takes the texts of system messages.
-    class ToastPanel final : public UIBase {
-    public:
-        static void Describe(TypeBuilder<ToastPanel>& type)
-        {
-            type.Method("ShowSystemMessage", &ToastPanel::Show);
-        }
-
-    private:
-        void Show(std::string line) { s_test->m_trace += line + " "; }
     };
 
 protected:
@@ -226,14 +215,18 @@ TEST_F(PanelManagerTest, AddsTheClassOfThePanelsNameAndKeepsAPhonesMargins)
 
 TEST_F(PanelManagerTest, ASystemMessageIsShownOnTheHighBandInThePlayersLanguage)
 {
-    TypeRegistry::Get().Add<ToastPanel, UIBase>("ToastPanel");
-    WritePanel(std::string(GameItemUtil::SystemMessagePanel), {{"RectTransform"}, {"ToastPanel"}});
     LoadTables();
     GameParamManager::SetLanguage(LanguageType::English);
     GameItemUtil::ShowSystemMessage("hello");
     GameItemUtil::ShowSystemMessageByLanguage("notenoughpeople", {"unused"});
-    EXPECT_EQ(Trace(), "opened:SystemMessagePanel hello Waiting for players… ");
-    EXPECT_EQ(PanelManager::GetPanel(GameItemUtil::SystemMessagePanel)->UiLayer(), UILAYER::HIGH);
+    EXPECT_EQ(Trace(), "opened:SystemMessagePanel ");
+    const Handle<UIBase> toasts = PanelManager::GetPanel(GameItemUtil::SystemMessagePanel);
+    ASSERT_TRUE(toasts);
+    EXPECT_EQ(toasts->UiLayer(), UILAYER::HIGH);
+    std::vector<std::string> shown;
+    for (const Handle<Text>& text : toasts->Owner().GetComponentsInChildren<Text>())
+        shown.push_back(text->PlainText());
+    EXPECT_THAT(shown, testing::IsSupersetOf({"hello", "Waiting for players…"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "client/assets/AssetLoadManager.h"
 #include "client/assets/IconManager.h"
+#include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/SRawImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -95,7 +96,9 @@ TEST_F(SImageTest, IconObjectsAreRecycledByNameAndEndWithTheScene)
     GameEventManager::RaiseEvent(GameEventTypes::ExitScene);
     RunFrames(LoadFrames);
     EXPECT_FALSE(texture->IsLoaded());
-    EXPECT_EQ(IconManager::PoolCount() + IconManager::ActiveCount(), 0u);
+    // What is left is the logo of the loading screen that the exit opens.
+    EXPECT_EQ(IconManager::PoolCount() + IconManager::ActiveCount(),
+              PanelManager::IsOpen("LoadingPanel") ? 1u : 0u);
 }
 
 } // namespace

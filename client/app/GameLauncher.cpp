@@ -1,0 +1,136 @@
+#include "client/app/GameLauncher.h"
+
+#include "client/app/StateControllerManager.h"
+#include "client/assets/AssetLoadManager.h"
+#include "client/assets/IconManager.h"
+#include "client/config/ConfigManager.h"
+#include "client/core/GameEventManager.h"
+#include "client/core/GameParamManager.h"
+#include "client/core/InputManager.h"
+#include "client/fx/AudioManager.h"
+#include "client/fx/EffectManager.h"
+#include "client/fx/UIEffectManager.h"
+#include "client/fx/preview/RenderTextureManager.h"
+#include "client/net/DisconnectedManager.h"
+#include "client/net/EntityDefaultPropManager.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/net/NetworkManager.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/ui/social/ChatModuleManager.h"
+#include "client/world/EntityManager.h"
+#include "client/world/PathFindingManager.h"
+#include "client/world/SceneManager.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Log.h"
+#include "engine/host/Device.h"
+#include "engine/host/Settings.h"
+#include "engine/host/Window.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace client {
+
+void GameLauncher::Describe(TypeBuilder<GameLauncher>& type)
+{
+    type.Field("SyncInterval", &GameLauncher::SyncInterval);
+}
+
+int GameLauncher::LanguageOf(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::ChineseSimplified: return static_cast<int>(LanguageType::Chinese);
+    case SystemLanguage::English: return static_cast<int>(LanguageType::English);
+    case SystemLanguage::Japanese: return static_cast<int>(LanguageType::Japanese);
+    case SystemLanguage::ChineseTraditional: return static_cast<int>(LanguageType::TChinese);
+    case SystemLanguage::Thai: return static_cast<int>(LanguageType::Thai);
+    case SystemLanguage::Vietnamese: return static_cast<int>(LanguageType::Vietnamese);
+    case SystemLanguage::Indonesian: return static_cast<int>(LanguageType::Indonesian);
+    case SystemLanguage::Russian: return static_cast<int>(LanguageType::Russian);
+    case SystemLanguage::Spanish: return static_cast<int>(LanguageType::Spanish);
+    case SystemLanguage::Portuguese: return static_cast<int>(LanguageType::Portuguese);
+    case SystemLanguage::Italian: return static_cast<int>(LanguageType::Italian);
+    case SystemLanguage::French: return static_cast<int>(LanguageType::French);
+    case SystemLanguage::German: return static_cast<int>(LanguageType::German);
+    case SystemLanguage::Arabic: return static_cast<int>(LanguageType::Arabic);
+    // Chinese without a script says too little to choose a script by.
+    case SystemLanguage::Chinese:
+    case SystemLanguage::Other: break;
+    }
+    return static_cast<int>(LanguageType::English);
+}
+
+// Runs once: the object may be deactivated and activated again, the start-up not.
+void GameLauncher::OnEnabled()
+{
+    if (std::exchange(m_activated, true))
+        return;
+    Window::Get().SetTargetFrameRate(60);
+    if (const auto config = AssetLibrary::BuiltIn<TextAsset>("GameUpdaterConfig")) {
+        try {
+            const Json texts = Json::Parse(config->Text());
+            for (const auto& [id, text] : texts.AsObject())
+                m_logConfig[id] = text.AsString();
+        } catch (const std::exception& error) {
+            Log::Error("GameUpdaterConfig: {}", error.what());
+        }
+    }
+    InitGame();
+    try {
+        ConfigManager::CreateInstance();
+    } catch (const std::exception& error) {
+        Log::Error("加载configMnager失败{}", error.what());
+    }
+    PanelManager::OpenPanel("LoadingPanel", UILAYER::HIGH, 2, m_logConfig["10008"]);
+    try {
+        const SystemLanguage language = Device::Info().language;
+        Log::Info("系统语言:{}", LanguageName(language));
+        Settings::SetInt(GameParamManager::languageKey, LanguageOf(language));
+    } catch (const std::exception& error) {
+        Log::Error("获取当前语言出错{}", error.what());
+    }
+}
+
+void GameLauncher::InitGame()
+{
+    AssetLoadManager::CreateInstance();
+    PanelManager::CreateInstance();
+}
+
+void GameLauncher::OnFrame()
+{
+    if (!ConfigManager::isDone() || launcherFinish)
+        return;
+    launcherFinish = true;
+    DoNext();
+}
+
+// The order of creation is the order in which the managers register with the bus and the server.
+void GameLauncher::DoNext()
+{
+    InputManager::CreateInstance();
+    NetworkManager::CreateInstance();
+    NetworkManager::InstSocket(SyncInterval);
+    KzNetObjectManager::CreateInstance();
+    SceneManager::CreateInstance();
+    EntityDefaultPropManager::CreateInstance();
+    GameEventManager::CreateInstance();
+    EntityManager::CreateInstance();
+    // The platform's channel manager joins here.
+    StateControllerManager::CreateInstance();
+    IconManager::CreateInstance();
+    RenderTextureManager::CreateInstance();
+    AudioManager::CreateInstance();
+    ChatModuleManager::CreateInstance();
+    EffectManager::CreateInstance();
+    UIEffectManager::CreateInstance();
+    PathFindingManager::CreateInstance();
+    // The server clock joins here.
+    DisconnectedManager::CreateInstance();
+    GameParamManager::CreateInstance();
+    // The tutorial's manager and the background manager join here.
+    Window::Get().SetTargetFrameRate(30);
+    Window::Get().SetScreenSleep(false);
+    // The store login, the minors' kit and the adverts join here.
+}
+
+} // namespace client

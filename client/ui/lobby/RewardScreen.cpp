@@ -1,0 +1,74 @@
+#include "client/ui/lobby/RewardScreen.h"
+
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/config/PlatformTables.h"
+#include "client/core/GameParamManager.h"
+#include "client/ui/lobby/AdsPane.h"
+#include "client/ui/lobby/HobbyPanel.h"
+
+namespace client {
+
+namespace {
+
+std::string Changed(std::string_view key)
+{
+    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
+    return texts ? texts->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
+}
+
+} // namespace
+
+void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
+{
+    type.Field("m_SignText", &RewardScreen::m_SignText)
+        .Field("m_RewardScreenText", &RewardScreen::m_RewardScreenText)
+        .Field("m_SignButtong", &RewardScreen::m_SignButtong);
+}
+
+void RewardScreen::Open()
+{
+    Owner().SetActive(true);
+    SetText(m_SignText, Changed("rewardScreenTitle"));
+    SetText(m_RewardScreenText, Changed("rewardScreenContent"));
+}
+
+void AdsPane::Describe(TypeBuilder<AdsPane>& type)
+{
+    type.Field("m_SignText", &AdsPane::m_SignText)
+        .Field("m_RewardScreenText", &AdsPane::m_RewardScreenText)
+        .Field("m_TimeText", &AdsPane::m_TimeText)
+        .Field("m_SignButtong", &AdsPane::m_SignButtong);
+}
+
+void AdsPane::Open()
+{
+    Owner().SetActive(true);
+    SetText(m_SignText, Changed("adsTitle"));
+    SetText(m_RewardScreenText, Changed("adsContent"));
+}
+
+void AdsPane::HideOffer()
+{
+    SetActive(m_SignButtong, false);
+    SetActive(m_TimeText, true);
+}
+
+void AdsPane::Refresh(KzNetObject& player)
+{
+    if (player.GetPropInt("HasBuyADS") > 0) {
+        HideOffer();
+        SetText(m_TimeText, Changed("haveAds"));
+        return;
+    }
+    const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
+    const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
+    const std::int64_t remaining = (row ? row->RemoveAd_interval_time : 0) -
+                                   (HobbyPanel::ServerNow() - player.GetPropLong("BuyADSLastTime")) / 1000;
+    SetActive(m_SignButtong, remaining <= 0);
+    SetActive(m_TimeText, remaining > 0);
+    if (remaining > 0)
+        SetText(m_TimeText, HobbyPanel::SwitchTime(static_cast<float>(remaining)));
+}
+
+} // namespace client

@@ -1,0 +1,178 @@
+#include "client/ui/lobby/SystemMessagePanel.h"
+
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
+#include "client/core/GameParamManager.h"
+#include "engine/base/Time.h"
+
+namespace client {
+
+void SystemMessagePanel::OnStart()
+{
+    m_sysTimerDic.clear();
+    for (const Handle<Transform>& slot : {m_manifest.system1, m_manifest.system2, m_manifest.system3})
+        if (slot)
+            m_sysTimerDic[slot.Get()] = 0;
+}
+
+void SystemMessagePanel::ShowSystemMessage(std::string_view message)
+{
+    const Handle<Transform> slot = GetMessageText();
+    if (!slot)
+        return;
+    m_sysTimerDic[slot.Get()] = 0;
+    ShowSystem(slot, message);
+}
+
+// The last free slot, or else the oldest, which is the first.
+Handle<Transform> SystemMessagePanel::GetMessageText() const
+{
+    if (!m_manifest.system)
+        return {};
+    const Object& parent = m_manifest.system->Owner();
+    for (int i = parent.ChildCount() - 1; i >= 0; --i)
+        if (!parent.Child(i).IsActiveInHierarchy())
+            return parent.Child(i).GetComponent<Transform>();
+    return parent.ChildCount() > 0 ? parent.Child(0).GetComponent<Transform>() : Handle<Transform>();
+}
+
+void SystemMessagePanel::ShowSystem(const Handle<Transform>& slot, std::string_view message)
+{
+    slot->Owner().SetActive(true);
+    SetText({slot, "Text"}, message);
+    slot->Owner().SetAsLastSibling();
+}
+
+void SystemMessagePanel::Register()
+{
+    Listen(SERVER_CUSTOMMSG_SYSINFO, {this, &SystemMessagePanel::ShowSysMessage});
+    Listen(GameEventTypes::ClientCustomSystemMessage, {this, &SystemMessagePanel::ShowClientSysMessage});
+}
+
+namespace {
+
+std::string Changed(std::string_view text)
+{
+    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
+    return texts ? texts->GetLanguage(text, GameParamManager::GetLanguageType()) : std::string(text);
+}
+
+} // namespace
+
+// [1] the kind, [2] the key, then the arguments.
+std::string SystemMessagePanel::ServerText(const CustomParam& args)
+{
+    const std::string& key = args.GetString(2);
+    const std::string wording = GameItemUtil::GetLanguage(key);
+    if (wording.empty() || wording == " ")
+        return key;
+    GameItemUtil::Arguments arguments;
+    for (int i = 3; i < args.Count(); ++i) {
+        const std::string& argument = args.GetString(i);
+        const std::string looked = GameItemUtil::GetLanguage(argument);
+        arguments.push_back(looked.empty() ? argument : Changed(looked));
+    }
+    try {
+        return GameItemUtil::FormatStringByLanguage(Changed(wording), arguments);
+    } catch (const std::exception&) {
+        return Changed(wording);
+    }
+}
+
+// A banner is filled in first and translated as a whole.
+std::string SystemMessagePanel::BannerText(const CustomParam& args)
+{
+    const std::string& key = args.GetString(2);
+    GameItemUtil::Arguments arguments;
+    for (int i = 3; i < args.Count(); ++i) {
+        const std::string looked = GameItemUtil::GetLanguage(args.GetString(i));
+        arguments.push_back(looked.empty() ? args.GetString(i) : looked);
+    }
+    std::string text;
+    try {
+        text = GameItemUtil::GetLanguageThenFormat(key, arguments);
+    } catch (const std::exception&) {
+        text = GameItemUtil::GetLanguage(key);
+    }
+    return Changed(text.empty() || text == " " ? key : text);
+}
+
+void SystemMessagePanel::ShowSysMessage(CustomParam& args)
+{
+    const int kind = args.GetInt(1);
+    if (kind == 2) {
+        ShowSystemMessage(ServerText(args));
+    } else if (kind == 1) {
+        m_stringTips.push_back(BannerText(args));
+        if (m_manifest.m_tips && !m_manifest.m_tips->Owner().IsActiveSelf())
+            StarScrolling();
+    }
+}
+
+void SystemMessagePanel::ShowClientSysMessage(CustomParam& args)
+{
+    ShowSystemMessage(Changed(args.GetString(0)));
+}
+
+void SystemMessagePanel::StarScrolling()
+{
+    if (m_stringTips.empty() || !m_manifest.m_tips || !m_manifest.m_tipsText)
+        return;
+    const std::string text = std::move(m_stringTips.front());
+    m_stringTips.pop_front();
+    m_manifest.m_tips->Owner().SetActive(true);
+    if (m_manifest.m_tipsTextTransform)
+        m_manifest.m_tipsTextTransform->SetLocalPosition(Vec3(0));
+    SetText(m_manifest.m_tipsText, text);
+    m_tipsMoveTime = 0;
+    m_tipsTime = (m_manifest.m_tipsText->PreferredWidth() + m_manifest.m_tips->LocalRect().Width()) / speed;
+}
+
+void SystemMessagePanel::UpdatePos()
+{
+    if (m_tipsTime > 0) {
+        m_tipsMoveTime += Time::Delta();
+        if (m_tipsMoveTime <= m_tipsTime) {
+            SetActive(m_manifest.m_tips, true);
+            if (m_manifest.m_tipsTextTransform) {
+                const Vec3 at = m_manifest.m_tipsTextTransform->LocalPosition();
+                m_manifest.m_tipsTextTransform->SetLocalPosition(Vec3(-m_tipsMoveTime * speed, at.y, 0));
+            }
+        } else {
+            m_tipsTime = 0;
+            m_tipsMoveTime = 0;
+            SetActive(m_manifest.m_tips, false);
+        }
+    } else if (!m_stringTips.empty()) {
+        StarScrolling();
+    } else {
+        SetActive(m_manifest.m_tips, false);
+    }
+}
+
+void SystemMessagePanel::OnUpdate()
+{
+    UpdatePos();
+    for (auto& [slot, seconds] : m_sysTimerDic) {
+        if (!slot->Owner().IsActiveSelf())
+            continue;
+        seconds += Time::Delta();
+        if (seconds >= ShowTime) {
+            slot->Owner().SetActive(false);
+            seconds = 0;
+        }
+    }
+}
+
+void SystemMessagePanel::Describe(TypeBuilder<SystemMessagePanel>& type)
+{
+    type.Method("ShowSystemMessage", &SystemMessagePanel::ShowText);
+}
+
+void SystemMessagePanel::ShowText(std::string message)
+{
+    ShowSystemMessage(message);
+}
+
+} // namespace client

@@ -1,0 +1,12 @@
+#include "client/ui/social/ChatData.h"
+
+#include "engine/ui/text/Markup.h"
+
+namespace client {
+
+std::string ChatData::Summary() const
+{
+    return EscapeMarkup(speakerName) + ":" + text;
+}
+
+} // namespace client

@@ -1,0 +1,214 @@
+#include "client/app/StateControllerManager.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/net/wire/Opcodes.h"
+#include "engine/host/Settings.h"
+#include "standin/Player.h"
+#include "standin/Server.h"
+#include "standin/Stage.h"
+#include "tests/support/Journey.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tests {
+namespace {
+
+constexpr std::string_view Password = "Tr0ub4dor&3";
+constexpr int Lobby = 1;
+
+// Every file that the client keeps in its data folder, joined.
+std::string Stored(const std::filesystem::path& folder)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(file), {});
+        }
+    return all;
+}
+
+} // namespace
+
+// From launch, through the loading screen, to the login screen over the login scene.
+TEST_F(journey, launch)
+{
+    Start();
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    EXPECT_EQ(TextOf(login.Named("serverName")), "Local");
+    EXPECT_FALSE(IsShown(In("LoadingPanel")));
+    EXPECT_FALSE(IsShown(login.Named("logintTra")));
+    Picture("login");
+
+    Click(login.Showing("Account"));
+    WaitFor(login.Named("logintTra/window"));
+    Picture("account");
+}
+
+TEST_F(journey, first_login)
+{
+    const Locator login = In("LoginPanel");
+    const auto logIn = [&](std::string_view password) {
+        if (!IsShown(login.Named("logintTra")))
+            Click(login.Showing("Account"));
+        Fill(login.Named("username"), "ann");
+        Fill(login.Named("password"), std::string(password));
+        Click(login.Calling("StartClick").Showing("Log in"));
+    };
+
+    // The first attempt makes the account; the player leaves before choosing a role.
+    Start();
+    WaitFor(login.Named("serverName"));
+    logIn(Password);
+    WaitForPanel("CreatRolePanel");
+    Stop();
+
+    Start();
+    WaitFor(login.Named("serverName"));
+    Click(login.Calling("ChangeClick"));
+    Picture("servers");
+    Click(login.Calling("ServerItemClick").Showing("Local"));
+    WaitForGone(login.Named("serverlist/window"));
+
+    logIn("wrong");
+    WaitForText("Wrong account or password");
+    Picture("wrong");
+    EXPECT_FALSE(IsShown(In("CreatRolePanel")));
+
+    logIn(Password);
+    const Locator create = In("CreatRolePanel");
+    WaitFor(create.Calling("EnterGame"));
+    EXPECT_FALSE(IsShown(login));
+    Picture("role");
+    Click(create.Calling("RoleClick").Showing("Officer Moss"));
+    Fill(create.Named("input"), "Annie");
+    Click(create.Calling("EnterGame").Showing("Enter the game"));
+
+    WaitUntil("the lobby", [] { return StateControllerManager::IsIn(StateEnum::WORLD); });
+    WaitUntil("the player", [] { return KzNetObjectManager::MainPlayer() != nullptr; });
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Annie");
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("RoleKey"), 1);
+    Picture("lobby");
+
+    // The next run finds the same role.
+    Start();
+    LogIn("ann", Password);
+    WaitUntil("the lobby", InLobby);
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Annie");
+    EXPECT_FALSE(IsShown(In("CreatRolePanel")));
+
+    Stop();
+    const std::string stored = Stored(m_folder.Path());
+    EXPECT_EQ(stored.find(Password), std::string::npos);
+    EXPECT_EQ(m_log.Count(Password), 0);
+    EXPECT_NE(stored.find("ann"), std::string::npos);
+}
+
+TEST_F(journey, reconnect)
+{
+    Start();
+    ReachLobby("ann", Password);
+    const std::int64_t role = KzNetObjectManager::MainPlayer()->GetPropLong("RGuid");
+    const int chosen = Server().CountSent(Opcodes::CtosChooseRole);
+
+    // Confirm: the same role, chosen again without a word from the player.
+    Server().PlayerNamed("annie").Drop();
+    const Locator box = In("CommonMessagePanel");
+    WaitFor(box.Named("message"));
+    EXPECT_EQ(TextOf(box.Named("message")), "The connection was lost. Connect again?");
+    Picture("dialog");
+    Click(box.Calling("SureClick"));
+    WaitUntil("the lobby again",
+              [&] { return InLobby() && Server().CountSent(Opcodes::CtosChooseRole) > chosen; });
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropLong("RGuid"), role);
+    EXPECT_FALSE(IsShown(box));
+    EXPECT_FALSE(IsShown(In("ConnectionwWaitPanel")));
+
+    // Lost under the loading screen: the question waits for the scene.
+    Server()->NewStage(101)->Add(Server().PlayerNamed("annie"));
+    WaitUntil("the loading screen", [] { return IsShown(In("LoadingPanel")); });
+    Server().PlayerNamed("annie").Drop();
+    RunFrames(2);
+    EXPECT_FALSE(IsShown(box));
+    WaitFor(box.Named("message"));
+    EXPECT_FALSE(IsShown(In("LoadingPanel")));
+    Click(box.Calling("SureClick"));
+    WaitUntil("the lobby again", [&] {
+        return InLobby() && KzNetObjectManager::Scene()->ConfigID() == Lobby &&
+               !IsShown(In("LoadingPanel")) && !IsShown(In("ConnectionwWaitPanel"));
+    });
+
+    // Cancel: back to the login screen.
+    Server().PlayerNamed("annie").Drop();
+    WaitFor(box.Named("message"));
+    Click(box.Calling("CancleClick").Showing("Cancel"));
+    WaitFor(In("LoginPanel").Named("serverName"));
+    EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
+
+    // The dialog left open: after a minute, the login screen.
+    ReachLobby("ann", Password);
+    Server().PlayerNamed("annie").Drop();
+    WaitFor(box.Named("message"));
+    RunSeconds(55);
+    EXPECT_TRUE(IsShown(box.Named("message")));
+    WaitFor(In("LoginPanel").Named("serverName"), 10);
+    EXPECT_FALSE(IsShown(box));
+}
+
+} // namespace tests
+
+namespace tests {
+
+TEST_F(journey, settings)
+{
+    Start();
+    ReachLobby("sam", Password);
+    const Locator lobby = In("HobbyPanel");
+    WaitFor(lobby.Calling("StartBtn"));
+    WaitFor(In("PlayerInfoPanel").Named("name"));
+    EXPECT_EQ(TextOf(In("PlayerInfoPanel").Named("name")), "samie");
+
+    // What another player types shows as typed, markup and all.
+    Server().Join("bob").Send(CLIENT_CUSTOMMSG_CHAT, 7, 0, std::string("hi <b>all</b>"));
+    WaitUntil("bob's line", [&] { return TextOf(lobby.Named("inputText")) == "bob:hi <b>all</b>"; });
+
+    // The server's banner and toast, in the player's language.
+    Server().PlayerNamed("samie").Send(SERVER_CUSTOMMSG_SYSINFO, 1, std::string("system_91000091"));
+    Server().PlayerNamed("samie").Send(SERVER_CUSTOMMSG_SYSINFO, 2, std::string("error_51002"));
+    WaitForText("That name is taken");
+    WaitForText("The connection was lost. Connect again?");
+    Picture("lobby");
+
+    Click(lobby.Calling("OpenSettingClick"));
+    const Locator settings = In("SettingPanel");
+    WaitFor(settings.Named("bgm"));
+    Click(settings.Showing("Medium"));
+    EXPECT_EQ(Settings::GetInt("GameQuality"), 1);
+    Drag(settings.Named("bgm"), Vec2(-200, 0));
+    EXPECT_LT(Settings::GetFloat("BGMVolume", 0.8F), 0.8F);
+    Click(settings.Named("languagetext"));
+    Click(settings.Calling("SelectLangUageClick").Showing("日本語"));
+    EXPECT_EQ(Settings::GetInt("LangUage"), 2);
+    EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
+    Picture("settings");
+    Click(settings.Calling("CloseClick"));
+
+    Click(In("PlayerInfoPanel").Calling("CheckClick"));
+    const Locator profile = In("PlayerDataInfoPanel");
+    Click(profile.Calling("OpenChangeName"));
+    Fill(profile.Named("changeinput"), "Samuel");
+    Click(profile.Named("changename").Calling("ChangeName").Showing("OK"));
+    WaitUntil("the new name", [&] { return TextOf(profile.Named("info").Named("name")) == "Samuel"; });
+    EXPECT_EQ(TextOf(In("PlayerInfoPanel").Named("name")), "Samuel");
+    EXPECT_FALSE(IsShown(profile.Named("changename")));
+
+    Click(profile.Calling("OpenChangeIcon"));
+    WaitFor(profile.Calling("ChangeIcon").Nth(2));
+    Click(profile.Calling("ChangeIcon").Nth(2));
+    WaitUntil("the new head",
+              [] { return KzNetObjectManager::MainPlayer()->GetPropString("Hat") == "emoji_07"; });
+    Picture("profile");
+}
+
+} // namespace tests
