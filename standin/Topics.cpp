@@ -1,5 +1,6 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
+#include "standin/topics/FriendTopic.h"
 #include "standin/topics/WorldTopic.h"
 
 namespace standin {
@@ -17,6 +18,7 @@ void AddTopics(Server& server)
     // The shop and the career.
 
     // Chat, friends, mail and guilds.
+    server.AddTopic<FriendTopic>();
 
     // Queues and rooms.
 

@@ -5,6 +5,7 @@
 #include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
 #include "client/ui/lobby/LobbyTypes.h"
+#include "client/ui/social/SocialTypes.h"
 #include "client/world/WorldTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterFxTypes(types);
     RegisterFrameworkTypes(types);
     RegisterLobbyTypes(types);
+    RegisterSocialTypes(types);
 }
 
 } // namespace client

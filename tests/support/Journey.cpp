@@ -1,5 +1,7 @@
 #include "tests/support/Journey.h"
 
+#include "client/app/StateControllerManager.h"
+#include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
@@ -90,6 +92,30 @@ void Journey::TearDown()
 TestServer& Journey::Server()
 {
     return m_server ? *m_server : m_server.emplace(m_clock, m_serverOptions);
+}
+
+void Journey::EnterLobby(const std::string& account, const std::string& role)
+{
+    Start();
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    Click(login.Showing("Account"));
+    Fill(login.Named("username"), account);
+    Fill(login.Named("password"), "Tr0ub4dor&3");
+    Click(login.Calling("StartClick"));
+    const Locator create = In("CreatRolePanel");
+    WaitFor(create.Calling("EnterGame"));
+    Fill(create.Named("input"), role);
+    Click(create.Calling("EnterGame"));
+    WaitUntil("the lobby", [] {
+        return StateControllerManager::IsIn(StateEnum::WORLD) && KzNetObjectManager::MainPlayer() != nullptr;
+    });
+}
+
+void Journey::OpenPanel(const std::string& panel)
+{
+    PanelManager::OpenPanel(panel, UILAYER::NORMAL);
+    WaitForPanel(panel);
 }
 
 void Journey::Start()

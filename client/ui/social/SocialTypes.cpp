@@ -1,0 +1,19 @@
+#include "client/ui/social/SocialTypes.h"
+
+#include "client/ui/social/ApplyFriendPanel.h"
+#include "client/ui/social/FriendInfoPanel.h"
+#include "client/ui/social/FriendUIPanel.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace client {
+
+void RegisterSocialTypes(TypeRegistry& types)
+{
+    types.Add<ApplyFriendCell, LoopViewPoolCell>("ApplyFriendCell");
+    types.Add<ApplyFriendPanel, UIBase>("ApplyFriendPanel");
+    types.Add<FriendInfoPanel, UIBase>("FriendInfoPanel");
+    types.Add<FriendUIPanel, UIBase>("FriendUIPanel");
+    types.Add<FriendUIPanelCell, LoopViewPoolCell>("FriendUIPanelCell");
+}
+
+} // namespace client
