@@ -1,6 +1,7 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/MailTopic.h"
 #include "standin/topics/WorldTopic.h"
 
 namespace standin {
@@ -19,6 +20,7 @@ void AddTopics(Server& server)
 
     // Chat, friends, mail and guilds.
     server.AddTopic<FriendTopic>();
+    server.AddTopic<MailTopic>();
 
     // Queues and rooms.
 

@@ -3,6 +3,7 @@
 #include "client/ui/social/ApplyFriendPanel.h"
 #include "client/ui/social/FriendInfoPanel.h"
 #include "client/ui/social/FriendUIPanel.h"
+#include "client/ui/social/MessagePanel.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace client {
@@ -14,6 +15,9 @@ void RegisterSocialTypes(TypeRegistry& types)
     types.Add<FriendInfoPanel, UIBase>("FriendInfoPanel");
     types.Add<FriendUIPanel, UIBase>("FriendUIPanel");
     types.Add<FriendUIPanelCell, LoopViewPoolCell>("FriendUIPanelCell");
+    types.Add<MessageItemCell, LoopViewPoolCell>("MessageItemCell");
+    types.Add<MessagePanel, UIBase>("MessagePanel");
+    types.Add<MessageStageCell, LoopViewPoolCell>("MessageStageCell");
 }
 
 } // namespace client
