@@ -53,6 +53,7 @@ FriendTopic::FriendTopic(Server& server) : Topic(server)
     On(CLIENT_CUSTOMMSG_FRIEND, CLIENT_REFUSE_FRIEND,
        [this](Player& player, CustomParam& args) { OnAnswer(player, args, false); });
     On(CLIENT_CUSTOMMSG_OTHER_ROLE_INFO, &FriendTopic::OnCard);
+    On(CLIENT_CUSTOMMSG_REPORT_CHAT, [](Player& player) { player.Tell("report_thanks"); });
 }
 
 void FriendTopic::OnStart()

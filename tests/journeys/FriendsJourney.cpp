@@ -55,6 +55,17 @@ TEST_F(journey, friends)
     EXPECT_FALSE(IsShown(card.Named("addfriend")));
     RunFrames(3);
     Picture("card");
+
+    Click(card.Calling("ReportChat"));
+    const Locator report = In("ReportChatPanel");
+    Click(report.Named("elite"));
+    Picture("report");
+    Click(report.Calling("SureSelectClick"));
+    WaitForGone(report);
+    WaitUntil("the report", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT).empty(); });
+    ASSERT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT).size(), 1U);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT)[0].GetString(1), "Mira");
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT)[0].GetInt(2), static_cast<int>(report_use_bug));
     Click(card.Calling("CloseClick"));
     WaitForGone(card);
 

@@ -4,6 +4,7 @@
 #include "client/ui/social/FriendInfoPanel.h"
 #include "client/ui/social/FriendUIPanel.h"
 #include "client/ui/social/MessagePanel.h"
+#include "client/ui/social/ReportChatPanel.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace client {
@@ -18,6 +19,7 @@ void RegisterSocialTypes(TypeRegistry& types)
     types.Add<MessageItemCell, LoopViewPoolCell>("MessageItemCell");
     types.Add<MessagePanel, UIBase>("MessagePanel");
     types.Add<MessageStageCell, LoopViewPoolCell>("MessageStageCell");
+    types.Add<ReportChatPanel, UIBase>("ReportChatPanel");
 }
 
 } // namespace client
