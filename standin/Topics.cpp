@@ -1,6 +1,7 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/InviteTopic.h"
 #include "standin/topics/MailTopic.h"
 #include "standin/topics/WorldTopic.h"
 
@@ -21,6 +22,7 @@ void AddTopics(Server& server)
     // Chat, friends, mail and guilds.
     server.AddTopic<FriendTopic>();
     server.AddTopic<MailTopic>();
+    server.AddTopic<InviteTopic>();
 
     // Queues and rooms.
 

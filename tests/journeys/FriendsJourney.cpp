@@ -1,6 +1,9 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "engine/ui/text/TextInput.h"
+#include "standin/Player.h"
+#include "standin/Server.h"
+#include "standin/topics/InviteTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
@@ -68,6 +71,30 @@ TEST_F(journey, friends)
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT)[0].GetInt(2), static_cast<int>(report_use_bug));
     Click(card.Calling("CloseClick"));
     WaitForGone(card);
+
+    // Two invitations from Bella, as the lobby shows them when they arrive.
+    auto& invitations = Server()->GetTopic<standin::InviteTopic>();
+    standin::Player& annieThere = Server().PlayerNamed("Annie");
+    invitations.Invite(Server().PlayerNamed("Bella"), annieThere, static_cast<int>(E_INVITE_TYPE_ROOM));
+    invitations.Invite(Server().PlayerNamed("Bella"), annieThere, static_cast<int>(E_INVITE_TYPE_CLONING));
+    RunFrames(2);
+    OpenPanel("InviteFriendPanel");
+    const Locator invite = In("InviteFriendPanel");
+    WaitFor(invite.Named("scrollView").Row("Lv.12~Bella"));
+    EXPECT_EQ(TextOf(invite.Named("tip")), "invites you into a room");
+    Click(invite.Named("scrollView").Row("Lv.12~Bella").Calling("TabClick"));
+    Picture("invitations");
+    Server().ForgetSent();
+    Click(invite.Calling("AcceptClick"));
+    WaitUntil("the clone match's card",
+              [&] { return TextOf(invite.Named("tip")) == "invites you to a clone match"; });
+    const std::vector<CustomParam> answers = Server().Sent(CLIENT_CUSTOMMSG_REQUEST_ANSWER);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].GetInt(1), static_cast<int>(E_INVITE_TYPE_ROOM));
+    EXPECT_EQ(answers[0].GetInt(4), 1);
+    EXPECT_FALSE(IsShown(invite.Named("scrollView").Row("Lv.12~Bella")));
+    Click(invite.Calling("RefuseClick"));
+    WaitForGone(invite);
 
     // Cancelling forgets whom the question was about.
     Server().ForgetSent();

@@ -3,6 +3,7 @@
 #include "client/ui/social/ApplyFriendPanel.h"
 #include "client/ui/social/FriendInfoPanel.h"
 #include "client/ui/social/FriendUIPanel.h"
+#include "client/ui/social/InviteFriendPanel.h"
 #include "client/ui/social/MessagePanel.h"
 #include "client/ui/social/ReportChatPanel.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,6 +17,8 @@ void RegisterSocialTypes(TypeRegistry& types)
     types.Add<FriendInfoPanel, UIBase>("FriendInfoPanel");
     types.Add<FriendUIPanel, UIBase>("FriendUIPanel");
     types.Add<FriendUIPanelCell, LoopViewPoolCell>("FriendUIPanelCell");
+    types.Add<InviteFriendPanel, UIBase>("InviteFriendPanel");
+    types.Add<InviteFriendPanelCell, LoopViewPoolCell>("InviteFriendPanelCell");
     types.Add<MessageItemCell, LoopViewPoolCell>("MessageItemCell");
     types.Add<MessagePanel, UIBase>("MessagePanel");
     types.Add<MessageStageCell, LoopViewPoolCell>("MessageStageCell");
