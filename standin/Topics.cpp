@@ -1,6 +1,7 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/GuildTopic.h"
 #include "standin/topics/InviteTopic.h"
 #include "standin/topics/MailTopic.h"
 #include "standin/topics/WorldTopic.h"
@@ -23,6 +24,7 @@ void AddTopics(Server& server)
     server.AddTopic<FriendTopic>();
     server.AddTopic<MailTopic>();
     server.AddTopic<InviteTopic>();
+    server.AddTopic<GuildTopic>();
 
     // Queues and rooms.
 

@@ -1,6 +1,7 @@
 #include "client/ui/social/SocialTypes.h"
 
 #include "client/ui/social/ApplyFriendPanel.h"
+#include "client/ui/social/BattlePanel.h"
 #include "client/ui/social/FriendInfoPanel.h"
 #include "client/ui/social/FriendUIPanel.h"
 #include "client/ui/social/InviteFriendPanel.h"
@@ -14,6 +15,11 @@ void RegisterSocialTypes(TypeRegistry& types)
 {
     types.Add<ApplyFriendCell, LoopViewPoolCell>("ApplyFriendCell");
     types.Add<ApplyFriendPanel, UIBase>("ApplyFriendPanel");
+    types.Add<BattleApplyItemCell, LoopViewPoolCell>("BattleApplyItemCell");
+    types.Add<BattleIconItemCell, LoopViewPoolCell>("BattleIconItemCell");
+    types.Add<BattleListItemCell, LoopViewPoolCell>("BattleListItemCell");
+    types.Add<BattlePanel, UIBase>("BattlePanel");
+    types.Add<BattlePlayerListItemCell, LoopViewPoolCell>("BattlePlayerListItemCell");
     types.Add<FriendInfoPanel, UIBase>("FriendInfoPanel");
     types.Add<FriendUIPanel, UIBase>("FriendUIPanel");
     types.Add<FriendUIPanelCell, LoopViewPoolCell>("FriendUIPanelCell");
