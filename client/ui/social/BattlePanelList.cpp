@@ -24,7 +24,9 @@ void BattlePanel::ClearList(RefreshType type)
     guildList.clear();
     IsRequest = false;
     Cur_SelectIndex = 0;
+    m_manifest.listview->StopMovement();
     m_manifest.listview->Resume(0);
+    m_manifest.listview->SetNormalizedPosition(AxisY, 1);
     refreshType = type;
 }
 
