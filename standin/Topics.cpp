@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/topics/ChatTopic.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/FriendTopic.h"
 #include "standin/topics/GuildTopic.h"
@@ -21,6 +22,7 @@ void AddTopics(Server& server)
     // The shop and the career.
 
     // Chat, friends, mail and guilds.
+    server.AddTopic<ChatTopic>();
     server.AddTopic<FriendTopic>();
     server.AddTopic<MailTopic>();
     server.AddTopic<InviteTopic>();
