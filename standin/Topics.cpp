@@ -1,5 +1,7 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
+#include "standin/topics/ExchangeTopic.h"
+#include "standin/topics/ShopTopic.h"
 #include "standin/topics/WorldTopic.h"
 
 namespace standin {
@@ -15,6 +17,8 @@ void AddTopics(Server& server)
     // The lobby.
 
     // The shop and the career.
+    server.AddTopic<ShopTopic>();
+    server.AddTopic<ExchangeTopic>();
 
     // Chat, friends, mail and guilds.
 

@@ -3,6 +3,7 @@
 #include "client/app/GameLauncher.h"
 #include "client/core/ObjectTimer.h"
 #include "client/fx/FxTypes.h"
+#include "client/ui/economy/EconomyTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
 #include "client/ui/lobby/LobbyTypes.h"
 #include "client/world/WorldTypes.h"
@@ -18,6 +19,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterFxTypes(types);
     RegisterFrameworkTypes(types);
     RegisterLobbyTypes(types);
+    RegisterEconomyTypes(types);
 }
 
 } // namespace client

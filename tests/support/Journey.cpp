@@ -1,6 +1,10 @@
 #include "tests/support/Journey.h"
 
+#include "client/app/StateControllerManager.h"
+#include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/world/EntityManager.h"
+#include "client/world/PlayerEntity.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/input/PointerRouter.h"
@@ -280,6 +284,29 @@ void Journey::Press(Key key)
 {
     KeyDown(key);
     KeyUp(key);
+}
+
+void Journey::LogIn(const std::string& account, const std::string& roleName)
+{
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    if (!IsShown(login.Named("logintTra")))
+        Click(login.Showing("Account"));
+    Fill(login.Named("username"), account);
+    Fill(login.Named("password"), "secret");
+    Click(login.Calling("StartClick").Nth(0));
+    WaitUntil("a role or the world", [] {
+        return IsShown(In("CreatRolePanel")) || (StateControllerManager::IsIn(StateEnum::WORLD) &&
+                                                 KzNetObjectManager::MainPlayer() != nullptr);
+    });
+    if (IsShown(In("CreatRolePanel"))) {
+        Fill(In("CreatRolePanel").Named("input"), roleName);
+        Click(In("CreatRolePanel").Calling("EnterGame").Nth(0));
+    }
+    WaitUntil("the world", [] {
+        return StateControllerManager::IsIn(StateEnum::WORLD) &&
+               KzNetObjectManager::MainPlayer() != nullptr && EntityManager::MainPlayer();
+    });
 }
 
 void Journey::Picture(const std::string& name)

@@ -90,6 +90,10 @@ protected:
     // Draws the screen into build/screens/<test>-<name>.png.
     void Picture(const std::string& name);
 
+    // From the login screen into the world, through the account form; a new account gets a role of this name.
+    // Returns when the main player is there.
+    void LogIn(const std::string& account, const std::string& roleName);
+
     TestLog m_log;
     TestFolder m_folder;
     ManualClock m_clock;
