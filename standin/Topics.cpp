@@ -1,7 +1,9 @@
 #include "standin/Server.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/ExchangeTopic.h"
+#include "standin/topics/LotteryTopic.h"
 #include "standin/topics/ShopTopic.h"
+#include "standin/topics/WarehouseTopic.h"
 #include "standin/topics/WorldTopic.h"
 
 namespace standin {
@@ -19,6 +21,8 @@ void AddTopics(Server& server)
     // The shop and the career.
     server.AddTopic<ShopTopic>();
     server.AddTopic<ExchangeTopic>();
+    server.AddTopic<WarehouseTopic>();
+    server.AddTopic<LotteryTopic>();
 
     // Chat, friends, mail and guilds.
 
