@@ -1,8 +1,12 @@
 #include "standin/Server.h"
+#include "standin/topics/AchievementTopic.h"
+#include "standin/topics/ActivityTopic.h"
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/ExchangeTopic.h"
 #include "standin/topics/LotteryTopic.h"
+#include "standin/topics/MealTopic.h"
 #include "standin/topics/ShopTopic.h"
+#include "standin/topics/SignInTopic.h"
 #include "standin/topics/WarehouseTopic.h"
 #include "standin/topics/WorldTopic.h"
 
@@ -23,6 +27,10 @@ void AddTopics(Server& server)
     server.AddTopic<ExchangeTopic>();
     server.AddTopic<WarehouseTopic>();
     server.AddTopic<LotteryTopic>();
+    server.AddTopic<SignInTopic>();
+    server.AddTopic<MealTopic>();
+    server.AddTopic<ActivityTopic>();
+    server.AddTopic<AchievementTopic>();
 
     // Chat, friends, mail and guilds.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Strings.h"
 #include "standin/Player.h"
 
 #include <string_view>
@@ -38,6 +39,30 @@ inline void Give(Player& player, int costType, int amount)
 {
     if (const std::string_view property = PropertyOf(costType); !property.empty())
         player.Set(property, player.Int(property) + amount);
+}
+
+// Items by the reward tables' ids: gold, diamonds, fragments and draw vouchers.
+inline constexpr int GoldItem = 21901001;
+inline constexpr int DiamondItem = 21901002;
+inline constexpr int FragmentItem = 21901003;
+inline constexpr int VoucherItem = 21909001;
+
+// "id,count,id,count...", each count times `times`. Unknown ids are skipped.
+inline void GiveItems(Player& player, std::string_view list, int times = 1)
+{
+    const std::vector<std::string> parts = engine::Split(list, ',');
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        const int id = engine::ParseNumber<int>(parts[i]).value_or(0);
+        const int count = engine::ParseNumber<int>(parts[i + 1]).value_or(0) * times;
+        if (id == GoldItem)
+            Give(player, 1, count);
+        else if (id == DiamondItem)
+            Give(player, 2, count);
+        else if (id == FragmentItem)
+            Give(player, 3, count);
+        else if (id == VoucherItem)
+            player.ToolBox().Give(VoucherItem, count);
+    }
 }
 
 } // namespace standin::Purse
