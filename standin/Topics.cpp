@@ -5,6 +5,7 @@
 #include "standin/topics/ExchangeTopic.h"
 #include "standin/topics/LotteryTopic.h"
 #include "standin/topics/MealTopic.h"
+#include "standin/topics/RankTopic.h"
 #include "standin/topics/ShopTopic.h"
 #include "standin/topics/SignInTopic.h"
 #include "standin/topics/WarehouseTopic.h"
@@ -31,6 +32,7 @@ void AddTopics(Server& server)
     server.AddTopic<MealTopic>();
     server.AddTopic<ActivityTopic>();
     server.AddTopic<AchievementTopic>();
+    server.AddTopic<RankTopic>();
 
     // Chat, friends, mail and guilds.
 

@@ -3,6 +3,7 @@
 #include "client/ui/economy/BuyDiamondPanel.h"
 #include "client/ui/economy/CareerPanel.h"
 #include "client/ui/economy/GetItemPanel.h"
+#include "client/ui/economy/RankListPanel.h"
 #include "client/ui/economy/ShopPanel.h"
 #include "client/ui/economy/ShopUIPanel.h"
 #include "client/ui/economy/WareHousePanel.h"
@@ -21,6 +22,9 @@ void RegisterEconomyTypes(TypeRegistry& types)
     types.Add<ChipItemCell, LoopViewPoolCell>("ChipItemCell");
     types.Add<GetItemPanel, UIBase>("GetItemPanel");
     types.Add<GetItemPanelCell, LoopViewPoolCell>("GetItemPanelCell");
+    types.Add<RankAwardCell, LoopViewPoolCell>("RankAwardCell");
+    types.Add<RankListPanel, UIBase>("RankListPanel");
+    types.Add<RankListPanelCell, LoopViewPoolCell>("RankListPanelCell");
     types.Add<RewardItemCell, LoopViewPoolCell>("RewardItemCell");
     types.Add<SignCell, LoopViewPoolCell>("SignCell");
     types.Add<ShopItemUICell, LoopViewPoolCell>("ShopItemUICell");
