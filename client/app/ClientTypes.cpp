@@ -3,6 +3,7 @@
 #include "client/app/GameLauncher.h"
 #include "client/core/ObjectTimer.h"
 #include "client/fx/FxTypes.h"
+#include "client/ui/economy/EconomyTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
 #include "client/ui/lobby/LobbyTypes.h"
 #include "client/ui/social/SocialTypes.h"
@@ -22,6 +23,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterFrameworkTypes(types);
     RegisterLobbyTypes(types);
     RegisterSocialTypes(types);
+    RegisterEconomyTypes(types);
 }
 
 } // namespace client

@@ -21,6 +21,8 @@ Routine ClientEntity::OnSetupAvatar()
     // A model asked for since then wins; one that is missing leaves the current one on show.
     if (name != m_requestedModel || !ShowModel(*model))
         co_return;
+    // A new model's renderers come on the template's layer; the shop's camera sees only this entity's.
+    OnSetupLayer();
     for (const Socket& socket : Sockets::All)
         Wear(socket, m_netObject->GetPropString(socket.displayProperty));
 }

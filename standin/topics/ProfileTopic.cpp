@@ -71,8 +71,9 @@ ProfileTopic::ProfileTopic(Server& server) : Topic(server)
     Property("Exp", SC_TYPE_DWORD, Saved | Private, 0);
     Property("Hat", SC_TYPE_STRING, Saved, std::string(Heads[0]));
     Property("Sex", SC_TYPE_DWORD, Saved, 0);
-    Property("GoldCoin", SC_TYPE_DWORD, Saved | Private, 500);
-    Property("Diamonds", SC_TYPE_DWORD, Saved | Private, 20);
+    // A new role has enough to try the shop and the lottery.
+    Property("GoldCoin", SC_TYPE_DWORD, Saved | Private, 3000);
+    Property("Diamonds", SC_TYPE_DWORD, Saved | Private, 300);
     Property("Fragment", SC_TYPE_DWORD, Saved | Private, 0);
     Property("TotalGameTime", SC_TYPE_QWORD, Saved | Private, std::int64_t{0});
     for (const char* statistic : Statistics)

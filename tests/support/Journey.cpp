@@ -3,6 +3,8 @@
 #include "client/app/StateControllerManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/world/EntityManager.h"
+#include "client/world/PlayerEntity.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/input/PointerRouter.h"
@@ -332,17 +334,17 @@ bool Journey::InLobby()
     return StateControllerManager::IsIn(StateEnum::WORLD) && KzNetObjectManager::MainPlayer() != nullptr;
 }
 
-void Journey::ReachLobby(const std::string& account, std::string_view password)
+void Journey::ReachLobby(const std::string& account, std::string_view password, std::string roleName)
 {
     LogIn(account, password);
     const Locator create = In("CreatRolePanel");
     WaitUntil("the lobby or role creation",
               [&] { return InLobby() || IsShown(create.Calling("EnterGame")); });
     if (!InLobby()) {
-        Fill(create.Named("input"), account + "ie");
+        Fill(create.Named("input"), roleName.empty() ? account + "ie" : roleName);
         Click(create.Calling("EnterGame"));
     }
-    WaitUntil("the lobby", InLobby);
+    WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
 }
 
 } // namespace tests

@@ -94,8 +94,9 @@ protected:
 
     // Through the login screen's account form.
     void LogIn(const std::string& account, std::string_view password);
-    // Logs in, makes a role named after the account when it has none, and waits for the lobby.
-    void ReachLobby(const std::string& account, std::string_view password);
+    // Logs in, makes a role when the account has none (by default named after the account), and waits for the
+    // lobby with the player's entity in it.
+    void ReachLobby(const std::string& account, std::string_view password, std::string roleName = {});
     static bool InLobby();
 
     // Draws the screen into build/screens/<test>-<name>.png.

@@ -1,0 +1,78 @@
+#include "client/ui/economy/RankListPanel.h"
+#include "engine/host/Input.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+namespace {
+
+Handle<RankListPanel> Ranks()
+{
+    return PanelManager::GetPanel<RankListPanel>("RankListPanel");
+}
+
+} // namespace
+
+// Every board paged to its end, ten at a time, and two boards chosen within one frame, whose first answer
+// is for a board no longer shown.
+TEST_F(journey, ranks)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    PanelManager::OpenPanel("RankListPanel");
+    const Locator ranks = In("RankListPanel");
+    WaitFor(ranks.Named("scrollView").Named("name"));
+    EXPECT_EQ(TextOf(ranks.Named("selfrank")), "Not ranked");
+    EXPECT_EQ(TextOf(ranks.Named("title1")), "Catches");
+    RunSeconds(0.5);
+    Picture("day");
+
+    const auto pageToEnd = [&](CLIENT_CUSTOM_MESSAGE_ENUM request) {
+        Server().ForgetSent();
+        const Vec2 list = PlaceOf(ranks.Named("scrollView"));
+        WaitUntil("the whole board", [&] {
+            if (Ranks()->Entries().size() == 25)
+                return true;
+            Input::Get().Push(InputEvents::Wheel{list, {0, -3}});
+            return false;
+        });
+        RunSeconds(1);
+        std::vector<int> fronts;
+        for (const CustomParam& sent : Server().Sent(request))
+            fronts.push_back(sent.GetInt(1));
+        EXPECT_EQ(fronts, (std::vector<int>{10, 20})) << "requests of " << static_cast<int>(request);
+        EXPECT_EQ(Ranks()->Entries().size(), 25u);
+        EXPECT_EQ(Ranks()->Entries().back().top, 25);
+    };
+    pageToEnd(CLIENT_CUSTOMMSG_GET_CATCH_TOP);
+    Picture("day-end");
+
+    Click(ranks.Named("btn2"));
+    WaitUntil("the hiders", [] { return Ranks()->Entries().size() == 10; });
+    EXPECT_EQ(TextOf(ranks.Named("title1")), "Wins");
+    pageToEnd(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP);
+
+    // Week, then seekers, in one frame: the answer for the week's hiders comes first and is dropped.
+    for (const char* tab : {"week", "btn1"}) {
+        const Vec2 place = PlaceOf(ranks.Named(tab));
+        Input::Get().Push(InputEvents::Pointer{0, PointerPhase::Down, place});
+        Input::Get().Push(InputEvents::Pointer{0, PointerPhase::Up, place});
+    }
+    RunSeconds(1);
+    ASSERT_EQ(Ranks()->Entries().size(), 10u);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP_PLUS).size(), 1u);
+    EXPECT_EQ(TextOf(ranks.Named("title1")), "Catches");
+    pageToEnd(CLIENT_CUSTOMMSG_GET_CATCH_TOP_PLUS);
+    Picture("week");
+
+    Click(ranks.Named("btn2"));
+    WaitUntil("the week's hiders", [] { return Ranks()->Entries().size() == 10; });
+    pageToEnd(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP_PLUS);
+
+    Click(ranks.Calling("AwardClick"));
+    WaitFor(ranks.Named("awardview").Named("num"));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf(ranks.Named("awardview").Named("num").Nth(0)), "x300");
+    Picture("awards");
+}
+
+} // namespace tests

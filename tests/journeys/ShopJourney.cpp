@@ -1,0 +1,137 @@
+#include "client/net/KzNetObject.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/ui/economy/ShopUIPanel.h"
+#include "client/world/BaseEntity.h"
+#include "client/world/EntityManager.h"
+#include "client/world/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layers.h"
+#include "standin/Player.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+namespace {
+
+std::shared_ptr<KzNetObject> Me()
+{
+    return KzNetObjectManager::MainPlayer();
+}
+
+// As the lobby's shop button does: the lobby's own panels and the player's model make room for the preview.
+void OpenShop()
+{
+    PanelManager::HideCenterPanel();
+    if (const Handle<Camera> camera = SceneManager::mainCamera())
+        camera->SetCullingMask(camera->CullingMask().Without(Layers::Index("Player")));
+    PanelManager::OpenPanel("ShopUIPanel");
+}
+
+Handle<BaseEntity> Preview()
+{
+    const Handle<ShopUIPanel> shop = PanelManager::GetPanel<ShopUIPanel>("ShopUIPanel");
+    return shop ? shop->GetEntity() : nullptr;
+}
+
+// Whether everything that the entity draws is on that layer.
+bool OnLayer(const Object& entity, int layer)
+{
+    return std::ranges::all_of(
+        entity.GetComponentsInChildren<Renderer>(Inactive::Include),
+        [layer](const Handle<Renderer>& renderer) { return renderer->Owner().Layer() == layer; });
+}
+
+} // namespace
+
+// Diamonds for gold, then the shop: a preview that turns, a refusal for want of diamonds, and a hat and an
+// outfit bought and worn, which are still worn after the next login.
+TEST_F(journey, shop)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    const int gold = Me()->GetPropInt("GoldCoin");
+    const int diamonds = Me()->GetPropInt("Diamonds");
+    ASSERT_GT(gold, 0);
+
+    PanelManager::OpenPanel("BuyDiamondPanel", UILAYER::NORMAL, 1);
+    const Locator exchange = In("BuyDiamondPanel");
+    WaitFor(exchange.Named("diamond"));
+    EXPECT_EQ(TextOf(exchange.Named("title")), "Exchange");
+    RunSeconds(0.5);
+    Picture("exchange");
+    Click(exchange.Named("diamond").Nth(0));
+    WaitFor(exchange.Calling("SureClick"));
+    Picture("confirm");
+    Click(exchange.Calling("SureClick"));
+    WaitUntil("the gold", [&] { return Me()->GetPropInt("GoldCoin") == gold + 1000; });
+    EXPECT_EQ(Me()->GetPropInt("Diamonds"), diamonds - 10);
+    Click(exchange.Calling("CloseClick"));
+    WaitForGone(exchange);
+
+    OpenShop();
+    const Locator shop = In("ShopUIPanel");
+    WaitFor(shop.Calling("ItemClick"));
+    WaitUntil("the preview", [] { return Preview() && Preview()->Ready(); });
+    EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Moss");
+    EXPECT_EQ(TextOf(shop.Named("gold")), std::to_string(gold + 1000));
+    Picture("roles");
+
+    const float heading = Preview()->Orient();
+    Drag(shop.Named("drag"), Vec2(200, 0));
+    RunSeconds(0.5);
+    EXPECT_GT(std::abs(Preview()->Orient() - heading), 0.5F);
+
+    // The crown costs more diamonds than a new role has; the server refuses, and nothing changes.
+    Click(shop.Calling("TabClick").Showing("Hats"));
+    Click(shop.Calling("ItemClick").Nth(3));
+    EXPECT_EQ(TextOf(shop.Named("itemname")), "Crown");
+    RunSeconds(0.5);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemHead"), "Head_Crown");
+    Picture("crown");
+    Server().ForgetSent();
+    Click(shop.Named("buy"));
+    WaitUntil("the refusal", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_HEAD_DECORATION_BUY).empty(); });
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown(shop.Named("buy")));
+    EXPECT_EQ(Me()->GetPropInt("Diamonds"), diamonds - 10);
+
+    // Bunny ears for gold, then on.
+    Click(shop.Calling("ItemClick").Nth(2));
+    EXPECT_EQ(TextOf(shop.Named("price")), "500");
+    Click(shop.Named("buy"));
+    WaitFor(shop.Named("use"));
+    EXPECT_EQ(Me()->GetPropInt("GoldCoin"), gold + 500);
+    Click(shop.Named("use"));
+    WaitUntil("the ears", [] { return Me()->GetPropString("HeadDecoration") == "Head_Bunny"; });
+    WaitForGone(shop.Named("use"));
+
+    // Another outfit: the preview changes model and stays where the shop's camera sees it.
+    Click(shop.Calling("TabClick").Showing("Outfits"));
+    Click(shop.Calling("ItemClick").Nth(1));
+    EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
+    Click(shop.Named("buy"));
+    WaitFor(shop.Named("use"));
+    Click(shop.Named("use"));
+    WaitUntil("the outfit", [] { return Me()->GetPropString("ModelName") == "Role_PoliceWoman"; });
+    RunSeconds(1);
+    ASSERT_TRUE(Preview()->AvatarModel());
+    EXPECT_TRUE(OnLayer(Preview()->Owner(), Layers::Index("ClientEntity")));
+    Picture("worn");
+
+    Click(shop.Calling("CloseClick"));
+    WaitForGone(shop);
+    EXPECT_TRUE(EntityManager::ClientShopEntityDic().Entities().empty());
+
+    Stop();
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    EXPECT_EQ(Me()->GetPropString("HeadDecoration"), "Head_Bunny");
+    EXPECT_EQ(Me()->GetPropString("ModelName"), "Role_PoliceWoman");
+    OpenShop();
+    WaitFor(shop.Calling("ItemClick"));
+    EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
+    EXPECT_FALSE(IsShown(shop.Named("use")));
+    EXPECT_FALSE(IsShown(shop.Named("buy")));
+}
+
+} // namespace tests

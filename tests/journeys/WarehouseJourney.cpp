@@ -1,0 +1,133 @@
+#include "client/net/KzNetObject.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/net/KzNetView.h"
+#include "client/ui/economy/WareHousePanel.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RawImage.h"
+#include "standin/Player.h"
+#include "standin/View.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+namespace {
+
+std::shared_ptr<KzNetObject> Me()
+{
+    return KzNetObjectManager::MainPlayer();
+}
+
+Handle<WareHousePanel> Warehouse()
+{
+    return PanelManager::GetPanel<WareHousePanel>("WareHousePanel");
+}
+
+// The tint of the preview in the cell that shows this prop.
+Color TintOf(const Locator& cell)
+{
+    const std::vector<Object*> found = cell.FindAll();
+    if (found.empty())
+        throw std::runtime_error("no cell " + cell.Description());
+    const Handle<Object> rotation = found.front()->Find("rotation");
+    return rotation->GetComponent<RawImage>()->GetColor();
+}
+
+} // namespace
+
+// A prop bought with fragments, which stays coloured when its cell is recycled and when its preview is made
+// anew; then a draw of ten, a free draw paid by a video, its countdown, and a draw on a voucher.
+TEST_F(journey, warehouse)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    PanelManager::OpenPanel("WareHousePanel");
+    const Locator ware = In("WareHousePanel");
+    WaitFor(ware.Calling("BuyClick"));
+    RunSeconds(1);
+    Picture("props");
+
+    const Locator first = ware.Named("scrollView/viewport/content").Named("name").Nth(0);
+    const std::string prop = TextOf(first);
+    const Locator cell = ware.Row(prop);
+    EXPECT_EQ(TintOf(cell), WareHousePanelCell::Grey);
+    const int fragments = Me()->GetPropInt("Fragment");
+    const int price = std::stoi(TextOf(cell.Named("price")));
+    ASSERT_LE(price, fragments);
+    Click(cell.Calling("BuyClick"));
+    WaitFor(cell.Named("hint"));
+    EXPECT_EQ(Me()->GetPropInt("Fragment"), fragments - price);
+    EXPECT_EQ(TintOf(cell), Color::White);
+    EXPECT_EQ(TextOf(ware.Named("total")).front(), '1');
+
+    Scroll(ware.Named("scrollView"), -60);
+    RunSeconds(1);
+    ScrollTo(ware.Named("scrollView"), ware.Row(prop));
+    RunSeconds(1);
+    EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
+    // Another map takes the cells, and the way back finds the previews in the cache.
+    Click(ware.Calling("SelectMapClick").Showing("Garden Market"));
+    WaitForGone(ware.Row(prop));
+    RunSeconds(1);
+    Click(ware.Calling("SelectMapClick").Showing("Sky Office"));
+    WaitFor(ware.Row(prop));
+    RunSeconds(1);
+    EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
+    Picture("bought");
+
+    Click(ware.Calling("CloseClick"));
+    WaitForGone(ware);
+    RunSeconds(31);
+    PanelManager::OpenPanel("WareHousePanel");
+    WaitFor(ware.Row(prop).Named("hint"));
+    RunSeconds(1);
+    EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
+
+    // The lottery: ten for gold.
+    Click(ware.Calling("Select_Twist"));
+    WaitFor(ware.Calling("GoldCoinClick"));
+    const int gold = Me()->GetPropInt("GoldCoin");
+    Click(ware.Calling("GoldCoinClick").Nth(1));
+    WaitFor(ware.Named("rewardview").Named("num"));
+    EXPECT_EQ(Me()->GetPropInt("GoldCoin"), gold - 2700);
+    EXPECT_EQ(Warehouse()->History().size(), 10u);
+    RunSeconds(1);
+    Picture("ten");
+    Click(ware.Named("showeft").Named("scrim"));
+    WaitForGone(ware.Named("showeft"));
+
+    // A free draw, paid for by watching the advert.
+    ASSERT_TRUE(Warehouse()->CanFreeDraw());
+    Click(ware.Calling("FragmentClick").Nth(0));
+    Click(In("AdvertCardPanel").Calling("WatchClick"));
+    WaitFor(ware.Named("showeft/one"));
+    EXPECT_EQ(Me()->GetPropInt("FragmentCount"), 2);
+    EXPECT_EQ(Warehouse()->History().size(), 11u);
+    RunSeconds(1);
+    Picture("free");
+    Click(ware.Named("showeft").Named("scrim"));
+    RunSeconds(2);
+    EXPECT_FALSE(Warehouse()->CanFreeDraw());
+    EXPECT_EQ(TextOf(ware.Named("redisuetime")).rfind("Next free draw in ", 0), 0u);
+    Picture("countdown");
+    RunSeconds(60);
+    EXPECT_TRUE(Warehouse()->CanFreeDraw());
+    EXPECT_EQ(TextOf(ware.Named("redisuetime")), "Free draws left: 2");
+
+    // Vouchers: one is used for a single draw, however little gold there is.
+    EXPECT_EQ(TextOf(ware.Named("voucher")), "x2");
+    EXPECT_TRUE(IsShown(ware.Named("usevoucher")));
+    Server().PlayerNamed("Annie").Set("GoldCoin", 0);
+    Server().ForgetSent();
+    Click(ware.Calling("GoldCoinClick").Nth(0));
+    WaitFor(ware.Named("showeft/one"));
+    RunSeconds(1);
+    WaitUntil("a voucher used", [&] { return TextOf(ware.Named("voucher")) == "x1"; });
+    Click(ware.Named("showeft").Named("scrim"));
+    Server().PlayerNamed("Annie").ToolBox().Take(WareHousePanel::VoucherId);
+    WaitUntil("no voucher", [&] { return !IsShown(ware.Named("usevoucher")); });
+    Server().PlayerNamed("Annie").ToolBox().Give(WareHousePanel::VoucherId, 3);
+    WaitFor(ware.Named("usevoucher"));
+    EXPECT_EQ(TextOf(ware.Named("voucher")), "x3");
+    Picture("vouchers");
+}
+
+} // namespace tests
