@@ -72,10 +72,12 @@ TEST_F(ZipManagerTest, AnEmptyQueueIsDoneAtOnceAndAnEarlierResultIsForgotten)
 {
     EXPECT_EQ(Unpack({}), "");
     EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux"));
+    // The next run starts with neither flag set, whatever the worker then makes of the missing pack.
     ZipManager::Enqueue({.name = "missing.zip"});
     ZipManager::StartUnZips(Packs().string(), Installed().string(), true);
     EXPECT_FALSE(ZipManager::isDone());
     ZipManager::Clear();
+    m_log.AllowErrors("missing.zip is missing");
 }
 
 // A bad pack stops the unpacking with an error, leaves what was installed usable, and is deleted unless
