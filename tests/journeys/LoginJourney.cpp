@@ -7,6 +7,11 @@
 #include "standin/Stage.h"
 #include "tests/support/Journey.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -27,6 +32,26 @@ std::string Stored(const std::filesystem::path& folder)
         }
     return all;
 }
+
+// Takes connections on the port and never says a word.
+class SilentPort {
+public:
+    explicit SilentPort(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const int reuse = 1;
+        setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(m_socket, 4) != 0)
+            throw std::runtime_error("the silent port cannot listen");
+    }
+    SilentPort(const SilentPort&) = delete;
+    ~SilentPort() { close(m_socket); }
+
+private:
+    int m_socket;
+};
 
 } // namespace
 
@@ -154,6 +179,25 @@ TEST_F(journey, reconnect)
     EXPECT_TRUE(IsShown(box.Named("message")));
     WaitFor(In("LoginPanel").Named("serverName"), 10);
     EXPECT_FALSE(IsShown(box));
+
+    // Connected again, but the login goes unanswered: five seconds later, the login screen.
+    ReachLobby("ann", Password);
+    Server().PlayerNamed("annie").Drop();
+    WaitFor(box.Named("message"));
+    Server().Stop();
+    {
+        const SilentPort silent(Server().Port());
+        Click(box.Calling("SureClick"));
+        WaitFor(In("ConnectionwWaitPanel"));
+        RunSeconds(4);
+        EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::WORLD));
+        WaitFor(In("LoginPanel").Named("serverName"), 3);
+        EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
+    }
+    // The silent end's closing reloads the login scene.
+    Server().Start();
+    RunSeconds(2);
+    ReachLobby("ann", Password);
 }
 
 } // namespace tests
@@ -180,7 +224,12 @@ TEST_F(journey, settings)
     WaitForText("The connection was lost. Connect again?");
     Picture("lobby");
 
+    // A player who bought no advert-free time sees an interstitial first; skipping it pays nothing.
     Click(lobby.Calling("OpenSettingClick"));
+    const Locator card = In("AdvertCardPanel");
+    WaitFor(card);
+    Click(card.Calling("SkipClick"));
+    WaitForGone(card);
     const Locator settings = In("SettingPanel");
     WaitFor(settings.Named("bgm"));
     Click(settings.Showing("Medium"));
@@ -209,6 +258,23 @@ TEST_F(journey, settings)
     WaitUntil("the new head",
               [] { return KzNetObjectManager::MainPlayer()->GetPropString("Hat") == "emoji_07"; });
     Picture("profile");
+    Click(profile.Calling("CloseClick"));
+    WaitForGone(profile);
+
+    // The console answers, and what it sets shows in the lobby at once.
+    Press(Key::Space);
+    const Locator console = In("ChatPanel");
+    WaitFor(console);
+    Fill(console.Named("inputtext"), "help");
+    Press(Key::Enter);
+    WaitForText("set PROPERTY VALUE");
+    Fill(console.Named("inputtext"), "set Diamonds 777");
+    Press(Key::Enter);
+    WaitForText("Diamonds = 777");
+    Picture("console");
+    Click(console.Calling("OnClose"));
+    WaitForGone(console);
+    EXPECT_THAT(Texts(lobby), testing::Contains("777"));
 }
 
 } // namespace tests

@@ -6,6 +6,7 @@
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/NetworkManager.h"
+#include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
 #include "client/ui/lobby/Logo.h"
 #include "client/ui/lobby/NoticeBoard.h"
@@ -178,8 +179,7 @@ void LoginPanel::ShowLoginTra()
             m_hint = StartRoutine(ShowHint());
         return;
     }
-    // The store login starts here once the store's manager is in the build: TapTapManager::onLogin().
-    Log::Info("the store login is not in this build");
+    TapTapManager::onLogin();
 }
 
 void LoginPanel::MVeskLoginTra()
