@@ -1,6 +1,9 @@
 #include "client/app/StateControllerManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/Opcodes.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
+#include "client/platform/User.h"
 #include "engine/host/Settings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
@@ -275,6 +278,67 @@ TEST_F(journey, settings)
     Click(console.Calling("OnClose"));
     WaitForGone(console);
     EXPECT_THAT(Texts(lobby), testing::Contains("777"));
+}
+
+} // namespace tests
+
+namespace tests {
+
+// The guest of this installation logs in through the store, watches a video for diamonds, and switches away.
+TEST_F(journey, store_login)
+{
+    Start();
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    Click(login.Calling("ShowLoginTra"));
+    const Locator create = In("CreatRolePanel");
+    WaitFor(create.Calling("EnterGame"));
+    EXPECT_TRUE(PlatformManager::IsStoreChannel());
+    const std::string guest = User::Current().account;
+    EXPECT_THAT(guest, testing::StartsWith("guest"));
+    Fill(create.Named("input"), "Wanderer");
+    Click(create.Calling("EnterGame"));
+    WaitUntil("the lobby", InLobby);
+
+    // A watched video pays once, with the server's diamonds; the offer counts down.
+    const Locator lobby = In("HobbyPanel");
+    const Locator card = In("AdvertCardPanel");
+    WaitFor(lobby.Calling("OpenRewardScreen"));
+    const int diamonds = KzNetObjectManager::MainPlayer()->GetPropInt("Diamonds");
+    const int offers = KzNetObjectManager::MainPlayer()->GetPropInt("LookAVCount");
+    ASSERT_GT(offers, 0);
+    Click(lobby.Calling("OpenRewardScreen"));
+    Click(lobby.Calling("OpenVideo"));
+    WaitFor(card);
+    Picture("video");
+    Click(card.Calling("WatchClick"));
+    WaitForGone(card);
+    RunSeconds(1);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_ADVERT_PRIZE).size(), 1u);
+    EXPECT_GT(KzNetObjectManager::MainPlayer()->GetPropInt("Diamonds"), diamonds);
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("LookAVCount"), offers - 1);
+
+    // Switching the account logs out of the store and leaves the connection.
+    Click(lobby.Calling("OpenSettingClick"));
+    WaitFor(card);
+    Click(card.Calling("SkipClick"));
+    Click(In("SettingPanel").Calling("SwitchaccountClick"));
+    WaitFor(login.Named("serverName"));
+    EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
+    EXPECT_FALSE(TapTapManager::AccessToken().has_value());
+    EXPECT_EQ(User::Current().account, "");
+    EXPECT_EQ(User::Current().password, "");
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_ADVERT_PRIZE).size(), 1u);
+
+    // The same guest comes back to the same role.
+    Click(login.Calling("ShowLoginTra"));
+    WaitUntil("the lobby again", InLobby);
+    EXPECT_EQ(User::Current().account, guest);
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Wanderer");
+    const std::string token = User::Current().password;
+    Stop();
+    EXPECT_EQ(m_log.Count(token), 0);
+    EXPECT_EQ(Stored(m_folder.Path()).find(token), std::string::npos);
 }
 
 } // namespace tests
