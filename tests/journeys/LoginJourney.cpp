@@ -308,6 +308,7 @@ TEST_F(journey, store_login)
     const int offers = KzNetObjectManager::MainPlayer()->GetPropInt("LookAVCount");
     ASSERT_GT(offers, 0);
     Click(lobby.Calling("OpenRewardScreen"));
+    WaitForText("Free diamonds");
     Click(lobby.Calling("OpenVideo"));
     WaitFor(card);
     Picture("video");
