@@ -337,6 +337,18 @@ TEST_F(journey, store_login)
     EXPECT_EQ(User::Current().account, guest);
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Wanderer");
     const std::string token = User::Current().password;
+    ASSERT_FALSE(token.empty());
+
+    // A lost connection given up on the store's channel forgets the store's login too.
+    Server().PlayerNamed("Wanderer").Drop();
+    const Locator box = In("CommonMessagePanel");
+    WaitFor(box.Named("message"));
+    Click(box.Calling("CancleClick").Showing("Cancel"));
+    WaitFor(login.Named("serverName"));
+    EXPECT_FALSE(TapTapManager::AccessToken().has_value());
+    EXPECT_EQ(User::Current().account, "");
+    EXPECT_EQ(User::Current().password, "");
+
     Stop();
     EXPECT_EQ(m_log.Count(token), 0);
     EXPECT_EQ(Stored(m_folder.Path()).find(token), std::string::npos);
