@@ -5,6 +5,7 @@
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
 #include "engine/host/Settings.h"
+#include "engine/scene/Scene.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
@@ -68,6 +69,36 @@ TEST_F(journey, launch)
     EXPECT_FALSE(IsShown(In("LoadingPanel")));
     EXPECT_FALSE(IsShown(login.Named("logintTra")));
     Picture("login");
+
+    // The launcher's managers come up in the order in which they register with the bus and the server.
+    const std::vector<std::string> order = {"_InputManager",
+                                            "_NetworkManager",
+                                            "_KzNetObjectManager",
+                                            "_SceneManager",
+                                            "_EntityDefaultPropManager",
+                                            "_EntityManager",
+                                            "_PlatformManager",
+                                            "_StateControllerManager",
+                                            "_IconManager",
+                                            "_RenderTextureManager",
+                                            "_AudioManager",
+                                            "_ChatModuleManager",
+                                            "_EffectManager",
+                                            "_UIEffectManager",
+                                            "_PathFindingManager",
+                                            "_ServerTimeManager",
+                                            "_DisconnectedManager",
+                                            "_GameParamManager",
+                                            "_GuideManager",
+                                            "_BackstageManager",
+                                            "_TapTapManager",
+                                            "_AntiAddictionManager",
+                                            "_ADVManager"};
+    std::vector<std::string> made;
+    for (const Object* root : Scene::Get().Roots())
+        if (std::ranges::find(order, root->Name()) != order.end())
+            made.push_back(root->Name());
+    EXPECT_EQ(made, order);
 
     Click(login.Showing("Account"));
     WaitFor(login.Named("logintTra/window"));
