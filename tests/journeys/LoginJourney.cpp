@@ -1,6 +1,7 @@
 #include "client/app/StateControllerManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/Opcodes.h"
+#include "client/platform/AntiAddictionManager.h"
 #include "client/platform/PlatformManager.h"
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
@@ -321,6 +322,7 @@ TEST_F(journey, store_login)
     Start();
     const Locator login = In("LoginPanel");
     WaitFor(login.Named("serverName"));
+    EXPECT_FALSE(AntiAddictionManager::CheckWorldState());
     Click(login.Calling("ShowLoginTra"));
     const Locator create = In("CreatRolePanel");
     WaitFor(create.Calling("EnterGame"));
@@ -330,6 +332,8 @@ TEST_F(journey, store_login)
     Fill(create.Named("input"), "Wanderer");
     Click(create.Calling("EnterGame"));
     WaitUntil("the lobby", InLobby);
+    // The minors' kit asks the state machine whether the player is in the world.
+    EXPECT_TRUE(AntiAddictionManager::CheckWorldState());
 
     // A watched video pays once, with the server's diamonds; the offer counts down.
     const Locator lobby = In("HobbyPanel");
