@@ -384,6 +384,16 @@ TEST_F(journey, store_login)
     EXPECT_EQ(User::Current().account, "");
     EXPECT_EQ(User::Current().password, "");
 
+    // The account form then logs in on no channel.
+    Server().ForgetSent();
+    ReachLobby("kit", Password);
+    EXPECT_FALSE(PlatformManager::IsStoreChannel());
+    const std::vector<std::string> frames = Server().Frames();
+    const auto request =
+        std::ranges::find_if(frames, [](const std::string& frame) { return frame.starts_with('\x01'); });
+    ASSERT_NE(request, frames.end());
+    EXPECT_EQ(request->find("store"), std::string::npos);
+
     Stop();
     EXPECT_EQ(m_log.Count(token), 0);
     EXPECT_EQ(Stored(m_folder.Path()).find(token), std::string::npos);
