@@ -5,6 +5,7 @@
 #include "client/platform/PlatformManager.h"
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
+#include "client/ui/framework/PanelManager.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Scene.h"
 #include "standin/Player.h"
@@ -163,6 +164,39 @@ TEST_F(journey, first_login)
     EXPECT_EQ(stored.find(Password), std::string::npos);
     EXPECT_EQ(m_log.Count(Password), 0);
     EXPECT_NE(stored.find("ann"), std::string::npos);
+}
+
+// A second login while the first runs drops the first connection and reloads the login scene; it still ends
+// in one role panel, and for a role in one lobby.
+TEST_F(journey, second_login)
+{
+    const Locator start = In("LoginPanel").Calling("StartClick").Named("startBtn");
+    const auto countOpen = [](std::string_view name) {
+        return std::ranges::count_if(PanelManager::OpenPanels(), [&](const Handle<UIBase>& panel) {
+            return panel && panel->UiName() == name;
+        });
+    };
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        LogIn("zed", Password);
+        const Vec2 pixel = PlaceOf(start);
+        ClickAt(pixel);
+        EXPECT_EQ(m_log.Count("connect to 127.0.0.1"), 2 * (run + 1));
+        if (run == 0) {
+            WaitFor(In("CreatRolePanel").Calling("EnterGame"));
+            RunSeconds(3);
+            EXPECT_EQ(countOpen("CreatRolePanel"), 1);
+            EXPECT_FALSE(IsShown(In("LoginPanel")));
+            Fill(In("CreatRolePanel").Named("input"), "Zed");
+            Click(In("CreatRolePanel").Calling("EnterGame"));
+        }
+        WaitUntil("the lobby", InLobby);
+        RunSeconds(3);
+        EXPECT_TRUE(InLobby());
+        EXPECT_EQ(countOpen("HobbyPanel"), 1);
+        EXPECT_EQ(countOpen("CreatRolePanel"), 0);
+        EXPECT_FALSE(IsShown(In("LoginPanel")));
+    }
 }
 
 TEST_F(journey, reconnect)
