@@ -2,6 +2,10 @@
 #include "standin/topics/AdvertTopic.h"
 #include "standin/topics/ChatTopic.h"
 #include "standin/topics/ConsoleTopic.h"
+#include "standin/topics/FriendTopic.h"
+#include "standin/topics/GuildTopic.h"
+#include "standin/topics/InviteTopic.h"
+#include "standin/topics/MailTopic.h"
 #include "standin/topics/ProfileTopic.h"
 #include "standin/topics/WorldTopic.h"
 
@@ -23,6 +27,10 @@ void AddTopics(Server& server)
 
     // Chat, friends, mail and guilds.
     server.AddTopic<ChatTopic>();
+    server.AddTopic<FriendTopic>();
+    server.AddTopic<MailTopic>();
+    server.AddTopic<InviteTopic>();
+    server.AddTopic<GuildTopic>();
 
     // Queues and rooms.
 

@@ -22,7 +22,7 @@ private:
     CustomParam Line(const Player& speaker, std::string_view text, const Player* whisperedTo = nullptr) const;
     void OnWhisper(Player& player, CustomParam& args) const;
     void OnHistory(Player& player) const;
-    std::string Announce(Player& player, const std::vector<std::string>& words) const;
+    std::string Announce(Player& player, const std::vector<std::string>& words);
 
     std::deque<CustomParam> m_history;
 };

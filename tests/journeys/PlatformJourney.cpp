@@ -133,7 +133,8 @@ TEST_F(platform, guest_store)
     ASSERT_NE(login, frames.end());
     EXPECT_NE(login->find(std::string("store\0", 6)), std::string::npos);
     EXPECT_THAT(account, testing::StartsWith("guest"));
-    EXPECT_EQ(Server()->Players().size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(Server()->Players(), [](const auto* player) { return !player->IsBot(); }),
+              1);
     const std::string token = User::Current().password;
     Stop();
     EXPECT_EQ(m_log.Count(token), 0);

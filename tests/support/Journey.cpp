@@ -94,6 +94,30 @@ TestServer& Journey::Server()
     return m_server ? *m_server : m_server.emplace(m_clock, m_serverOptions);
 }
 
+void Journey::EnterLobby(const std::string& account, const std::string& role)
+{
+    Start();
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    Click(login.Showing("Account"));
+    Fill(login.Named("username"), account);
+    Fill(login.Named("password"), "Tr0ub4dor&3");
+    Click(login.Calling("StartClick"));
+    const Locator create = In("CreatRolePanel");
+    WaitFor(create.Calling("EnterGame"));
+    Fill(create.Named("input"), role);
+    Click(create.Calling("EnterGame"));
+    WaitUntil("the lobby", [] {
+        return StateControllerManager::IsIn(StateEnum::WORLD) && KzNetObjectManager::MainPlayer() != nullptr;
+    });
+}
+
+void Journey::OpenPanel(const std::string& panel)
+{
+    PanelManager::OpenPanel(panel, UILAYER::NORMAL);
+    WaitForPanel(panel);
+}
+
 void Journey::Start()
 {
     if (!std::filesystem::exists(m_folder.Path() / ServerListFile))

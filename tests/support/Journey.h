@@ -33,6 +33,11 @@ protected:
     // The stand-in, which is the one entry of the client's server list. It starts at its first use.
     TestServer& Server();
 
+    // Starts the client, logs in as a new account and makes the role, as far as the lobby.
+    void EnterLobby(const std::string& account, const std::string& role);
+    // Opens a panel as the lobby's button does.
+    void OpenPanel(const std::string& panel);
+
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
     void WaitUntil(const std::string& what, const std::function<bool()>& condition,

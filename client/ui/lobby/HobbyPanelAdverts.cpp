@@ -40,7 +40,9 @@ void HobbyPanel::TimerCompoment_Core()
 {
     if (!m_player || !m_AdvertVideo)
         return;
-    const auto sinceLast = static_cast<float>((ServerNow() - m_player->GetPropLong("LookAVLastTime")) / 1000);
+    // In whole seconds.
+    const std::int64_t sinceLastSeconds = (ServerNow() - m_player->GetPropLong("LookAVLastTime")) / 1000;
+    const auto sinceLast = static_cast<float>(sinceLastSeconds);
     m_LookAVCountNum = m_player->GetPropInt("LookAVCount");
     m_Differ = static_cast<float>(m_AdvertVideo->interval_time) - sinceLast;
     if (m_LookAVCountNum > 0) {

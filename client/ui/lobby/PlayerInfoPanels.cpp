@@ -3,6 +3,8 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/CustomMessages.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 

@@ -15,7 +15,7 @@ class EntityMovementController;
 // One way of moving, such as walking or jumping. Only one is current for an entity at a time.
 class EntityMovementBase : public Tracked {
 public:
-    virtual ~EntityMovementBase() = default;
+    ~EntityMovementBase() override = default;
 
     virtual void Init(EntityMovementController& controller);
     // False when the owner is within half a unit of the point; after more than five of those in a row the

@@ -1,0 +1,71 @@
+#include "client/ui/social/FreindInfo.h"
+
+#include "client/net/KzNetObject.h"
+#include "client/net/wire/SocialCommands.h"
+#include "client/ui/framework/WidgetHelpers.h"
+
+namespace client {
+namespace {
+
+// Deep enough to read on a white row, where white and the pure green would not be.
+const Color Offline(0.5F, 0.5F, 0.5F, 1);
+const Color Online(0.16F, 0.62F, 0.3F, 1);
+const Color Busy(0.95F, 0.55F, 0.1F, 1);
+
+} // namespace
+
+FreindInfo FreindInfo::Read(KzNetObject& player, int row)
+{
+    const auto cell = [&](int column) { return player.GetRecordValue(friend_rec, row, column); };
+    return {
+        .name = cell(0).GetString(),
+        .rguid = cell(1).GetLong(),
+        .level = cell(2).GetInt(),
+        .online = cell(3).GetInt(),
+        .lasttime = cell(4).GetLong(),
+        .rolekey = cell(5).GetInt(),
+        .hair = cell(6).GetString(),
+        .power = cell(7).GetInt(),
+        .labor = cell(8).GetString(),
+    };
+}
+
+RequestFriendInfo RequestFriendInfo::Read(KzNetObject& player, int row)
+{
+    const auto cell = [&](int column) { return player.GetRecordValue(friend_request_rec, row, column); };
+    return {
+        .name = cell(0).GetString(),
+        .rguid = cell(1).GetLong(),
+        .level = cell(2).GetInt(),
+        .rolekey = cell(3).GetInt(),
+        .hair = cell(4).GetString(),
+        .power = cell(5).GetInt(),
+        .labor = cell(6).GetString(),
+    };
+}
+
+void ShowFriendState(Target label, int state)
+{
+    switch (static_cast<E_FRIEND_ONLINE_STATE>(state)) {
+    case E_F_STATE_OFFLINE:
+        WidgetHelpers::SetLangUageText(label, "offline");
+        return WidgetHelpers::SetTextColor(label, Offline);
+    case E_F_STATE_ONLINE:
+        WidgetHelpers::SetLangUageText(label, "online");
+        return WidgetHelpers::SetTextColor(label, Online);
+    case E_F_STATE_TEAMING:
+        WidgetHelpers::SetLangUageText(label, "teaming");
+        return WidgetHelpers::SetTextColor(label, Busy);
+    case E_F_STATE_GAMING:
+        WidgetHelpers::SetLangUageText(label, "gaming");
+        return WidgetHelpers::SetTextColor(label, Busy);
+    }
+    WidgetHelpers::SetLangUageText(label, "");
+}
+
+std::string LevelText(int level)
+{
+    return "LV." + std::to_string(level);
+}
+
+} // namespace client

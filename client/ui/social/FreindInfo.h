@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/ui/framework/Target.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace client {
+
+class KzNetObject;
+
+// One row of the player's "friend_rec".
+struct FreindInfo {
+    static constexpr std::string_view friend_rec = "friend_rec";
+
+    // Missing cells read as 0 or empty.
+    static FreindInfo Read(KzNetObject& player, int row);
+
+    std::string name;
+    std::int64_t rguid = 0;
+    int level = 0;
+    // E_FRIEND_ONLINE_STATE.
+    int online = 0;
+    std::int64_t lasttime = 0;
+    int rolekey = 0;
+    std::string hair;
+    int power = 0;
+    std::string labor;
+};
+
+// One row of the player's "friend_request_rec".
+struct RequestFriendInfo {
+    static constexpr std::string_view friend_request_rec = "friend_request_rec";
+
+    static RequestFriendInfo Read(KzNetObject& player, int row);
+
+    std::string name;
+    std::int64_t rguid = 0;
+    int level = 0;
+    int rolekey = 0;
+    std::string hair;
+    int power = 0;
+    std::string labor;
+};
+
+// Shows an E_FRIEND_ONLINE_STATE on a keyed label in its colour; any other value empties the text and
+// keeps the colour.
+void ShowFriendState(Target label, int state);
+
+// "LV.12".
+std::string LevelText(int level);
+
+} // namespace client

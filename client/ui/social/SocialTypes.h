@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace client {
+
+void RegisterSocialTypes(engine::TypeRegistry& types);
+
+} // namespace client

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "standin/Topic.h"
+
+#include <string>
+
+namespace standin {
+
+// Friends and their requests, the search, the players' cards, and a few bots who answer requests at once, so
+// that a lone player has a friend, a request and someone to find.
+class FriendTopic final : public Topic {
+public:
+    explicit FriendTopic(Server& server);
+
+    void OnStart() override;
+    void OnPlayerCreated(Player& player) override;
+    void OnLogin(Player& player) override { ShowPresence(player); }
+    void OnLogout(Player& player) override { ShowPresence(player); }
+
+    // Each on the other's list, and no request left between them.
+    void MakeFriends(Player& a, Player& b) const;
+    // The head picture that a player shows.
+    std::string HeadOf(const Player& player) const;
+
+private:
+    void OnAdd(Player& player, CustomParam& args);
+    void OnDelete(Player& player, CustomParam& args);
+    void OnSearch(Player& player, CustomParam& args);
+    void OnAnswer(Player& player, CustomParam& args, bool agree);
+    void OnCard(Player& player, CustomParam& args);
+    void Request(Player& from, Player& to) const;
+    void ShowPresence(const Player& player) const;
+    int PresenceOf(const Player& player) const;
+};
+
+} // namespace standin

@@ -1,0 +1,130 @@
+#include "client/ui/social/E_Letter.h"
+#include "client/ui/social/FriendInfoPanel.h"
+#include "client/ui/social/GuildInfo.h"
+#include "client/ui/social/ReportChatPanel.h"
+#include "engine/base/Xml.h"
+#include "tests/support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+namespace tests {
+namespace {
+
+using namespace client;
+
+struct ItemsCase {
+    const char* document;
+    std::vector<std::pair<int, int>> items;
+    // A line that says why something was passed over.
+    const char* warning = nullptr;
+};
+
+TEST(LetterTest, AttachmentsGiveTheirItemsAndSkipWhatIsNotOne)
+{
+    const ItemsCase cases[] = {
+        {R"(<mail><obj cfg="1001" amount="2"/></mail>)", {{1001, 2}}},
+        {R"(<mail><obj cfg="1" amount="5"/><!-- a note --><obj cfg="2" amount="7"/></mail>)",
+         {{1, 5}, {2, 7}}},
+        {"", {}},
+        {"<mail/>", {}},
+        {R"(<box><obj cfg="1" amount="1"/></box>)", {}},
+        {R"(<mail><obj cfg="1" amount="1"/>)", {}, "cannot be read"},
+        {R"(<mail><obj cfg="one" amount="1"/><obj cfg="3" amount="4"/></mail>)", {{3, 4}}, "no number"},
+    };
+    for (const ItemsCase& test : cases) {
+        const TestLog log;
+        std::vector<std::pair<int, int>> items;
+        for (const MailItem& item : E_Letter::ItemsOf(test.document))
+            items.emplace_back(item.id, item.num);
+        EXPECT_EQ(items, test.items) << test.document;
+        EXPECT_EQ(E_Letter::HasAccessory(test.document), !test.items.empty()) << test.document;
+        if (test.warning) {
+            EXPECT_GE(log.Count(test.warning), 1) << test.document;
+        }
+    }
+}
+
+TEST(GuildDocumentsTest, TheFirstBandThatHoldsTheWeekGivesTheStars)
+{
+    const XmlNode document = ParseXml(R"(<bands>
+        <band Active="0~99" GuildStar="1" GoldAddPercent="0"/>
+        <band Active="100~299" GuildStar="2" GoldAddPercent="2"/>
+        <band Active="200~500" GuildStar="3" GoldAddPercent="5"/>
+    </bands>)");
+    const std::vector<GuildActiveInfo> bands = GuildDocuments::ReadActive(document);
+    ASSERT_EQ(bands.size(), 3U);
+    EXPECT_EQ(bands[2].ActiveMin, 200);
+    EXPECT_EQ(bands[2].ActiveMax, 500);
+    const std::pair<int, int> cases[] = {{0, 1},   {99, 1},  {100, 2}, {250, 2},
+                                         {300, 3}, {500, 3}, {501, 0}, {-1, 0}};
+    for (const auto& [weekly, stars] : cases)
+        EXPECT_EQ(GuildDocuments::BandOf(bands, weekly).GuildStar, stars) << weekly;
+    EXPECT_EQ(GuildDocuments::BandOf(bands, 501).GoldAddPercent, 0);
+}
+
+TEST(GuildDocumentsTest, ANumberThatIsNoneReadsAsZeroAndIsLogged)
+{
+    const TestLog log;
+    const XmlNode levels =
+        ParseXml(R"(<levels><level Level="1" UpgradeCost="thirty" MaxMember="20"/></levels>)");
+    const std::vector<GuildLevelInfo> read = GuildDocuments::ReadLevels(levels);
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(read[0].UpgradeCost, 0);
+    EXPECT_EQ(read[0].MaxMember, 20);
+    EXPECT_EQ(log.Count("thirty"), 1);
+    EXPECT_EQ(GuildDocuments::LevelOf(read, 1), &read[0]);
+    EXPECT_EQ(GuildDocuments::LevelOf(read, 2), nullptr);
+
+    const XmlNode need = ParseXml(R"(<guild><config NeedCapital="50" SignInActiveValue="10"/></guild>)");
+    EXPECT_EQ(GuildDocuments::ReadNeed(need).NeedCapital, 50);
+    EXPECT_EQ(GuildDocuments::ReadNeed(need).SignInActiveValue, "10");
+    EXPECT_EQ(GuildDocuments::ReadNeed(ParseXml("<guild/>")).NeedCapital, 0);
+}
+
+TEST(GuildInfoTest, RecordsReadInWireOrderAndAShortRunLeavesTheRestEmpty)
+{
+    CustomParam guild;
+    guild.AddList(std::vector<Param>{Param("Moles"), Param(std::int64_t{7}), Param("guild_icon_1"), Param(2),
+                                     Param(3), Param(25), Param("Gilda"), Param("Gilda"), Param("We dig"),
+                                     Param(4), Param(120), Param(10), Param(1)});
+    const GuildInfo info = GuildInfo::Read(guild);
+    EXPECT_EQ(info.guildname, "Moles");
+    EXPECT_EQ(info.guildrguid, 7);
+    EXPECT_EQ(info.grade, 4);
+    EXPECT_EQ(info.weekly, 120);
+    EXPECT_EQ(info.daily, 10);
+    EXPECT_EQ(info.is_join_direct, 1);
+
+    CustomParam applicant;
+    applicant.AddList(std::vector<Param>{Param("Ivy"), Param(std::int64_t{500001}), Param(9)});
+    const ApplyInfo partial = ApplyInfo::Read(applicant);
+    EXPECT_EQ(partial.name, "Ivy");
+    EXPECT_EQ(partial.level, 9);
+    EXPECT_EQ(partial.rolekey, 0);
+    EXPECT_EQ(partial.icon, "");
+}
+
+TEST(SocialTextTest, IdsTimesAndReasons)
+{
+    const std::pair<std::int64_t, const char*> ids[] = {
+        {123456789, "ID:12345"}, {1234, "ID:1234"}, {12345, "ID:1"}, {7, "ID:7"}};
+    for (const auto& [rguid, shown] : ids)
+        EXPECT_EQ(ShownId(rguid), shown) << rguid;
+
+    const std::pair<std::int64_t, const char*> times[] = {
+        {3'723'000, "1:2:3"}, {0, "0:0:0"}, {59'999, "0:0:59"}, {-5, "0:0:0"}, {90'000'000, "25:0:0"}};
+    for (const auto& [milliseconds, shown] : times)
+        EXPECT_EQ(FriendInfoPanel::PlayTime(milliseconds), shown) << milliseconds;
+
+    // The report's numbers, which differ from the guild's positions of the same names.
+    const std::pair<const char*, std::optional<ReportType>> reasons[] = {{"caption", report_speech_violation},
+                                                                         {"member", report_nickname_nickname},
+                                                                         {"vice-caption", report_use_plugin},
+                                                                         {"elite", report_use_bug},
+                                                                         {"Text", std::nullopt}};
+    for (const auto& [name, reason] : reasons)
+        EXPECT_EQ(ReportChatPanel::ReasonOf(name), reason) << name;
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,118 @@
+#include "client/net/KzNetObjectManager.h"
+#include "client/net/wire/SocialCommands.h"
+#include "engine/ui/text/TextInput.h"
+#include "standin/Player.h"
+#include "standin/Server.h"
+#include "standin/topics/InviteTopic.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+
+// A new role has Mira for a friend and a request from Kato; Bella is found by name and answers at once.
+TEST_F(journey, friends)
+{
+    EnterLobby("ann", "Annie");
+    OpenPanel("FriendUIPanel");
+    const Locator panel = In("FriendUIPanel");
+    WaitFor(panel.Row("Mira"));
+    EXPECT_TRUE(IsShown(panel.Named("friendred")));
+    EXPECT_EQ(TextOf(panel.Row("Mira").Named("state")), "Online");
+    Picture("list");
+
+    Fill(panel.Named("searchinput"), "Bella");
+    Click(panel.Calling("SearchFriend"));
+    WaitFor(panel.Named("searchtra/name"));
+    EXPECT_EQ(TextOf(panel.Named("searchtra/name")), "Bella");
+    EXPECT_EQ(TextOf(panel.Named("searchtra/level")), "LV.12");
+    EXPECT_EQ(Find<TextInput>(panel.Named("searchinput")).GetText(), "");
+    RunFrames(3);
+    Picture("found");
+    Click(panel.Calling("AddSearchFriend"));
+    WaitForGone(panel.Named("searchtra"));
+    WaitFor(panel.Row("Bella"));
+
+    // A request that arrives while the requests are open.
+    Click(panel.Calling("OpenApplyFriend"));
+    const Locator requests = In("ApplyFriendPanel");
+    WaitFor(requests.Row("Kato"));
+    const std::int64_t annie = KzNetObjectManager::MainPlayer()->GetPropLong("RGuid");
+    Server().Join("bob").Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), annie);
+    WaitFor(requests.Row("bob"));
+    Picture("requests");
+    Click(requests.Row("Kato").Calling("AgreeApply"));
+    WaitForGone(requests.Row("Kato"));
+    Click(requests.Row("bob").Calling("RefuseApply"));
+    WaitForGone(requests);
+    WaitFor(panel.Row("Kato"));
+    EXPECT_FALSE(IsShown(panel.Named("friendred")));
+    EXPECT_FALSE(IsShown(panel.Row("bob")));
+
+    Click(panel.Row("Mira").Calling("CheckFriendInfo"));
+    const Locator card = In("FriendInfoPanel");
+    WaitUntil("Mira's card",
+              [&] { return IsShown(card.Named("name")) && TextOf(card.Named("name")) == "Mira"; });
+    EXPECT_EQ(TextOf(card.Named("level")), "LV.21");
+    EXPECT_EQ(TextOf(card.Named("teamname")), "-");
+    EXPECT_EQ(TextOf(card.Named("time")), "0:0:0");
+    EXPECT_TRUE(IsShown(card.Named("msg")));
+    EXPECT_FALSE(IsShown(card.Named("addfriend")));
+    RunFrames(3);
+    Picture("card");
+
+    Click(card.Calling("ReportChat"));
+    const Locator report = In("ReportChatPanel");
+    Click(report.Named("elite"));
+    Picture("report");
+    Click(report.Calling("SureSelectClick"));
+    WaitForGone(report);
+    WaitUntil("the report", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT).empty(); });
+    ASSERT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT).size(), 1U);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT)[0].GetString(1), "Mira");
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_REPORT_CHAT)[0].GetInt(2), static_cast<int>(report_use_bug));
+    Click(card.Calling("CloseClick"));
+    WaitForGone(card);
+
+    // Two invitations from Bella, as the lobby shows them when they arrive.
+    auto& invitations = Server()->GetTopic<standin::InviteTopic>();
+    standin::Player& annieThere = Server().PlayerNamed("Annie");
+    invitations.Invite(Server().PlayerNamed("Bella"), annieThere, static_cast<int>(E_INVITE_TYPE_ROOM));
+    invitations.Invite(Server().PlayerNamed("Bella"), annieThere, static_cast<int>(E_INVITE_TYPE_CLONING));
+    RunFrames(2);
+    OpenPanel("InviteFriendPanel");
+    const Locator invite = In("InviteFriendPanel");
+    WaitFor(invite.Named("scrollView").Row("Lv.12~Bella"));
+    EXPECT_EQ(TextOf(invite.Named("tip")), "invites you into a room");
+    Click(invite.Named("scrollView").Row("Lv.12~Bella").Calling("TabClick"));
+    Picture("invitations");
+    Server().ForgetSent();
+    Click(invite.Calling("AcceptClick"));
+    WaitUntil("the clone match's card",
+              [&] { return TextOf(invite.Named("tip")) == "invites you to a clone match"; });
+    const std::vector<CustomParam> answers = Server().Sent(CLIENT_CUSTOMMSG_REQUEST_ANSWER);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].GetInt(1), static_cast<int>(E_INVITE_TYPE_ROOM));
+    EXPECT_EQ(answers[0].GetInt(4), 1);
+    EXPECT_FALSE(IsShown(invite.Named("scrollView").Row("Lv.12~Bella")));
+    Click(invite.Calling("RefuseClick"));
+    WaitForGone(invite);
+
+    // Cancelling forgets whom the question was about.
+    Server().ForgetSent();
+    Click(panel.Row("Mira").Calling("DeleteFriend"));
+    const Locator question = panel.Named("deletepanel");
+    WaitFor(question.Named("window"));
+    EXPECT_EQ(TextOf(question.Named("message")), "Remove Mira from your friends?");
+    Picture("delete");
+    Click(question.Calling("DeleteCancel").Named("no"));
+    WaitForGone(question.Named("window"));
+    EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_FRIEND).empty());
+
+    Click(panel.Row("Mira").Calling("DeleteFriend"));
+    Click(question.Calling("DeleteSure"));
+    WaitForGone(panel.Row("Mira"));
+    EXPECT_FALSE(IsShown(question.Named("window")));
+    ASSERT_EQ(Server().Sent(CLIENT_CUSTOMMSG_FRIEND).size(), 1U);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_FRIEND)[0].GetInt(1), static_cast<int>(CLIENT_REQ_DEL_FRIEND));
+}
+
+} // namespace tests

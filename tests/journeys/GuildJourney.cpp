@@ -1,0 +1,149 @@
+#include "client/net/KzNetObjectManager.h"
+#include "client/net/wire/SocialCommands.h"
+#include "engine/ui/text/TextInput.h"
+#include "standin/Player.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+namespace {
+
+// The sub-commands of the guild messages that the client sent, in order.
+std::vector<int> GuildRequests(TestServer& server)
+{
+    std::vector<int> subs;
+    for (const CustomParam& message : server.Sent(CLIENT_CUSTOMMSG_GUILD))
+        subs.push_back(message.GetInt(1));
+    return subs;
+}
+
+} // namespace
+
+TEST_F(journey, guild)
+{
+    EnterLobby("gil", "Gilda");
+    Server().PlayerNamed("Gilda").Set("Diamonds", 200);
+    Server().ForgetSent();
+    OpenPanel("BattlePanel");
+    const Locator panel = In("BattlePanel");
+    WaitFor(panel.Named("creattra"));
+    EXPECT_EQ(TextOf(panel.Named("creattra/cost/num")), "50");
+    EXPECT_TRUE(GuildRequests(Server()).empty());
+
+    // The ranking, a page at a time.
+    Click(panel.Calling("OpenGuildListClick"));
+    const Locator list = panel.Named("listview");
+    WaitFor(list.Row("Hidden Foxes"));
+    EXPECT_EQ(TextOf(panel.Named("listtra_level")), "Lv.3");
+    Picture("ranking");
+    ScrollTo(list, list.Row("Clock Tower"));
+    const std::vector<CustomParam> pages = Server().Sent(CLIENT_CUSTOMMSG_GUILD);
+    ASSERT_GE(pages.size(), 2U);
+    EXPECT_EQ(pages[1].GetInt(2), 10);
+    EXPECT_EQ(pages[1].GetInt(3), 19);
+
+    // A search starts the selection over, so "apply" means the first guild found.
+    Click(list.Row("Crate Crew").Calling("ClickGuildList"));
+    EXPECT_EQ(TextOf(panel.Named("listtra_level")), "Lv.1");
+    Fill(panel.Named("searchInput"), "fox");
+    Click(panel.Calling("SearchBattleClick").Named("button"));
+    WaitFor(list.Row("Fox Trotters"));
+    EXPECT_FALSE(IsShown(list.Row("Crate Crew")));
+    Server().ForgetSent();
+    Click(panel.Calling("ApplyJoinClick"));
+    WaitUntil("the application", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_GUILD).empty(); });
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetInt(1),
+              static_cast<int>(SUB_CUSTOMMSG_REQUEST_JOIN_GUILD));
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetLong(2), 1);
+    Picture("search");
+
+    // Founding makes the player the leader of a guild to which two bots apply.
+    Click(panel.Calling("OpenCreatTraClick"));
+    Fill(panel.Named("battlename"), "Moles");
+    Fill(panel.Named("battledeclar"), "We dig");
+    EXPECT_EQ(TextOf(panel.Named("richname")), "Moles");
+    Server().ForgetSent();
+    Click(panel.Calling("CreatBattleClick"));
+    WaitUntil("the own guild", [&] {
+        return IsShown(panel.Named("infotra_name")) && TextOf(panel.Named("infotra_name")) == "Moles";
+    });
+    WaitUntil("the guild's requests", [&] { return GuildRequests(Server()).size() >= 3; });
+    EXPECT_EQ((std::vector<int>{1, 10, 7}), GuildRequests(Server()));
+    EXPECT_FALSE(IsShown(panel.Named("creattra")));
+    WaitFor(panel.Named("bottom/apply/red"));
+    Picture("founded");
+
+    Click(panel.Calling("ApplyClick"));
+    const Locator applications = panel.Named("applytra");
+    WaitFor(applications.Named("applyview").Row("Ivy"));
+    Picture("applications");
+    Click(applications.Named("applyview").Row("Ivy").Calling("AgreeApplyClick"));
+    WaitForGone(applications.Named("applyview").Row("Ivy"));
+    Click(applications.Calling("AgreeAlLClick"));
+    WaitForGone(applications.Named("agree"));
+    Click(applications.Named("close"));
+    const Locator members = panel.Named("playerlistview");
+    WaitFor(members.Row("Jonas"));
+    EXPECT_FALSE(IsShown(panel.Named("bottom/apply/red")));
+    EXPECT_FALSE(IsShown(members.Row("Gilda").Calling("ShowKickOutHint")));
+    EXPECT_TRUE(IsShown(members.Row("Ivy").Calling("ShowKickOutHint")));
+
+    // The dialog keeps the member it was opened for.
+    Click(members.Row("Ivy").Calling("MemberAppoint"));
+    const Locator appoint = panel.Named("appoint");
+    WaitFor(appoint.Named("bg/vice-caption/Text"));
+    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")), "Elite(0/2)");
+    Click(appoint.Named("vice-caption"));
+    Picture("appoint");
+    Server().ForgetSent();
+    Click(appoint.Calling("SureSelectPostClick"));
+    WaitFor(members.Row("Ivy").Showing("Deputy"));
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetLong(2), Server().PlayerNamed("Ivy").Guid());
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetInt(3), static_cast<int>(guild_pos_aide));
+
+    Click(panel.Calling("OpenDeclationClick"));
+    Fill(panel.Named("changedeclrationInput"), "Dig deeper");
+    Click(panel.Named("changedeclrationTra").Calling("ChangeDeclationClick"));
+    WaitUntil("the notice", [&] { return TextOf(panel.Named("infotra_notice")) == "Dig deeper"; });
+
+    Click(panel.Calling("SignClick"));
+    WaitFor(panel.Named("signtra/bg/msg"));
+    EXPECT_EQ(TextOf(panel.Named("signtra/bg/msg")), "Signing in gives 10 activity points");
+    Click(panel.Named("signtra").Calling("SendSign"));
+    WaitUntil("the sign-in", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("GuildSignIn") == 1; });
+
+    Click(panel.Calling("ShowDilationHint"));
+    WaitFor(panel.Named("dilationtra/bg/msg"));
+    EXPECT_EQ(TextOf(panel.Named("dilationtra/bg/msg")), "Spend 30 diamonds to make room for more members?");
+    Click(panel.Named("dilationtra").Calling("DilationClick"));
+    WaitUntil("the wider guild", [&] { return TextOf(panel.Named("playernum")) == "Members 3/25"; });
+    EXPECT_EQ(TextOf(panel.Named("infotra_level")), "Lv.2");
+
+    Click(members.Row("Jonas").Calling("ShowKickOutHint"));
+    WaitFor(panel.Named("kickouttra/bg/msg"));
+    EXPECT_EQ(TextOf(panel.Named("kickouttra/bg/msg")), "Remove Jonas from the guild?");
+    Click(panel.Named("kickouttra").Calling("KickOut"));
+    WaitForGone(members.Row("Jonas"));
+    Picture("members");
+
+    // The controls follow the position.
+    standin::Player& gilda = Server().PlayerNamed("Gilda");
+    const auto shown = [&](const char* path) { return IsShown(panel.Named(path)); };
+    for (const int position : {3, 2, 4, 1}) {
+        gilda.Set("GuildPosition", position);
+        RunFrames(3);
+        EXPECT_EQ(shown("bottom/apply"), position <= 3) << position;
+        EXPECT_EQ(shown("bottom/disslove"), position == 1) << position;
+        EXPECT_EQ(shown("examinetoggle"), position == 1) << position;
+        EXPECT_EQ(shown("changedeclrationIcon"), position <= 2) << position;
+        EXPECT_EQ(IsShown(members.Row("Ivy").Calling("ShowKickOutHint")), position <= 2) << position;
+    }
+
+    Click(panel.Calling("DissloveBattleClick"));
+    WaitFor(panel.Named("exithinttra/bg/msg"));
+    Click(panel.Named("exithinttra").Calling("ExitSureClick"));
+    WaitFor(panel.Named("creattra"));
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropLong("GuildGuid"), 0);
+    EXPECT_FALSE(IsShown(panel.Named("infotra")));
+}
+
+} // namespace tests

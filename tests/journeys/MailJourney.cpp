@@ -1,0 +1,70 @@
+#include "client/net/KzNetObjectManager.h"
+#include "standin/Player.h"
+#include "standin/Server.h"
+#include "standin/topics/MailTopic.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+
+// The welcome letter is open when two more arrive above it; its own gift is the one taken.
+TEST_F(journey, mail)
+{
+    constexpr std::string_view Welcome = "Welcome to hide and seek";
+    EnterLobby("ann", "Annie");
+    OpenPanel("MessagePanel");
+    const Locator panel = In("MessagePanel");
+    WaitFor(panel.Row(std::string(Welcome)));
+    EXPECT_FALSE(IsShown(panel.Named("hint")));
+    Picture("box");
+
+    Click(panel.Row(std::string(Welcome)).Calling("ReadMessage"));
+    WaitFor(panel.Named("showtra"));
+    EXPECT_EQ(TextOf(panel.Named("letter/content/Text")), "Welcome, Annie! Here is a small gift. Have fun.");
+    EXPECT_EQ(TextOf(panel.Named("letter/name/Text")), "The game");
+    WaitFor(panel.Named("horizontalScrollView").Showing("500"));
+    WaitFor(panel.Named("horizontalScrollView").Showing("20"));
+    EXPECT_FALSE(IsShown(panel.Named("getbtn/select")));
+
+    auto& mail = Server()->GetTopic<standin::MailTopic>();
+    standin::Player& annie = Server().PlayerNamed("Annie");
+    mail.Post(annie, {"Mira", "A note from Mira", "See you in the park", {}});
+    mail.Post(annie, {"mail_sender_system", "A second gift", "mail_welcome_content#Annie", {{1002, 5}}});
+    WaitFor(panel.Row("A second gift"));
+    EXPECT_EQ(TextOf(panel.Named("letter/title/Text")), Welcome);
+    Picture("letter");
+
+    Server().ForgetSent();
+    const std::int64_t gold = KzNetObjectManager::MainPlayer()->GetPropInt("GoldCoin");
+    const std::int64_t diamonds = KzNetObjectManager::MainPlayer()->GetPropInt("Diamonds");
+    Click(panel.Calling("AcceptMessage"));
+    WaitFor(panel.Named("getbtn/select"));
+    WaitUntil("the gold",
+              [&] { return KzNetObjectManager::MainPlayer()->GetPropInt("GoldCoin") == gold + 500; });
+    ASSERT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GET_LETTER_APPENDIX).size(), 1U);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GET_LETTER_APPENDIX)[0].GetLong(1), 1);
+    // A second press takes nothing, and the letter may now go.
+    Click(panel.Calling("AcceptMessage"));
+    RunSeconds(1);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GET_LETTER_APPENDIX).size(), 1U);
+    WaitFor(panel.Row(std::string(Welcome)).Calling("DeleteMessage"));
+    EXPECT_FALSE(IsShown(panel.Row("A second gift").Calling("DeleteMessage")));
+    Picture("taken");
+
+    Click(panel.Row(std::string(Welcome)).Calling("DeleteMessage"));
+    WaitForGone(panel.Row(std::string(Welcome)));
+    EXPECT_FALSE(IsShown(panel.Named("showtra")));
+    for (const std::string title : {"A note from Mira", "A second gift"}) {
+        Click(panel.Row(title).Calling("ReadMessage"));
+        WaitFor(panel.Named("letter/title/Text").Showing(title));
+        if (!IsShown(panel.Named("getbtn/select")))
+            Click(panel.Calling("AcceptMessage"));
+        Click(panel.Row(title).Calling("DeleteMessage"));
+        WaitForGone(panel.Row(title));
+    }
+    WaitFor(panel.Named("hint"));
+    // The welcome letter's 20 and the second gift's 5.
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Diamonds"), diamonds + 25);
+    Picture("empty");
+}
+
+} // namespace tests

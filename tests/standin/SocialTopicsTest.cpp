@@ -1,0 +1,102 @@
+#include "client/net/wire/SocialCommands.h"
+#include "standin/Player.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace tests {
+namespace {
+
+using namespace client;
+
+class SocialTopicsTest : public testing::Test {
+protected:
+    // The channel, the speaker and the text of each chat line, and for a whisper its partner.
+    static std::vector<std::string> Lines(const std::vector<CustomParam>& messages)
+    {
+        std::vector<std::string> lines;
+        for (const CustomParam& message : messages) {
+            std::string line =
+                fmt::format("{} {}: {}", message.GetInt(1), message.GetString(2), message.GetString(3));
+            if (message.GetInt(1) == static_cast<int>(CHATTYPE_WHISPER))
+                line += " to " + message.GetString(8);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    TestLog m_log;
+    ManualClock m_clock;
+    TestServer m_server{m_clock};
+    ScriptedClient& m_ann = m_server.Join("ann");
+    ScriptedClient& m_bob = m_server.Join("bob");
+};
+
+TEST_F(SocialTopicsTest, EveryChannelReachesItsListenersAndTheSpeaker)
+{
+    m_ann.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_WORLD), 0, std::string("hello all"));
+    m_ann.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_WHISPER), 0, std::string("psst"),
+               std::string("bob"));
+    m_ann.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("go left"));
+    m_server.Settle();
+    EXPECT_EQ(Lines(m_ann.Take(SERVER_CUSTOMMSG_CHAT)),
+              (std::vector<std::string>{"7 ann: hello all", "3 ann: psst to bob", "4 ann: go left"}));
+    EXPECT_EQ(Lines(m_bob.Take(SERVER_CUSTOMMSG_CHAT)),
+              (std::vector<std::string>{"7 ann: hello all", "3 ann: psst to bob"}));
+
+    // A bot answers a whisper after a moment.
+    m_ann.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_WHISPER), 0, std::string("hi"),
+               std::string("Mira"));
+    m_server.Settle();
+    m_clock.Advance(2);
+    m_server.Settle();
+    EXPECT_EQ(Lines(m_ann.Take(SERVER_CUSTOMMSG_CHAT)),
+              (std::vector<std::string>{"3 ann: hi to Mira", "3 Mira: Hello! .01. to ann"}));
+
+    // The world's history comes in runs of seven.
+    m_bob.Send(CLIENT_CUSTOMMSG_CHECK_CHAT, static_cast<int>(CHATTYPE_WORLD));
+    m_server.Settle();
+    const std::vector<CustomParam> history = m_bob.Take(SERVER_CUSTOMMSG_CHECK_CHAT_WORLD);
+    ASSERT_EQ(history.size(), 1U);
+    ASSERT_EQ(history[0].Count(), 1 + 7);
+    EXPECT_EQ(history[0].GetString(1), "ann");
+    EXPECT_EQ(history[0].GetString(2), "hello all");
+}
+
+TEST_F(SocialTopicsTest, ARequestToAPlayerWaitsAndOneToABotIsTaken)
+{
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    ASSERT_EQ(ann.Rows("friend_request_rec").size(), 1U);
+    m_ann.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), bob.Guid());
+    m_ann.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND),
+               m_server.PlayerNamed("Bella").Guid());
+    m_server.Settle();
+    EXPECT_EQ(bob.FindRow("friend_request_rec", 0, std::string("ann")), 1);
+    EXPECT_LT(ann.FindRow("friend_rec", 0, std::string("Bella")), 0);
+    m_clock.Advance(2);
+    m_server.Settle();
+    EXPECT_GE(ann.FindRow("friend_rec", 0, std::string("Bella")), 0);
+
+    // Agreeing makes both friends; the request goes.
+    m_bob.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_AGREE_FRIEND), ann.Guid(), 0);
+    m_server.Settle();
+    EXPECT_LT(bob.FindRow("friend_request_rec", 0, std::string("ann")), 0);
+    EXPECT_GE(bob.FindRow("friend_rec", 0, std::string("ann")), 0);
+    EXPECT_GE(ann.FindRow("friend_rec", 0, std::string("bob")), 0);
+}
+
+TEST_F(SocialTopicsTest, TheRankingTotalIsWhatCanBePaged)
+{
+    m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_GUILD_RANK_LIST), 10, 19);
+    m_server.Settle();
+    const std::vector<CustomParam> pages = m_ann.Take(SERVER_CUSTOMMSG_GUILD);
+    ASSERT_EQ(pages.size(), 1U);
+    const int total = pages[0].GetInt(2);
+    EXPECT_EQ(pages[0].GetInt(1), static_cast<int>(SUB_SERVERMSG_REFRESH_GUILD_LIST));
+    EXPECT_EQ(pages[0].Count(), 5 + 13 * (total - 10));
+}
+
+} // namespace
+} // namespace tests
