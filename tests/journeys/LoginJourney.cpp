@@ -1,5 +1,7 @@
 #include "client/app/StateControllerManager.h"
+#include "client/net/GameSocket.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/NetworkManager.h"
 #include "client/net/wire/Opcodes.h"
 #include "client/platform/AntiAddictionManager.h"
 #include "client/platform/PlatformManager.h"
@@ -258,6 +260,12 @@ TEST_F(journey, reconnect)
         const SilentPort silent(Server().Port());
         Click(box.Calling("SureClick"));
         WaitFor(In("ConnectionwWaitPanel"));
+        // The limit counts from the connection, which nobody here waits for but the test.
+        tests::WaitUntil([] {
+            const GameSocket* socket = NetworkManager::Socket();
+            return socket && socket->State() == GameSocketStates::Connected;
+        });
+        RunFrames(1);
         RunSeconds(4);
         EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::WORLD));
         WaitFor(In("LoginPanel").Named("serverName"), 3);
