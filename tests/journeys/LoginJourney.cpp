@@ -8,6 +8,8 @@
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/world/EntityManager.h"
+#include "client/world/camera/CameraCompoment.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Scene.h"
 #include "standin/Player.h"
@@ -439,6 +441,30 @@ TEST_F(journey, store_login)
     Stop();
     EXPECT_EQ(m_log.Count(token), 0);
     EXPECT_EQ(Stored(m_folder.Path()).find(token), std::string::npos);
+}
+
+} // namespace tests
+
+namespace tests {
+
+// In a match the settings also move the camera; the slider's place is kept for the next match.
+TEST_F(journey, match_settings)
+{
+    Start();
+    ReachLobby("cam", Password);
+    Server()->NewStage(101)->Add(Server().PlayerNamed("camie"));
+    WaitUntil("the match", [] {
+        return KzNetObjectManager::IsCombatScene() && EntityManager::MainPlayer() &&
+               !IsShown(In("LoadingPanel"));
+    });
+    // What the match's interface does for a hider.
+    EntityManager::MainPlayer()->EnableCompoment<CameraCompoment>();
+    PanelManager::OpenPanel("SettingPanel", UILAYER::NORMAL, 1);
+    const Locator settings = In("SettingPanel");
+    WaitFor(settings.Named("camera"));
+    EXPECT_FALSE(IsShown(settings.Calling("ExitClick")));
+    Drag(settings.Named("camera"), Vec2(200, 0));
+    EXPECT_GT(Settings::GetFloat("CameraDis", 0.5F), 0.5F);
 }
 
 } // namespace tests

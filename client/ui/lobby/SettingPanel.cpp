@@ -13,7 +13,9 @@
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
 #include "client/ui/lobby/HobbyPanel.h"
+#include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "client/world/camera/CameraCompoment.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/host/Settings.h"
@@ -155,10 +157,15 @@ void SettingPanel::CameraDisCallBack(float value)
         Log::Info("当前不在副本场景");
         return;
     }
-    // The player's camera takes the change here once the match cameras are built:
-    // CameraCompoment::SetRealDis((value - last_value) * Mul), then last_value and "CameraDis" follow. Until
-    // then the main player has no camera component, and nothing changes.
-    static_cast<void>(value);
+    const Handle<PlayerEntity> player = EntityManager::MainPlayer();
+    const Handle<CameraCompoment> camera =
+        player ? player->GetCompoment<CameraCompoment>() : Handle<CameraCompoment>();
+    if (!camera)
+        return;
+    // The camera adds what the slider moved; a match starts at the stored value's distance.
+    camera->SetRealDis((value - last_value) * Mul);
+    last_value = value;
+    Settings::SetFloat(camdis, value);
 }
 
 void SettingPanel::LangSelectCallBack(int index)
