@@ -182,10 +182,16 @@ TEST_F(journey, second_login)
     };
     for (int run = 0; run < 2; ++run) {
         Start();
-        LogIn("zed", Password);
+        const Locator login = In("LoginPanel");
+        WaitFor(login.Named("serverName"));
+        if (!IsShown(login.Named("logintTra")))
+            Click(login.Showing("Account"));
+        Fill(login.Named("username"), "zed");
+        Fill(login.Named("password"), std::string(Password));
+        // Two clicks in four frames: the first login cannot have been answered before the second starts.
         const Vec2 pixel = PlaceOf(start);
         ClickAt(pixel);
-        EXPECT_EQ(m_log.Count("connect to 127.0.0.1"), 2 * (run + 1));
+        ClickAt(pixel);
         if (run == 0) {
             WaitFor(In("CreatRolePanel").Calling("EnterGame"));
             RunSeconds(3);
@@ -201,6 +207,8 @@ TEST_F(journey, second_login)
         EXPECT_EQ(countOpen("CreatRolePanel"), 0);
         EXPECT_FALSE(IsShown(In("LoginPanel")));
     }
+    // The network's own thread may let the first login finish first, but not every time.
+    EXPECT_GT(m_log.Count("connect to 127.0.0.1"), 2);
 }
 
 TEST_F(journey, reconnect)
