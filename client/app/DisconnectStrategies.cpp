@@ -4,6 +4,10 @@
 #include "client/core/GameEventManager.h"
 #include "client/net/DisconnectedManager.h"
 #include "client/net/NetworkManager.h"
+#include "client/platform/AntiAddictionManager.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
+#include "client/platform/User.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/lobby/CommonMessagePanel.h"
 #include "engine/Engine.h"
@@ -69,8 +73,12 @@ void NormalWorldStateDisconnected::Sure()
 
 void NormalWorldStateDisconnected::Cancel()
 {
-    // On the store's channel (PlatformManager::IsStoreChannel()) the store login and the minors' kit log out
-    // here, and User::Current().Clear() forgets the account; that joins with the store login.
+    // The store's token is not offered again; other channels keep the account for the login form.
+    if (PlatformManager::IsStoreChannel()) {
+        AntiAddictionManager::onAntiAddictionLogout();
+        TapTapManager::onLogout();
+        User::Current().Clear();
+    }
     StateControllerManager::ChangeState(StateEnum::LOGIN);
     DisconnectedManager::LeaveCurDisconnected();
 }

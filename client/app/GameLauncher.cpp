@@ -15,7 +15,14 @@
 #include "client/net/EntityDefaultPropManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
+#include "client/net/ServerTimeManager.h"
+#include "client/platform/ADVManager.h"
+#include "client/platform/AntiAddictionManager.h"
+#include "client/platform/BackstageManager.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/guide/GuideManager.h"
 #include "client/ui/social/ChatModuleManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/PathFindingManager.h"
@@ -115,7 +122,7 @@ void GameLauncher::DoNext()
     EntityDefaultPropManager::CreateInstance();
     GameEventManager::CreateInstance();
     EntityManager::CreateInstance();
-    // The platform's channel manager joins here.
+    PlatformManager::CreateInstance();
     StateControllerManager::CreateInstance();
     IconManager::CreateInstance();
     RenderTextureManager::CreateInstance();
@@ -124,13 +131,16 @@ void GameLauncher::DoNext()
     EffectManager::CreateInstance();
     UIEffectManager::CreateInstance();
     PathFindingManager::CreateInstance();
-    // The server clock joins here.
+    ServerTimeManager::CreateInstance();
     DisconnectedManager::CreateInstance();
     GameParamManager::CreateInstance();
-    // The tutorial's manager and the background manager join here.
+    GuideManager::CreateInstance();
+    BackstageManager::CreateInstance();
     Window::Get().SetTargetFrameRate(30);
     Window::Get().SetScreenSleep(false);
-    // The store login, the minors' kit and the adverts join here.
+    TapTapManager::CreateInstance();
+    AntiAddictionManager::CreateInstance();
+    ADVManager::CreateInstance();
 }
 
 } // namespace client

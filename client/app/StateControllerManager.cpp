@@ -4,6 +4,7 @@
 #include "client/core/GameEventManager.h"
 #include "client/core/GameItemUtil.h"
 #include "client/net/NetworkManager.h"
+#include "client/platform/GameQueries.h"
 #include "client/platform/User.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/world/SceneManager.h"
@@ -41,6 +42,7 @@ void StateControllerManager::InitManager()
     SceneManager::SetStateLinks({.enterWorld = {this, [] { ChangeState(StateEnum::WORLD); }},
                                  .returnToLogin = {this, [] { ChangeState(StateEnum::LOGIN); }}});
     m_curState = m_stateDic.at(StateEnum::VERSION).get();
+    GameQueries::AnswerIsInWorld([] { return IsIn(StateEnum::WORLD); });
 }
 
 void StateControllerManager::OnDestroyInstance()
@@ -51,6 +53,7 @@ void StateControllerManager::OnDestroyInstance()
         GameEventManager::UnregisterEvent(GameEventTypes::ConnectServerFailed,
                                           {this, &StateControllerManager::OnConnectFailed});
     }
+    GameQueries::AnswerIsInWorld(nullptr);
     if (m_curState)
         m_curState->Exit();
     m_curState = nullptr;

@@ -8,7 +8,9 @@
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/CustomMessages.h"
 #include "client/net/wire/NetReceiver.h"
+#include "client/platform/BackstageManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/guide/GuideManager.h"
 #include "client/ui/social/ChatModuleManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/base/Log.h"
@@ -95,7 +97,8 @@ void WorldState::Enter()
 {
     GameEventManager::RegisterEvent(GameEventTypes::ExitScene, {this, &WorldState::OnChangeScene});
     GameEventManager::RegisterEvent(GameEventTypes::EnterScene, {this, &WorldState::OnEnterScene});
-    // The background manager samples the scene's kind here once it is made.
+    if (BackstageManager::HasInstance())
+        BackstageManager::SetBackgroundStatus();
 }
 
 void WorldState::Exit()
@@ -133,7 +136,8 @@ void WorldState::OnEnterScene(CustomParam& args)
     if (IsGuide(row->SceneType)) {
         const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer();
         if (player && player->GetPropInt("GuideFlag") == 1) {
-            // The tutorial starts here once it is built; it preloads nothing and raises no MainUIReady.
+            // The tutorial preloads nothing and raises no MainUIReady.
+            GuideManager::StartGuide();
             return;
         }
     }

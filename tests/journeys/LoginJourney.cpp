@@ -1,11 +1,26 @@
 #include "client/app/StateControllerManager.h"
+#include "client/net/GameSocket.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/NetworkManager.h"
 #include "client/net/wire/Opcodes.h"
+#include "client/platform/AntiAddictionManager.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
+#include "client/platform/User.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/world/EntityManager.h"
+#include "client/world/camera/CameraCompoment.h"
 #include "engine/host/Settings.h"
+#include "engine/scene/Scene.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
 #include "tests/support/Journey.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -28,6 +43,26 @@ std::string Stored(const std::filesystem::path& folder)
     return all;
 }
 
+// Takes connections on the port and never says a word.
+class SilentPort {
+public:
+    explicit SilentPort(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const int reuse = 1;
+        setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(m_socket, 4) != 0)
+            throw std::runtime_error("the silent port cannot listen");
+    }
+    SilentPort(const SilentPort&) = delete;
+    ~SilentPort() { close(m_socket); }
+
+private:
+    int m_socket;
+};
+
 } // namespace
 
 // From launch, through the loading screen, to the login screen over the login scene.
@@ -40,6 +75,36 @@ TEST_F(journey, launch)
     EXPECT_FALSE(IsShown(In("LoadingPanel")));
     EXPECT_FALSE(IsShown(login.Named("logintTra")));
     Picture("login");
+
+    // The launcher's managers come up in the order in which they register with the bus and the server.
+    const std::vector<std::string> order = {"_InputManager",
+                                            "_NetworkManager",
+                                            "_KzNetObjectManager",
+                                            "_SceneManager",
+                                            "_EntityDefaultPropManager",
+                                            "_EntityManager",
+                                            "_PlatformManager",
+                                            "_StateControllerManager",
+                                            "_IconManager",
+                                            "_RenderTextureManager",
+                                            "_AudioManager",
+                                            "_ChatModuleManager",
+                                            "_EffectManager",
+                                            "_UIEffectManager",
+                                            "_PathFindingManager",
+                                            "_ServerTimeManager",
+                                            "_DisconnectedManager",
+                                            "_GameParamManager",
+                                            "_GuideManager",
+                                            "_BackstageManager",
+                                            "_TapTapManager",
+                                            "_AntiAddictionManager",
+                                            "_ADVManager"};
+    std::vector<std::string> made;
+    for (const Object* root : Scene::Get().Roots())
+        if (std::ranges::find(order, root->Name()) != order.end())
+            made.push_back(root->Name());
+    EXPECT_EQ(made, order);
 
     Click(login.Showing("Account"));
     WaitFor(login.Named("logintTra/window"));
@@ -105,6 +170,47 @@ TEST_F(journey, first_login)
     EXPECT_NE(stored.find("ann"), std::string::npos);
 }
 
+// A second login while the first runs drops the first connection and reloads the login scene; it still ends
+// in one role panel, and for a role in one lobby.
+TEST_F(journey, second_login)
+{
+    const Locator start = In("LoginPanel").Calling("StartClick").Named("startBtn");
+    const auto countOpen = [](std::string_view name) {
+        return std::ranges::count_if(PanelManager::OpenPanels(), [&](const Handle<UIBase>& panel) {
+            return panel && panel->UiName() == name;
+        });
+    };
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        const Locator login = In("LoginPanel");
+        WaitFor(login.Named("serverName"));
+        if (!IsShown(login.Named("logintTra")))
+            Click(login.Showing("Account"));
+        Fill(login.Named("username"), "zed");
+        Fill(login.Named("password"), std::string(Password));
+        // Two clicks in four frames: the first login cannot have been answered before the second starts.
+        const Vec2 pixel = PlaceOf(start);
+        ClickAt(pixel);
+        ClickAt(pixel);
+        if (run == 0) {
+            WaitFor(In("CreatRolePanel").Calling("EnterGame"));
+            RunSeconds(3);
+            EXPECT_EQ(countOpen("CreatRolePanel"), 1);
+            EXPECT_FALSE(IsShown(In("LoginPanel")));
+            Fill(In("CreatRolePanel").Named("input"), "Zed");
+            Click(In("CreatRolePanel").Calling("EnterGame"));
+        }
+        WaitUntil("the lobby", InLobby);
+        RunSeconds(3);
+        EXPECT_TRUE(InLobby());
+        EXPECT_EQ(countOpen("HobbyPanel"), 1);
+        EXPECT_EQ(countOpen("CreatRolePanel"), 0);
+        EXPECT_FALSE(IsShown(In("LoginPanel")));
+    }
+    // The network's own thread may let the first login finish first, but not every time.
+    EXPECT_GT(m_log.Count("connect to 127.0.0.1"), 2);
+}
+
 TEST_F(journey, reconnect)
 {
     Start();
@@ -154,6 +260,31 @@ TEST_F(journey, reconnect)
     EXPECT_TRUE(IsShown(box.Named("message")));
     WaitFor(In("LoginPanel").Named("serverName"), 10);
     EXPECT_FALSE(IsShown(box));
+
+    // Connected again, but the login goes unanswered: five seconds later, the login screen.
+    ReachLobby("ann", Password);
+    Server().PlayerNamed("annie").Drop();
+    WaitFor(box.Named("message"));
+    Server().Stop();
+    {
+        const SilentPort silent(Server().Port());
+        Click(box.Calling("SureClick"));
+        WaitFor(In("ConnectionwWaitPanel"));
+        // The limit counts from the connection, which nobody here waits for but the test.
+        tests::WaitUntil([] {
+            const GameSocket* socket = NetworkManager::Socket();
+            return socket && socket->State() == GameSocketStates::Connected;
+        });
+        RunFrames(1);
+        RunSeconds(4);
+        EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::WORLD));
+        WaitFor(In("LoginPanel").Named("serverName"), 3);
+        EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
+    }
+    // The silent end's closing reloads the login scene.
+    Server().Start();
+    RunSeconds(2);
+    ReachLobby("ann", Password);
 }
 
 } // namespace tests
@@ -180,7 +311,12 @@ TEST_F(journey, settings)
     WaitForText("The connection was lost. Connect again?");
     Picture("lobby");
 
+    // A player who bought no advert-free time sees an interstitial first; skipping it pays nothing.
     Click(lobby.Calling("OpenSettingClick"));
+    const Locator card = In("AdvertCardPanel");
+    WaitFor(card);
+    Click(card.Calling("SkipClick"));
+    WaitForGone(card);
     const Locator settings = In("SettingPanel");
     WaitFor(settings.Named("bgm"));
     Click(settings.Showing("Medium"));
@@ -209,6 +345,134 @@ TEST_F(journey, settings)
     WaitUntil("the new head",
               [] { return KzNetObjectManager::MainPlayer()->GetPropString("Hat") == "emoji_07"; });
     Picture("profile");
+    Click(profile.Calling("CloseClick"));
+    WaitForGone(profile);
+
+    // The console answers, and what it sets shows in the lobby at once.
+    Press(Key::Space);
+    const Locator console = In("ChatPanel");
+    WaitFor(console);
+    Fill(console.Named("inputtext"), "help");
+    Press(Key::Enter);
+    WaitForText("set PROPERTY VALUE");
+    Fill(console.Named("inputtext"), "set Diamonds 777");
+    Press(Key::Enter);
+    WaitForText("Diamonds = 777");
+    Picture("console");
+    Click(console.Calling("OnClose"));
+    WaitForGone(console);
+    EXPECT_THAT(Texts(lobby), testing::Contains("777"));
+}
+
+} // namespace tests
+
+namespace tests {
+
+// The guest of this installation logs in through the store, watches a video for diamonds, and switches away.
+TEST_F(journey, store_login)
+{
+    Start();
+    const Locator login = In("LoginPanel");
+    WaitFor(login.Named("serverName"));
+    EXPECT_FALSE(AntiAddictionManager::CheckWorldState());
+    Click(login.Calling("ShowLoginTra"));
+    const Locator create = In("CreatRolePanel");
+    WaitFor(create.Calling("EnterGame"));
+    EXPECT_TRUE(PlatformManager::IsStoreChannel());
+    const std::string guest = User::Current().account;
+    EXPECT_THAT(guest, testing::StartsWith("guest"));
+    Fill(create.Named("input"), "Wanderer");
+    Click(create.Calling("EnterGame"));
+    WaitUntil("the lobby", InLobby);
+    // The minors' kit asks the state machine whether the player is in the world.
+    EXPECT_TRUE(AntiAddictionManager::CheckWorldState());
+
+    // A watched video pays once, with the server's diamonds; the offer counts down.
+    const Locator lobby = In("HobbyPanel");
+    const Locator card = In("AdvertCardPanel");
+    WaitFor(lobby.Calling("OpenRewardScreen"));
+    const int diamonds = KzNetObjectManager::MainPlayer()->GetPropInt("Diamonds");
+    const int offers = KzNetObjectManager::MainPlayer()->GetPropInt("LookAVCount");
+    ASSERT_GT(offers, 0);
+    Click(lobby.Calling("OpenRewardScreen"));
+    WaitForText("Free diamonds");
+    Click(lobby.Calling("OpenVideo"));
+    WaitFor(card);
+    Picture("video");
+    Click(card.Calling("WatchClick"));
+    WaitForGone(card);
+    RunSeconds(1);
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_ADVERT_PRIZE).size(), 1u);
+    EXPECT_GT(KzNetObjectManager::MainPlayer()->GetPropInt("Diamonds"), diamonds);
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("LookAVCount"), offers - 1);
+
+    // Switching the account logs out of the store and leaves the connection.
+    Click(lobby.Calling("OpenSettingClick"));
+    WaitFor(card);
+    Click(card.Calling("SkipClick"));
+    Click(In("SettingPanel").Calling("SwitchaccountClick"));
+    WaitFor(login.Named("serverName"));
+    EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
+    EXPECT_FALSE(TapTapManager::AccessToken().has_value());
+    EXPECT_EQ(User::Current().account, "");
+    EXPECT_EQ(User::Current().password, "");
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_ADVERT_PRIZE).size(), 1u);
+
+    // The same guest comes back to the same role.
+    Click(login.Calling("ShowLoginTra"));
+    WaitUntil("the lobby again", InLobby);
+    EXPECT_EQ(User::Current().account, guest);
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("Name"), "Wanderer");
+    const std::string token = User::Current().password;
+    ASSERT_FALSE(token.empty());
+
+    // A lost connection given up on the store's channel forgets the store's login too.
+    Server().PlayerNamed("Wanderer").Drop();
+    const Locator box = In("CommonMessagePanel");
+    WaitFor(box.Named("message"));
+    Click(box.Calling("CancleClick").Showing("Cancel"));
+    WaitFor(login.Named("serverName"));
+    EXPECT_FALSE(TapTapManager::AccessToken().has_value());
+    EXPECT_EQ(User::Current().account, "");
+    EXPECT_EQ(User::Current().password, "");
+
+    // The account form then logs in on no channel.
+    Server().ForgetSent();
+    ReachLobby("kit", Password);
+    EXPECT_FALSE(PlatformManager::IsStoreChannel());
+    const std::vector<std::string> frames = Server().Frames();
+    const auto request =
+        std::ranges::find_if(frames, [](const std::string& frame) { return frame.starts_with('\x01'); });
+    ASSERT_NE(request, frames.end());
+    EXPECT_EQ(request->find("store"), std::string::npos);
+
+    Stop();
+    EXPECT_EQ(m_log.Count(token), 0);
+    EXPECT_EQ(Stored(m_folder.Path()).find(token), std::string::npos);
+}
+
+} // namespace tests
+
+namespace tests {
+
+// In a match the settings also move the camera; the slider's place is kept for the next match.
+TEST_F(journey, match_settings)
+{
+    Start();
+    ReachLobby("cam", Password);
+    Server()->NewStage(101)->Add(Server().PlayerNamed("camie"));
+    WaitUntil("the match", [] {
+        return KzNetObjectManager::IsCombatScene() && EntityManager::MainPlayer() &&
+               !IsShown(In("LoadingPanel"));
+    });
+    // What the match's interface does for a hider.
+    EntityManager::MainPlayer()->EnableCompoment<CameraCompoment>();
+    PanelManager::OpenPanel("SettingPanel", UILAYER::NORMAL, 1);
+    const Locator settings = In("SettingPanel");
+    WaitFor(settings.Named("camera"));
+    EXPECT_FALSE(IsShown(settings.Calling("ExitClick")));
+    Drag(settings.Named("camera"), Vec2(200, 0));
+    EXPECT_GT(Settings::GetFloat("CameraDis", 0.5F), 0.5F);
 }
 
 } // namespace tests

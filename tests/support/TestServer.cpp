@@ -117,7 +117,9 @@ bool TestServer::IsQuiet()
         const GameSocketStates state = socket->State();
         if (state == GameSocketStates::Connecting && m_server)
             return false;
-        if (state == GameSocketStates::Connected && !agrees(*socket, GameEventManager::IsHoldingSender()))
+        // Without the stand-in the client talks to someone else, whose pace is not ours to wait for.
+        if (state == GameSocketStates::Connected && m_server &&
+            !agrees(*socket, GameEventManager::IsHoldingSender()))
             return false;
     }
     return !m_server || m_server->GetGate().Peers().size() == connections;

@@ -6,6 +6,7 @@
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/platform/AntiAddictionManager.h"
 #include "client/platform/User.h"
 #include "client/ui/economy/MorvixParams.h"
 #include "client/ui/lobby/NoticeBoard.h"
@@ -87,8 +88,7 @@ void HobbyPanel::OnStart()
     roleName = m_player->GetPropString("Name");
     SetActive(m_manifest.friendred, ShowFriendRedPoint());
     SetActive(m_manifest.mailred, ShowMailRedPoint());
-    // The minors' kit starts here once it is built: AntiAddictionManager::onAntiAddictionStartup(true,
-    // account).
+    AntiAddictionManager::onAntiAddictionStartup(true, User::Current().account);
 
     Object* counter = m_manifest.diamond ? m_manifest.diamond->Owner().Parent() : nullptr;
     if (const Target topUp =

@@ -61,6 +61,9 @@ public:
 
     // The server's clock in milliseconds.
     static std::int64_t ServerNow();
+    // Whether an interstitial is shown before a gated button acts: the player bought no advert-free time,
+    // or it has run out.
+    static bool InterstitialDue(KzNetObject& player);
 
     // Shows the notice for guests, after a moment.
     Routine BoardTween();

@@ -1,4 +1,7 @@
+#include "client/config/ConfigManager.h"
 #include "client/config/PlatformTables.h"
+#include "client/net/ServerTimeManager.h"
+#include "client/platform/ADVManager.h"
 #include "client/ui/lobby/AdsPane.h"
 #include "client/ui/lobby/HobbyPanel.h"
 #include "client/ui/lobby/RewardScreen.h"
@@ -7,21 +10,24 @@
 
 namespace client {
 
-// The client's clock stands in until the server's clock is in the build: ServerTimeManager::GetServerTime().
 std::int64_t HobbyPanel::ServerNow()
 {
-    return Time::UtcMilliseconds();
+    return ServerTimeManager::GetServerTime();
+}
+
+bool HobbyPanel::InterstitialDue(KzNetObject& player)
+{
+    const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
+    const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
+    if (!row || player.GetPropInt("HasBuyADS") > 0)
+        return false;
+    return ServerNow() / 1000 >= player.GetPropLong("BuyADSLastTime") / 1000 + row->RemoveAd_interval_time;
 }
 
 void HobbyPanel::InterstitialGate() const
 {
-    if (!m_player || !m_AdvertVideo || m_player->GetPropInt("HasBuyADS") > 0)
-        return;
-    if (ServerNow() / 1000 >=
-        m_player->GetPropLong("BuyADSLastTime") / 1000 + m_AdvertVideo->RemoveAd_interval_time) {
-        // The second interstitial placement shows here once the adverts are built:
-        // ADVManager::ShowIAdVideo().
-    }
+    if (m_player && InterstitialDue(*m_player))
+        ADVManager::ShowIAdVideo();
 }
 
 void HobbyPanel::OnPause(bool paused)
@@ -91,8 +97,9 @@ void HobbyPanel::OpenVideo()
 {
     SetActive(m_manifest.rewardScreen, false);
     if (m_LookAVCountNum > 0) {
-        // The rewarded video plays here once the adverts are built: ADVManager::SetAdvertType(FreeAdmission)
-        // and ADVManager::ShowVideo(); the advert manager sends the reward.
+        // The advert manager sends the reward once the video has been watched.
+        ADVManager::SetAdvertType(AdvertType::FreeAdmission);
+        ADVManager::ShowVideo();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/NetworkManager.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
 #include "client/ui/lobby/Logo.h"
 #include "client/ui/lobby/NoticeBoard.h"
@@ -178,8 +180,7 @@ void LoginPanel::ShowLoginTra()
             m_hint = StartRoutine(ShowHint());
         return;
     }
-    // The store login starts here once the store's manager is in the build: TapTapManager::onLogin().
-    Log::Info("the store login is not in this build");
+    TapTapManager::onLogin();
 }
 
 void LoginPanel::MVeskLoginTra()
@@ -223,6 +224,8 @@ void LoginPanel::StartClick()
     Settings::SetString(_servername, servername);
     // Only the secret service keeps the password; without one it is not remembered.
     Secrets::Store(Application, _password, password);
+    // The account form is no channel's, even after a store login in this run.
+    PlatformManager::ClearChannel();
     User& user = User::Current();
     user.account = username;
     user.password = password;

@@ -5,9 +5,17 @@
 #include "client/core/GameEventManager.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/AudioManager.h"
+#include "client/net/DisconnectedManager.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/platform/ADVManager.h"
+#include "client/platform/AntiAddictionManager.h"
+#include "client/platform/PlatformManager.h"
+#include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
+#include "client/ui/lobby/HobbyPanel.h"
+#include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "client/world/camera/CameraCompoment.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/host/Settings.h"
@@ -149,10 +157,15 @@ void SettingPanel::CameraDisCallBack(float value)
         Log::Info("当前不在副本场景");
         return;
     }
-    // The player's camera takes the change here once the match cameras are built:
-    // CameraCompoment::SetRealDis((value - last_value) * Mul), then last_value and "CameraDis" follow. Until
-    // then the main player has no camera component, and nothing changes.
-    static_cast<void>(value);
+    const Handle<PlayerEntity> player = EntityManager::MainPlayer();
+    const Handle<CameraCompoment> camera =
+        player ? player->GetCompoment<CameraCompoment>() : Handle<CameraCompoment>();
+    if (!camera)
+        return;
+    // The camera adds what the slider moved; a match starts at the stored value's distance.
+    camera->SetRealDis((value - last_value) * Mul);
+    last_value = value;
+    Settings::SetFloat(camdis, value);
 }
 
 void SettingPanel::LangSelectCallBack(int index)
@@ -202,7 +215,9 @@ void SettingPanel::ExitClick()
 void SettingPanel::ExitSceneClick()
 {
     NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
-    // The first interstitial placement shows here, behind the lobby's gate, once the adverts are built.
+    if (const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer())
+        if (HobbyPanel::InterstitialDue(*player))
+            ADVManager::ShowInterVideo();
 }
 
 void SettingPanel::QuitClick()
@@ -210,12 +225,18 @@ void SettingPanel::QuitClick()
     Engine::Get().Quit();
 }
 
-// Outside the store's channel the account is only forgotten, and the player stays connected.
+// Outside the store's channel the account is only forgotten, and the player stays connected. On it the
+// closed connection takes the player back to the login screen.
 void SettingPanel::SwitchaccountClick()
 {
     User::Current().Clear();
-    // On the store's channel the store login and the minors' kit log out here, the disconnect type becomes
-    // DisconnectedTypeChangeAccount and the connection is closed; that joins with the store login.
+    if (!PlatformManager::IsStoreChannel())
+        return;
+    AntiAddictionManager::onAntiAddictionLogout();
+    TapTapManager::onLogout();
+    User::Current().Clear();
+    DisconnectedManager::SetDisconnectType(DisconnectedType::DisconnectedTypeChangeAccount);
+    NetworkManager::Disconnect();
 }
 
 } // namespace client
