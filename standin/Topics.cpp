@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/AdvertTopic.h"
 #include "standin/topics/ChatTopic.h"
 #include "standin/topics/ConsoleTopic.h"
@@ -27,6 +28,7 @@ void AddTopics(Server& server)
     // Queues and rooms.
 
     // The match and the tutorial.
+    server.AddTopic<MatchTopic>();
 }
 
 } // namespace standin
