@@ -5,6 +5,7 @@
 #include "client/fx/FxTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
 #include "client/ui/lobby/LobbyTypes.h"
+#include "client/ui/match/MatchTypes.h"
 #include "client/update/UpdateTypes.h"
 #include "client/world/WorldTypes.h"
 #include "engine/scene/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterUpdateTypes(types);
     RegisterFrameworkTypes(types);
     RegisterLobbyTypes(types);
+    RegisterMatchTypes(types);
 }
 
 } // namespace client
