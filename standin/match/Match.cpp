@@ -331,6 +331,12 @@ void Match::Tick()
 void Match::BeginSeeking()
 {
     m_seekingStart = m_server.Seconds();
+    // Changing shape and sprinting are for the hiding only.
+    for (const auto& member : m_members)
+        if (Player* player = PlayerOf(*member); player && member->camp == PlayerType::Hider)
+            for (const char* skill : {"5001", "5002"})
+                if (const int row = player->FindRow("SkillRec", 0, std::string(skill)); row >= 0)
+                    player->SetCell("SkillRec", row, 2, 0);
     Enter(clone_state_gaming);
     Tip("seekersout", {});
 }

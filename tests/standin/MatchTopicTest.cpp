@@ -262,7 +262,8 @@ TEST_F(SeekerTest, PickUpsAreTakenOnceAndAGrenadeIsThrownFromTheToolBox)
     EXPECT_EQ(Ann().ToolBox().Count(BombItem), 0);
 }
 
-// Skills wait for their cooldowns, but for changing shape, which only shows one.
+// Skills wait for their cooldowns, but for changing shape, which only shows one; the hunt takes away the
+// skills of the hiding.
 TEST_F(MatchTopicTest, SkillsWaitForTheirCooldownsButChangingShapeDoesNot)
 {
     Match& match = Start({.firstCamp = PlayerType::Hider, .calmBots = true});
@@ -283,6 +284,10 @@ TEST_F(MatchTopicTest, SkillsWaitForTheirCooldownsButChangingShapeDoesNot)
     EXPECT_EQ(Ann().FindRow("cooldown_rec", 0, 205) >= 0, true);
 
     Run(10.5);
+    RunPhase(match);
+    for (const char* skill : {"5001", "5002"})
+        EXPECT_EQ(Ann().Cell("SkillRec", Ann().FindRow("SkillRec", 0, std::string(skill)), 2).GetInt(), 0)
+            << skill;
     m_ann.Send(CLIENT_CUSTOMMSG_OPERATION, static_cast<int>(OPR_CUSTOMMSG_CLIENT_USE_SKILL),
                std::string("5005"));
     m_server.Settle();

@@ -91,7 +91,8 @@ void DualTouchPanel::SwitchThrid(bool isthrid)
 
 void DualTouchPanel::ShowLock(bool locked)
 {
-    SetSimage(m_locktra, locked ? "skill_locked" : "skill_unlock");
+    // The knob keeps its plate; the picture on it says which way the lock stands.
+    SetSimage({m_locktra, "picture"}, locked ? "skill_locked" : "skill_unlock");
 }
 
 void DualTouchPanel::SetCrouching(bool crouching)
