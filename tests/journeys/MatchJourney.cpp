@@ -72,5 +72,89 @@ TEST_F(journey, hider)
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
 }
 
+TEST_F(journey, seeker)
+{
+    HIDESEEK_PLAY(PlayerType::Seeker);
+    EXPECT_EQ(Camp(), static_cast<int>(PlayerType::Seeker));
+    nextPhase("Get ready! Have a look around the map");
+    nextPhase("You seek! The door opens once they have hidden");
+    Picture("waiting");
+    nextPhase("Find the hiders: get close and hit what looks odd");
+    WaitForText("The hunt is on!");
+    Picture("hunt");
+
+    // A swing at what lies far away only says so.
+    ClickAt({645, 60});
+    WaitForText("Too far away. Get closer!");
+    Picture("far");
+
+    // The hiders are caught where they stand; the last catch ends the match.
+    standin::Player& ann = Server().PlayerNamed("annie");
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
+            ann.position = player->position;
+            match.OnStrike(ann, player->Id(), player->position);
+            RunFrames(2);
+        }
+    WaitForText("Seekers win!");
+    Picture("result");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Victory!");
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    Picture("settlement");
+}
+
+// Caught by a seeker, the player floats as a ghost and may watch a team-mate; the idle warning finds one who
+// leaves the keys alone.
+TEST_F(journey, caught)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    nextPhase("Get ready! Have a look around the map");
+    nextPhase("You hide! Find a good spot and lock in place");
+    nextPhase("Hiders win by staying unfound until time is up");
+
+    standin::Player& ann = Server().PlayerNamed("annie");
+    standin::Player* seeker = nullptr;
+    std::vector<standin::Player*> hiders;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Seeker))
+            seeker = player;
+        else if (player != &ann)
+            hiders.push_back(player);
+    ASSERT_NE(seeker, nullptr);
+    seeker->position = ann.position;
+    match.OnStrike(*seeker, ann.Id(), ann.position);
+    WaitForText("Caught! Float around, or watch your team");
+    WaitUntil("the ghost", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("Dead") == 1; });
+    // Being caught brings an interstitial, which the player skips.
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    Picture("ghost");
+    Click(In("SkillPanel").Calling("LookOtherClick"));
+    RunSeconds(1);
+    Picture("watching");
+
+    // Nobody has touched the keys for a while.
+    RunSeconds(81);
+    WaitForPanel("HookHintPanel");
+    Picture("idle");
+    Click(In("HookHintPanel").Showing("I'm here"));
+    WaitForGone(In("HookHintPanel"));
+
+    for (standin::Player* hider : hiders) {
+        seeker->position = hider->position;
+        match.OnStrike(*seeker, hider->Id(), hider->position);
+        RunFrames(2);
+    }
+    WaitForText("Seekers win!");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Defeat");
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    RunSeconds(1);
+    Picture("defeat");
+}
+
 } // namespace
 } // namespace tests
