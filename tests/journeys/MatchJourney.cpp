@@ -49,6 +49,7 @@ TEST_F(journey, hider)
               [&] { return KzNetObjectManager::MainPlayer()->GetPropString("ModelName") != model; });
     Click(In("DualTouchPanel").Calling("LockClick"));
     WaitUntil("the lock", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("LockStatus") == 1; });
+    RunSeconds(0.5);
     Picture("locked");
 
     nextPhase("Hiders win by staying unfound until time is up");
