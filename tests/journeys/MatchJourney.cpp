@@ -91,12 +91,30 @@ TEST_F(journey, seeker)
 
     // The hiders are caught where they stand; the last catch ends the match.
     standin::Player& ann = Server().PlayerNamed("annie");
+    std::vector<standin::Player*> hiders;
     for (standin::Player* player : match.GetStage().Players())
-        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
-            ann.position = player->position;
-            match.OnStrike(ann, player->Id(), player->position);
-            RunFrames(2);
-        }
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider))
+            hiders.push_back(player);
+    const auto strike = [&](standin::Player& hider) {
+        ann.position = hider.position;
+        match.OnStrike(ann, hider.Id(), hider.position);
+        RunFrames(2);
+    };
+    strike(*hiders.front());
+
+    // The scoreboard follows the catch.
+    Click(In("SkillPanel").Calling("OpenGameInfoClick"));
+    if (IsShown(In("AdvertCardPanel").Showing("Skip")))
+        Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForPanel("GameInfoPanel");
+    WaitForText("annie(LV.1)");
+    WaitForText("Caught");
+    Picture("scoreboard");
+    Click(In("GameInfoPanel").Calling("CloseClick"));
+    WaitForGone(In("GameInfoPanel"));
+
+    for (std::size_t i = 1; i < hiders.size(); ++i)
+        strike(*hiders[i]);
     WaitForText("Seekers win!");
     Picture("result");
     WaitForPanel("SettlePanel", 10);

@@ -3,6 +3,7 @@
 #include "client/ui/match/DeathAdvPanel.h"
 #include "client/ui/match/DualTouchPanel.h"
 #include "client/ui/match/GameHintPanel.h"
+#include "client/ui/match/GameInfoPanel.h"
 #include "client/ui/match/HookHintPanel.h"
 #include "client/ui/match/KeyShortcut.h"
 #include "client/ui/match/NewCombatPanel.h"
@@ -23,6 +24,9 @@ void RegisterMatchTypes(TypeRegistry& types)
     types.Add<DeathAdvPanel, UIBase>("DeathAdvPanel");
     types.Add<SingleExitPanel, UIBase>("SingleExitPanel");
     types.Add<SettlePanel, UIBase>("SettlePanel");
+    types.Add<GameInfoPanel, UIBase>("GameInfoPanel");
+    types.Add<GameLeftCell, LoopViewPoolCell>("GameLeftCell");
+    types.Add<GameRightCell, LoopViewPoolCell>("GameRightCell");
     types.Add<SettleLeftCell, LoopViewPoolCell>("SettleLeftCell");
     types.Add<SettleRightCell, LoopViewPoolCell>("SettleRightCell");
 }
