@@ -59,6 +59,7 @@ TEST_F(journey, hider)
     RunSeconds(1);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
+    WaitForText("LV.1 annie");
     Picture("hunt");
 
     nextPhase("Hiders win!");
@@ -82,6 +83,7 @@ TEST_F(journey, seeker)
     Picture("waiting");
     nextPhase("Find the hiders: get close and hit what looks odd");
     WaitForText("The hunt is on!");
+    WaitForText("LV.1 annie");
     Picture("hunt");
 
     // A swing at what lies far away only says so.

@@ -6,6 +6,7 @@
 #include "client/ui/match/GameInfoPanel.h"
 #include "client/ui/match/HookHintPanel.h"
 #include "client/ui/match/KeyShortcut.h"
+#include "client/ui/match/ModelTopPanel.h"
 #include "client/ui/match/NewCombatPanel.h"
 #include "client/ui/match/SettlePanel.h"
 #include "client/ui/match/SingleExitPanel.h"
@@ -25,6 +26,8 @@ void RegisterMatchTypes(TypeRegistry& types)
     types.Add<SingleExitPanel, UIBase>("SingleExitPanel");
     types.Add<SettlePanel, UIBase>("SettlePanel");
     types.Add<GameInfoPanel, UIBase>("GameInfoPanel");
+    types.Add<ModelTopPanel, UIBase>("ModelTopPanel");
+    types.Add<ModelNameCell, LoopViewPoolCell>("ModelNameCell");
     types.Add<GameLeftCell, LoopViewPoolCell>("GameLeftCell");
     types.Add<GameRightCell, LoopViewPoolCell>("GameRightCell");
     types.Add<SettleLeftCell, LoopViewPoolCell>("SettleLeftCell");
