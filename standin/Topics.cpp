@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/AchievementTopic.h"
 #include "standin/topics/ActivityTopic.h"
 #include "standin/topics/AdvertTopic.h"
@@ -53,6 +54,7 @@ void AddTopics(Server& server)
     // Queues and rooms.
 
     // The match and the tutorial.
+    server.AddTopic<MatchTopic>();
 }
 
 } // namespace standin

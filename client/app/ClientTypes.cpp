@@ -6,6 +6,7 @@
 #include "client/ui/economy/EconomyTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
 #include "client/ui/lobby/LobbyTypes.h"
+#include "client/ui/match/MatchTypes.h"
 #include "client/ui/social/SocialTypes.h"
 #include "client/update/UpdateTypes.h"
 #include "client/world/WorldTypes.h"
@@ -24,6 +25,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterLobbyTypes(types);
     RegisterSocialTypes(types);
     RegisterEconomyTypes(types);
+    RegisterMatchTypes(types);
 }
 
 } // namespace client

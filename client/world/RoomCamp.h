@@ -1,11 +1,9 @@
 #pragma once
 
 #include "client/net/KzNetObject.h"
+#include "client/net/wire/RoomCamp.h"
 
 namespace client {
-
-// A player's side: the values of the property "RoomCamp".
-enum class PlayerType { None, Seeker, Hider, Visitor };
 
 inline PlayerType CampOf(KzNetObject& player)
 {

@@ -108,6 +108,7 @@ void ScriptedClient::ReadProperties(std::int64_t id, NetReceiver& message)
     message.ReadEntries([&] {
         const RvPropertyEntry& entry = m_schema.at(message.ReadUInt16());
         properties[entry.PropName] = RvNetDefine::ReadData(entry.PropType, message);
+        m_changes.push_back(entry.PropName);
     });
 }
 

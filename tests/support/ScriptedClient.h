@@ -51,6 +51,8 @@ public:
     bool Sees(std::int64_t id) const { return m_objects.contains(id); }
     // Of an object that it sees, or with id 0 of the scene. Empty when it has not been told.
     Param Property(std::int64_t id, const std::string& name) const;
+    // The names of the properties that it has been told of since the last call, in the order they came.
+    std::vector<std::string> TakeChanges() { return std::exchange(m_changes, {}); }
 
 private:
     void OnMessage(NetReceiver& message);
@@ -70,6 +72,7 @@ private:
     int m_sceneId = 0;
     std::int64_t m_guid = 0;
     std::int64_t m_id = 0;
+    std::vector<std::string> m_changes;
 };
 
 } // namespace tests

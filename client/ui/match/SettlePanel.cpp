@@ -1,0 +1,235 @@
+#include "client/ui/match/SettlePanel.h"
+
+#include "client/core/GameItemUtil.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/net/NetworkManager.h"
+#include "client/net/wire/SocialCommands.h"
+#include "client/ui/framework/UIAudio.h"
+#include "client/ui/match/AdvertGate.h"
+#include "client/world/RoomCamp.h"
+
+#include <algorithm>
+
+namespace client {
+namespace {
+
+constexpr std::string_view HiderRecord = "HiderObjRec";
+constexpr std::string_view SeekerRecord = "SeekerObjRec";
+
+// The columns of the two score records.
+struct Columns {
+    int num, time, type, rate, goldcoin, exp;
+};
+constexpr Columns HiderColumns{-1, 3, 7, 8, 9, 10};
+constexpr Columns SeekerColumns{3, -1, 6, 7, 8, 9};
+
+std::vector<SettleInfo> ReadRecord(KzNetObject* scene, std::string_view record, const Columns& columns)
+{
+    std::vector<SettleInfo> rows;
+    const int count = scene ? scene->GetRecordRowNum(record) : 0;
+    for (int row = 0; row < count; ++row) {
+        const auto cell = [&](int column) { return scene->GetRecordValue(record, row, column); };
+        const auto number = [&](int column) { return column < 0 ? 0 : cell(column).GetInt(); };
+        rows.push_back({cell(0).GetLong(), cell(1).GetString(), number(columns.num), number(columns.time),
+                        number(columns.type), number(columns.rate), cell(2).GetInt(),
+                        number(columns.goldcoin), number(columns.exp)});
+    }
+    return rows;
+}
+
+// Names are shown as they were typed, markup and all.
+std::string NameWithLevel(const SettleInfo& info)
+{
+    return info.name + "(LV." + std::to_string(info.level) + ")";
+}
+
+void ShowGrade(const Handle<SImage>& image, int rate)
+{
+    const char* sprite = GradeSprite(rate);
+    if (!sprite)
+        return;
+    if (*sprite == '\0')
+        return WidgetHelpers::SetActive(image, false);
+    WidgetHelpers::SetSimage(image, sprite);
+}
+
+} // namespace
+
+const char* GradeSprite(int rate)
+{
+    static constexpr const char* Sprites[] = {"", "score_A", "score_B", "score_C", "score_D", "score_S"};
+    return rate >= 0 && rate < 6 ? Sprites[rate] : nullptr;
+}
+
+void SettleLeftCell::Setinfo(const SettleInfo& info)
+{
+    m_info = info;
+    SetText(Widgets().name, NameWithLevel(info));
+    SetText(Widgets().num, info.num);
+    ShowGrade(Widgets().rate, info.rate);
+}
+
+void SettleLeftCell::Reset()
+{
+    SetText(Widgets().name, "");
+    SetText(Widgets().num, "");
+    m_info = {};
+    SetActive(Widgets().rate, true);
+}
+
+void SettleRightCell::SetInfo(const SettleInfo& info)
+{
+    m_info = info;
+    SetText(Widgets().name, NameWithLevel(info));
+    SetText(Widgets().time, info.time);
+    ShowGrade(Widgets().rate, info.rate);
+}
+
+void SettleRightCell::Reset()
+{
+    SetText(Widgets().name, "");
+    SetText(Widgets().time, "");
+    m_info = {};
+    SetActive(Widgets().rate, true);
+}
+
+void SettlePanel::Describe(TypeBuilder<SettlePanel>& type)
+{
+    HIDESEEK_HANDLERS(type, ExitClick, ReadyClick, AddLeftFriend, AddRightFriend);
+}
+
+void SettlePanel::Init()
+{
+    m_manifest.leftview->Resume(0);
+    m_manifest.rightview->Resume(0);
+    m_manifest.leftview->SetItemShowHandler(this, &SettlePanel::LeftItemShow);
+    m_manifest.rightview->SetItemShowHandler(this, &SettlePanel::RightItemShow);
+    m_scene = KzNetObjectManager::Scene();
+    if (const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer())
+        m_selfname = player->GetPropString("Name");
+    enterTimer = ObjectTimer::CreateTimer("entertime", true);
+}
+
+void SettlePanel::OnStart()
+{
+    TotalTime = CountdownSeconds;
+    SetActive(m_manifest.time, true);
+    SetActive(m_manifest.readytra, false);
+    if (!Data() || Data()->Count() != 1)
+        return;
+    const int won = Data()->GetInt(0);
+    if (won == 1 || won == 0) {
+        SetActive(m_manifest.win, won == 1);
+        SetActive(m_manifest.fail, won == 0);
+        PlayUISound(won == 1 ? WinSound : LoseSound);
+    }
+    RunCountdown(TotalTime);
+    SetSettleInfo();
+}
+
+void SettlePanel::UnRegister()
+{
+    if (enterTimer)
+        enterTimer->Destroy();
+}
+
+void SettlePanel::RunCountdown(int seconds)
+{
+    if (!enterTimer)
+        return;
+    enterTimer->Run(1, static_cast<float>(seconds), {}, {this, [this](CustomParam&) { TimeRun(); }});
+    ShowCountdown();
+}
+
+void SettlePanel::TimeRun()
+{
+    --TotalTime;
+    ShowCountdown();
+}
+
+void SettlePanel::ShowCountdown()
+{
+    SetText(m_manifest.time, GameItemUtil::FormatStringByLanguage(GameItemUtil::Translate("readynext"),
+                                                                  {std::to_string(TotalTime)}));
+}
+
+void SettlePanel::SetSettleInfo()
+{
+    HiderSettleList = ReadRecord(m_scene.get(), HiderRecord, HiderColumns);
+    SeekerSettleList = ReadRecord(m_scene.get(), SeekerRecord, SeekerColumns);
+    ShowSelfGet();
+    m_manifest.leftview->Resume(static_cast<int>(SeekerSettleList.size()));
+    m_manifest.rightview->Resume(static_cast<int>(HiderSettleList.size()));
+}
+
+void SettlePanel::ShowSelfGet()
+{
+    const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer();
+    if (!player)
+        return;
+    const std::int64_t self = player->GetPropLong("RGuid");
+    const std::vector<SettleInfo>& list =
+        CampOf(*player) == PlayerType::Seeker ? SeekerSettleList : HiderSettleList;
+    const auto own = std::ranges::find(list, self, &SettleInfo::rguid);
+    if (own == list.end())
+        return;
+    SetText(m_manifest.coinnum, "+" + std::to_string(own->goldcoin));
+    SetText(m_manifest.exp, "+" + std::to_string(own->exp));
+}
+
+void SettlePanel::LeftItemShow(SettleLeftCell& cell, int index)
+{
+    if (index < 0 || index >= static_cast<int>(SeekerSettleList.size()))
+        return;
+    cell.Reset();
+    cell.Setinfo(SeekerSettleList[static_cast<std::size_t>(index)]);
+}
+
+void SettlePanel::RightItemShow(SettleRightCell& cell, int index)
+{
+    if (index < 0 || index >= static_cast<int>(HiderSettleList.size()))
+        return;
+    cell.Reset();
+    cell.SetInfo(HiderSettleList[static_cast<std::size_t>(index)]);
+}
+
+// The way out goes first; the interstitial follows it.
+void SettlePanel::ExitClick()
+{
+    NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
+    ShowInterstitialIfDue(KzNetObjectManager::MainPlayer().get(), Interstitial::Inter);
+}
+
+void SettlePanel::ReadyClick()
+{
+    if (!enterTimer)
+        return;
+    RunCountdown(TotalTime);
+    SetActive(m_manifest.time, true);
+    SetActive(m_manifest.readytra, false);
+}
+
+void SettlePanel::AddLeftFriend(Object& pressed)
+{
+    Object* row = pressed.Parent() ? pressed.Parent()->Parent() : nullptr;
+    if (const Handle<SettleLeftCell> cell =
+            row ? Target(row).Get<SettleLeftCell>() : Handle<SettleLeftCell>())
+        AskFriend(cell->GetInfo().name, cell->GetInfo().rguid);
+}
+
+void SettlePanel::AddRightFriend(Object& pressed)
+{
+    Object* row = pressed.Parent() ? pressed.Parent()->Parent() : nullptr;
+    if (const Handle<SettleRightCell> cell =
+            row ? Target(row).Get<SettleRightCell>() : Handle<SettleRightCell>())
+        AskFriend(cell->GetInfo().name, cell->GetInfo().rguid);
+}
+
+void SettlePanel::AskFriend(const std::string& name, std::int64_t rguid) const
+{
+    if (name == m_selfname)
+        return;
+    NetworkManager::SendCustom(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), rguid);
+}
+
+} // namespace client

@@ -1,0 +1,724 @@
+#include "standin/match/Match.h"
+
+#include "client/config/EconomyTables.h"
+#include "client/config/MatchTables.h"
+#include "standin/Player.h"
+#include "standin/Server.h"
+#include "standin/Stage.h"
+#include "standin/Wallet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace standin {
+namespace {
+
+constexpr int SeekersWin = 1;
+constexpr int HidersWin = 2;
+
+// The state codes of the score records: in play, locked, caught, gone.
+constexpr int InPlay = 1;
+constexpr int Locked = 2;
+constexpr int Caught = 3;
+constexpr int Gone = 4;
+
+constexpr int BombItem = 21904001;
+constexpr int PowerItem = 21904003;
+constexpr int ShieldItem = 21904004;
+constexpr int QuestionItem = 21904005;
+constexpr int CompassItem = 21904006;
+constexpr int ArrowItem = 21904007;
+constexpr int FirstPickUp = 21904001;
+constexpr int LastPickUp = 21904006;
+
+constexpr const char* EggModel = "Egg_Plain";
+constexpr const char* WhistleSound = "310201";
+constexpr const char* BombModel = "Seeker_Prop_Bomb";
+
+constexpr double BotStepSeconds = 0.2;
+constexpr float BotSpeed = 3.5f;
+constexpr double BotLookSeconds = 2;
+constexpr float BotReach = 3;
+// A hider that moved within this many seconds is seen more easily.
+constexpr double FreshMoveSeconds = 3;
+constexpr float StrikeSlack = 1.5f;
+constexpr float BlastRadius = 3;
+constexpr double SpeedUpSeconds = 5;
+constexpr double PowerSeconds = 10;
+
+float Heading(const Vec3& from, const Vec3& to)
+{
+    return std::atan2(to.z - from.z, to.x - from.x);
+}
+
+} // namespace
+
+struct Match::Member {
+    std::int64_t guid = 0;
+    bool isBot = false;
+    PlayerType camp = PlayerType::None;
+    bool dead = false;
+    bool gone = false;
+    bool locked = false;
+    MatchResult result;
+    double lastMoved = -1000;
+    double deathTime = 0;
+    // A bot's way, and what it does at its end.
+    std::vector<int> route;
+    int hideout = -1;
+    double nextStep = 0;
+    double nextLook = 0;
+};
+
+Match::Match(Server& server, MatchSetup setup, std::int64_t number, MapPaths paths)
+    : m_server(server), m_setup(std::move(setup)), m_number(number), m_paths(std::move(paths)),
+      m_stage(server.NewStage(m_setup.sceneId)), m_lastTick(server.Seconds())
+{
+    for (Player* player : m_setup.players) {
+        auto member = std::make_unique<Member>();
+        member->guid = player->Guid();
+        member->isBot = player->IsBot();
+        m_members.push_back(std::move(member));
+    }
+    for (int i = static_cast<int>(m_members.size()); i < m_setup.size; ++i) {
+        Player& bot = m_server.AddBot("Bot" + std::to_string(i), 1 + i % 4);
+        m_ownBots.push_back(bot.Guid());
+        auto member = std::make_unique<Member>();
+        member->guid = bot.Guid();
+        member->isBot = true;
+        m_members.push_back(std::move(member));
+    }
+    m_props = m_paths.disguises;
+    if (m_props.empty())
+        m_props = {"Market_Barrel"};
+    m_cloneModel = RandomProp();
+    AssignCamps();
+
+    Stage& stage = *m_stage;
+    stage.Set("RoomID", m_number);
+    stage.Set("MatchState", 0);
+    for (const std::string& prop : m_paths.props)
+        if (m_server.RandomInt(0, 3) == 0)
+            stage.AddRow("DeductPropRec", prop);
+    const std::vector<MapPaths::Spot> spots = m_paths.SpotsOf("pickup");
+    for (const MapPaths::Spot& spot : spots)
+        m_pickUps.push_back(
+            {++m_lastUnique, m_server.RandomInt(FirstPickUp, LastPickUp), m_paths.At(spot.waypoint)});
+    for (const auto& member : m_members)
+        WriteRow(*member);
+    RefreshCounts();
+    Enter(clone_state_wait);
+}
+
+void Match::Begin()
+{
+    for (const auto& member : m_members)
+        if (Player* player = PlayerOf(*member))
+            m_stage->Add(*player);
+}
+
+Match::~Match() = default;
+
+void Match::RemoveOwnBots()
+{
+    for (const std::int64_t guid : m_ownBots)
+        if (Player* bot = m_server.FindPlayer(guid))
+            m_server.RemoveBot(*bot);
+}
+
+PlayerType Match::CampOf(const Player& player) const
+{
+    const Member* member = Find(player);
+    return member ? member->camp : PlayerType::None;
+}
+
+Match::Member* Match::Find(const Player& player) const
+{
+    const auto found = std::ranges::find(m_members, player.Guid(), &Member::guid);
+    return found == m_members.end() ? nullptr : found->get();
+}
+
+Match::Member* Match::FindById(std::int64_t id) const
+{
+    const Player* player = m_stage->FindPlayer(id);
+    return player ? Find(*player) : nullptr;
+}
+
+Player* Match::PlayerOf(const Member& member) const
+{
+    return member.gone ? nullptr : m_server.FindPlayer(member.guid);
+}
+
+// A quarter of the players seek, at least one; a human with a chosen side takes it first.
+void Match::AssignCamps()
+{
+    const int count = static_cast<int>(m_members.size());
+    const int seekers = std::max(1, count / 4);
+    std::vector<Member*> order;
+    for (const auto& member : m_members)
+        order.push_back(member.get());
+    // People go first, so that a lone person's turn decides; bots fill what is left.
+    std::ranges::stable_partition(order, [](const Member* member) { return !member->isBot; });
+    int seekersLeft = seekers;
+    int hidersLeft = count - seekers;
+    for (Member* member : order) {
+        PlayerType wanted = member == order.front() ? m_setup.firstCamp : PlayerType::None;
+        if (wanted == PlayerType::None)
+            wanted = seekersLeft > 0 && (member->isBot || hidersLeft == 0) ? PlayerType::Seeker
+                                                                           : PlayerType::Hider;
+        if (wanted == PlayerType::Seeker && seekersLeft == 0)
+            wanted = PlayerType::Hider;
+        if (wanted == PlayerType::Hider && hidersLeft == 0)
+            wanted = PlayerType::Seeker;
+        member->camp = wanted;
+        (wanted == PlayerType::Seeker ? seekersLeft : hidersLeft) -= 1;
+        member->result.camp = wanted;
+        member->result.mode = m_setup.mode;
+    }
+}
+
+void Match::Dress(const Player& player)
+{
+    if (Member* member = Find(player))
+        Dress(*member);
+}
+
+// Side, model and place, before anyone is told of the player.
+void Match::Dress(Member& member)
+{
+    Player* player = PlayerOf(member);
+    if (!player)
+        return;
+    const bool hider = member.camp == PlayerType::Hider;
+    player->Set("RoomCamp", static_cast<int>(member.camp));
+    player->Set("Dead", std::uint8_t{0});
+    player->Set("LockStatus", 0);
+    player->Set("AtkDisAdd", 0);
+    if (hider)
+        player->Set("ModelName", m_setup.mode == HIDING_CAT_MODE_CLONING ? m_cloneModel : RandomProp());
+    const std::vector<MapPaths::Spot> spots = m_paths.SpotsOf(hider ? "hider" : "seeker");
+    if (!spots.empty()) {
+        std::size_t index = 0;
+        for (const auto& other : m_members) {
+            if (other.get() == &member)
+                break;
+            index += other->camp == member.camp ? 1 : 0;
+        }
+        const MapPaths::Spot& spot = spots[index % spots.size()];
+        player->position = m_paths.At(spot.waypoint);
+        player->orient = std::numbers::pi_v<float> / 2 - spot.yaw * std::numbers::pi_v<float> / 180;
+    }
+    player->ClearRecord("cooldown_rec");
+    player->ClearRecord("SkillRec");
+    if (hider)
+        for (const char* skill : {"5001", "5002", "5004", "5005"}) {
+            // Everyone in a clone match wears the same model, and keeps it.
+            const bool available =
+                !(m_setup.mode == HIDING_CAT_MODE_CLONING && std::string_view(skill) == "5001");
+            player->AddRow("SkillRec", std::string(skill), 0, available ? 1 : 0);
+        }
+}
+
+void Match::WriteRow(const Member& member)
+{
+    Player* player = m_server.FindPlayer(member.guid);
+    if (!player || member.camp == PlayerType::None)
+        return;
+    Stage& stage = *m_stage;
+    const MatchResult& result = member.result;
+    const int state = member.gone ? Gone : member.dead ? Caught : member.locked ? Locked : InPlay;
+    if (member.camp == PlayerType::Hider) {
+        const Row row{Param::MakeForObject(player->Guid()),
+                      Param::MakeForObject(player->Name()),
+                      Param::MakeForObject(player->Int("Level")),
+                      Param::MakeForObject(result.secondsSurvived),
+                      Param::MakeForObject(result.shapeChanges),
+                      Param::MakeForObject(result.eggs),
+                      Param::MakeForObject(result.whistles),
+                      Param::MakeForObject(state),
+                      Param::MakeForObject(static_cast<int>(result.grade)),
+                      Param::MakeForObject(result.goldCoins),
+                      Param::MakeForObject(result.experience),
+                      Param::MakeForObject(0),
+                      Param::MakeForObject(std::string()),
+                      Param::MakeForObject(std::int64_t{0})};
+        const int at = stage.FindRow("HiderObjRec", 0, player->Guid());
+        if (at < 0)
+            return stage.AddRow("HiderObjRec", row);
+        for (int column = 3; column <= 10; ++column)
+            stage.SetCell("HiderObjRec", at, column, row[static_cast<std::size_t>(column)]);
+        return;
+    }
+    const Row row{Param::MakeForObject(player->Guid()),
+                  Param::MakeForObject(player->Name()),
+                  Param::MakeForObject(player->Int("Level")),
+                  Param::MakeForObject(result.catches),
+                  Param::MakeForObject(result.pickUps),
+                  Param::MakeForObject(0),
+                  Param::MakeForObject(state),
+                  Param::MakeForObject(static_cast<int>(result.grade)),
+                  Param::MakeForObject(result.goldCoins),
+                  Param::MakeForObject(result.experience),
+                  Param::MakeForObject(std::string()),
+                  Param::MakeForObject(std::int64_t{0})};
+    const int at = stage.FindRow("SeekerObjRec", 0, player->Guid());
+    if (at < 0)
+        return stage.AddRow("SeekerObjRec", row);
+    for (int column = 3; column <= 9; ++column)
+        stage.SetCell("SeekerObjRec", at, column, row[static_cast<std::size_t>(column)]);
+}
+
+void Match::RefreshCounts()
+{
+    const auto alive = [this](PlayerType camp) {
+        return static_cast<int>(std::ranges::count_if(m_members, [camp](const auto& member) {
+            return member->camp == camp && !member->dead && !member->gone;
+        }));
+    };
+    m_stage->Set("AliveHiderNum", alive(PlayerType::Hider));
+    m_stage->Set("AliveSeekerNum", alive(PlayerType::Seeker));
+}
+
+// The times, and at the prize the winner, come before the phase itself: clients read them when it changes.
+void Match::Enter(CloneState phase)
+{
+    m_phase = phase;
+    const double seconds = PhaseSeconds[static_cast<int>(phase)];
+    m_phaseEnd = m_server.Seconds() + seconds;
+    const std::int64_t now = m_server.Now();
+    m_stage->Set("StartCloneTime", now);
+    m_stage->Set("EndCloneTime", now + static_cast<std::int64_t>(seconds * 1000));
+    m_stage->Set("CloneState", static_cast<int>(phase));
+}
+
+void Match::Tick()
+{
+    const double now = m_server.Seconds();
+    const double seconds = now - std::exchange(m_lastTick, now);
+    if (m_over)
+        return;
+    MoveBots(seconds);
+    if (m_phase == clone_state_gaming) {
+        const bool hidersLeft = std::ranges::any_of(m_members, [](const auto& member) {
+            return member->camp == PlayerType::Hider && !member->dead && !member->gone;
+        });
+        const bool seekersLeft = std::ranges::any_of(m_members, [](const auto& member) {
+            return member->camp == PlayerType::Seeker && !member->gone;
+        });
+        if (!hidersLeft)
+            return Finish(SeekersWin);
+        if (!seekersLeft)
+            return Finish(HidersWin);
+    }
+    if (now < m_phaseEnd)
+        return;
+    switch (m_phase) {
+    case clone_state_wait: return Enter(clone_state_camp);
+    case clone_state_camp: return Enter(clone_state_hiding);
+    case clone_state_hiding: return BeginSeeking();
+    case clone_state_gaming: return Finish(HidersWin);
+    default: break;
+    }
+    m_over = true;
+    for (const auto& member : m_members)
+        if (Player* player = PlayerOf(*member); player && player->GetStage() == m_stage) {
+            member->gone = true;
+            m_server.SendHome(*player);
+        }
+}
+
+void Match::BeginSeeking()
+{
+    m_seekingStart = m_server.Seconds();
+    // Changing shape and sprinting are for the hiding only.
+    for (const auto& member : m_members)
+        if (Player* player = PlayerOf(*member); player && member->camp == PlayerType::Hider)
+            for (const char* skill : {"5001", "5002"})
+                if (const int row = player->FindRow("SkillRec", 0, std::string(skill)); row >= 0)
+                    player->SetCell("SkillRec", row, 2, 0);
+    Enter(clone_state_gaming);
+    Tip("seekersout", {});
+}
+
+void Match::Finish(int matchState)
+{
+    const double played = m_server.Seconds() - m_seekingStart;
+    for (const auto& member : m_members) {
+        MatchResult& result = member->result;
+        result.secondsPlayed = static_cast<int>(played);
+        const bool seeker = member->camp == PlayerType::Seeker;
+        result.won = seeker == (matchState == SeekersWin);
+        if (!seeker) {
+            result.survived = !member->dead && !member->gone;
+            result.secondsSurvived = static_cast<int>(
+                result.survived ? played : std::max(0.0, member->deathTime - m_seekingStart));
+        }
+        const double share = played > 0 ? result.secondsSurvived / played : 0;
+        if (seeker)
+            result.grade = result.catches >= 4   ? Grade::S
+                           : result.catches == 3 ? Grade::A
+                           : result.catches == 2 ? Grade::B
+                           : result.catches == 1 ? Grade::C
+                                                 : Grade::D;
+        else
+            result.grade = result.survived && result.whistles + result.eggs > 0 ? Grade::S
+                           : result.survived                                    ? Grade::A
+                           : share > 0.6                                        ? Grade::B
+                           : share > 0.3                                        ? Grade::C
+                                                                                : Grade::D;
+        result.goldCoins =
+            (result.won ? 40 : 15) + (seeker ? 10 * result.catches : result.secondsSurvived / 10);
+        result.experience = (result.won ? 50 : 20) + static_cast<int>(result.grade) * 5;
+    }
+    // The records and the rewards first, so that the settlement finds them when the prize begins.
+    for (const auto& member : m_members) {
+        Player* player = m_server.FindPlayer(member->guid);
+        if (!player)
+            continue;
+        WriteRow(*member);
+        if (member->gone)
+            continue;
+        const MatchResult& result = member->result;
+        Pay(*player, Currency::GoldCoin, result.goldCoins);
+        GiveExperience(*player, result.experience);
+        const bool seeker = member->camp == PlayerType::Seeker;
+        const auto add = [&](const char* property, int amount) { player->Increase(property, amount); };
+        add(seeker ? "SeekerGames" : "HiderGames", 1);
+        add(seeker ? "SeekerWins" : "HiderWins", result.won ? 1 : 0);
+        if (seeker) {
+            add("SeekerCatchs", result.catches);
+            add("SeekerCatchsOne", result.catches > 0 ? 1 : 0);
+            add("SeekerSGrades", result.grade == Grade::S ? 1 : 0);
+        } else {
+            add("HiderUseRubbers", result.eggs);
+            add("HiderUseWhistles", result.whistles);
+            add("HiderAliveTime", result.secondsSurvived);
+        }
+        if (onResult)
+            onResult(*player, result);
+    }
+    m_stage->Set("MatchState", matchState);
+    Enter(clone_state_prize);
+}
+
+void Match::OnReady(Player& player)
+{
+    if (Find(player))
+        SendPickUps(&player);
+}
+
+void Match::SendPickUps(const Player* to) const
+{
+    CustomParam list;
+    for (const PickUp& pickUp : m_pickUps) {
+        list.AddInt64(pickUp.unique);
+        list.AddString(std::to_string(pickUp.item));
+        list.AddInt(1);
+        list.AddFloat(pickUp.at.x);
+        list.AddFloat(pickUp.at.y);
+        list.AddFloat(pickUp.at.z);
+    }
+    if (to)
+        to->Send(SERVER_CUSTOMMSG_PICKUP_ITEM_LIST, list);
+    else
+        m_stage->Send(SERVER_CUSTOMMSG_PICKUP_ITEM_LIST, list);
+}
+
+void Match::OnLeave(Player& player)
+{
+    Member* member = Find(player);
+    if (!member || member->gone)
+        return;
+    member->gone = true;
+    if (member->camp == PlayerType::Hider && !member->dead)
+        member->deathTime = m_server.Seconds();
+    WriteRow(*member);
+    RefreshCounts();
+}
+
+void Match::OnLock(Player& player, bool locked)
+{
+    Member* member = Find(player);
+    if (!member || member->camp != PlayerType::Hider || member->dead ||
+        (m_phase != clone_state_hiding && m_phase != clone_state_gaming))
+        return;
+    member->locked = locked;
+    player.Set("LockStatus", locked ? 1 : 0);
+    WriteRow(*member);
+}
+
+void Match::OnMoved(Player& player)
+{
+    if (Member* member = Find(player))
+        member->lastMoved = m_server.Seconds();
+}
+
+void Match::OnPickUp(Player& player, std::int64_t unique)
+{
+    Member* member = Find(player);
+    const auto found = std::ranges::find(m_pickUps, unique, &PickUp::unique);
+    if (!member || member->camp != PlayerType::Seeker || member->dead || found == m_pickUps.end() ||
+        m_phase != clone_state_gaming)
+        return;
+    const PickUp pickUp = *found;
+    m_pickUps.erase(found);
+    m_stage->Send(SERVER_CUSTOMMSG_DEL_PICKUP_ITEM, pickUp.unique);
+    ++member->result.pickUps;
+    WriteRow(*member);
+    switch (pickUp.item) {
+    case BombItem: player.ToolBox().Give(BombItem); break;
+    case PowerItem:
+        if (CoolsDown(player, PowerItem, static_cast<int>(PowerSeconds * 1000))) {
+            player.Set("AtkDisAdd", 2);
+            player.Send(SERVER_CUSTOMMSG_PICKUP_ITEM_SUCCESS, std::to_string(PowerItem));
+            m_server.After(PowerSeconds, [this, guid = player.Guid()] {
+                if (Player* still = m_server.FindPlayer(guid); still && Find(*still))
+                    still->Set("AtkDisAdd", 0);
+            });
+        }
+        break;
+    case ShieldItem: player.Send(SERVER_CUSTOMMSG_NO_INJURY_TIPS, std::string("invincible")); break;
+    case QuestionItem: {
+        std::vector<const Member*> hiders;
+        for (const auto& other : m_members)
+            if (other->camp == PlayerType::Hider && !other->dead && !other->gone)
+                hiders.push_back(other.get());
+        if (!hiders.empty())
+            if (const Player* hider = PlayerOf(*hiders[static_cast<std::size_t>(
+                    m_server.RandomInt(0, static_cast<int>(hiders.size()) - 1))]))
+                player.Send(SERVER_CUSTOMMSG_HIDER_QUESTION_TIPS, hider->Text("ModelName"));
+        break;
+    }
+    case CompassItem: {
+        const Player* nearest = nullptr;
+        float best = 0;
+        for (const auto& other : m_members)
+            if (const Player* hider = PlayerOf(*other);
+                hider && other->camp == PlayerType::Hider && !other->dead) {
+                const float distance = glm::distance(hider->position, player.position);
+                if (!nearest || distance < best) {
+                    nearest = hider;
+                    best = distance;
+                }
+            }
+        if (nearest)
+            player.Send(SERVER_CUSTOMMSG_HIDER_POSITION_TIPS, std::to_string(ArrowItem), nearest->position.x,
+                        nearest->position.y, nearest->position.z);
+        break;
+    }
+    default: break;
+    }
+}
+
+// False while the category cools down; otherwise it starts again.
+bool Match::CoolsDown(Player& player, int category, int milliseconds)
+{
+    const std::int64_t now = m_server.Now();
+    const int row = player.FindRow("cooldown_rec", 0, category);
+    if (row >= 0 && player.Cell("cooldown_rec", row, 2).GetLong() > now)
+        return false;
+    if (row >= 0)
+        player.RemoveRow("cooldown_rec", row);
+    player.AddRow("cooldown_rec", category, now, now + milliseconds);
+    return true;
+}
+
+void Match::OnSkill(Player& player, const std::string& skill)
+{
+    Member* member = Find(player);
+    if (!member || member->camp != PlayerType::Hider || member->dead ||
+        (m_phase != clone_state_hiding && m_phase != clone_state_gaming))
+        return;
+    const int row = player.FindRow("SkillRec", 0, skill);
+    if (row < 0 || player.Cell("SkillRec", row, 2).GetInt() == 0)
+        return;
+    const SkillMainCfg* config =
+        m_server.GetTables().Get<SkillMainCfgLoader>().GetValue(std::atoi(skill.c_str()));
+    if (!config)
+        return;
+    MatchResult& result = member->result;
+    // Changing shape is never refused for its cooldown, which only shows on the button.
+    if (skill == "5001") {
+        CoolsDown(player, config->CDCategory, config->CDTime);
+        std::vector<std::string> others = m_props;
+        std::erase(others, player.Text("ModelName"));
+        if (!others.empty())
+            player.Set(
+                "ModelName",
+                others[static_cast<std::size_t>(m_server.RandomInt(0, static_cast<int>(others.size()) - 1))]);
+        ++result.shapeChanges;
+    } else if (!CoolsDown(player, config->CDCategory, config->CDTime)) {
+        return;
+    } else if (skill == "5002") {
+        const float speed = player.Float("MoveSpeed");
+        player.Set("MoveSpeed", speed * 1.6f);
+        m_server.After(SpeedUpSeconds, [this, guid = player.Guid(), speed] {
+            if (Player* still = m_server.FindPlayer(guid); still && Find(*still))
+                still->Set("MoveSpeed", speed);
+        });
+    } else if (skill == "5004") {
+        m_stage->Send(SERVER_CUSTOMMSG_HIDER_PLAY_RUBBER, player.Id(), std::string(EggModel));
+        ++result.eggs;
+    } else if (skill == "5005") {
+        m_stage->Send(SERVER_CUSTOMMSG_HIDER_PLAY_WHISTLE, player.Id(), std::string(WhistleSound));
+        ++result.whistles;
+    }
+    WriteRow(*member);
+}
+
+void Match::OnThrow(Player& player, const Vec3& direction)
+{
+    Member* member = Find(player);
+    if (!member || member->camp != PlayerType::Seeker || member->dead || m_phase != clone_state_gaming ||
+        !player.ToolBox().Take(BombItem))
+        return;
+    m_stage->Send(SERVER_CUSTOMMSG_THROW_GRENADE, player.Id(), std::string(BombModel), direction.x,
+                  direction.y, direction.z);
+}
+
+void Match::OnExplosion(Player& player, const Vec3& at)
+{
+    Member* seeker = Find(player);
+    if (!seeker || seeker->camp != PlayerType::Seeker || m_phase != clone_state_gaming)
+        return;
+    for (const auto& member : m_members)
+        if (const Player* hider = PlayerOf(*member); hider && member->camp == PlayerType::Hider &&
+                                                     !member->dead &&
+                                                     glm::distance(hider->position, at) <= BlastRadius)
+            Catch(*seeker, *member, hider->position);
+}
+
+void Match::OnStrike(Player& player, std::int64_t target, const Vec3& at)
+{
+    Member* seeker = Find(player);
+    if (!seeker || seeker->camp != PlayerType::Seeker || seeker->dead || m_phase != clone_state_gaming)
+        return;
+    Member* hider = FindById(target);
+    const Player* hit = hider ? PlayerOf(*hider) : nullptr;
+    const float reach = static_cast<float>(player.Int("AtkDis") + player.Int("AtkDisAdd")) + StrikeSlack;
+    if (hit && hider->camp == PlayerType::Hider && !hider->dead &&
+        glm::distance(hit->position, player.position) <= reach)
+        return Catch(*seeker, *hider, at);
+    m_stage->Send(SERVER_CUSTOMMSG_PLAYER_HIT, player.Id(), std::int64_t{0}, at.x, at.y, at.z);
+}
+
+void Match::Catch(Member& seeker, Member& hider, const Vec3& at)
+{
+    Player* caught = PlayerOf(hider);
+    const Player* catcher = PlayerOf(seeker);
+    if (!caught || !catcher)
+        return;
+    hider.dead = true;
+    hider.locked = false;
+    hider.deathTime = m_server.Seconds();
+    ++seeker.result.catches;
+    caught->Set("LockStatus", 0);
+    caught->Set("Dead", std::uint8_t{1});
+    m_stage->Send(SERVER_CUSTOMMSG_PLAYER_HIT, catcher->Id(), caught->Id(), at.x, at.y, at.z);
+    Tip("catchtips", {catcher->Name(), caught->Name()});
+    WriteRow(seeker);
+    WriteRow(hider);
+    RefreshCounts();
+}
+
+void Match::Tip(std::string_view key, const std::vector<std::string>& arguments) const
+{
+    CustomParam tip;
+    tip.AddString(std::string(key));
+    for (const std::string& argument : arguments)
+        tip.AddString(argument);
+    m_stage->Send(SERVER_CUSTOMMSG_CLONE_SCENE_TIPS, tip);
+}
+
+std::string Match::RandomProp()
+{
+    return m_props[static_cast<std::size_t>(m_server.RandomInt(0, static_cast<int>(m_props.size()) - 1))];
+}
+
+void Match::MoveBots(double seconds)
+{
+    if (m_paths.IsEmpty())
+        return;
+    for (const auto& member : m_members)
+        if (member->isBot && !member->dead && !member->gone)
+            StepBot(*member, seconds);
+}
+
+// Hiders make for a hideout of their own while they may, and lock there; seekers wander from point to point
+// once the door is open, and look around now and then.
+void Match::StepBot(Member& bot, double seconds)
+{
+    Player* player = PlayerOf(bot);
+    if (!player)
+        return;
+    const double now = m_server.Seconds();
+    const bool hider = bot.camp == PlayerType::Hider;
+    const bool moving = hider ? m_phase == clone_state_hiding && !bot.locked
+                              : m_phase == clone_state_gaming && !m_setup.calmBots;
+    if (!moving)
+        return;
+    const int here = m_paths.Nearest(player->position);
+    if (bot.route.empty()) {
+        if (hider) {
+            if (bot.hideout < 0) {
+                std::vector<MapPaths::Spot> hideouts = m_paths.SpotsOf("hideout");
+                std::erase_if(hideouts, [this](const MapPaths::Spot& spot) {
+                    return std::ranges::any_of(
+                        m_members, [&](const auto& other) { return other->hideout == spot.waypoint; });
+                });
+                bot.hideout = hideouts.empty() ? here
+                                               : hideouts[static_cast<std::size_t>(m_server.RandomInt(
+                                                              0, static_cast<int>(hideouts.size()) - 1))]
+                                                     .waypoint;
+                bot.route = m_paths.Route(here, bot.hideout);
+            }
+            if (bot.route.empty()) {
+                OnLock(*player, true);
+                return;
+            }
+        } else {
+            bot.route = m_paths.Route(here, m_server.RandomInt(0, m_paths.Count() - 1));
+            if (bot.route.empty())
+                return;
+        }
+    }
+    // Along the way by small steps, each sent as a move.
+    const Vec3 next = m_paths.At(bot.route.front());
+    const float step = BotSpeed * static_cast<float>(seconds);
+    const float left = glm::distance(player->position, next);
+    if (left <= step) {
+        player->position = next;
+        bot.route.erase(bot.route.begin());
+    } else {
+        player->orient = Heading(player->position, next);
+        player->position += (next - player->position) * (step / left);
+    }
+    bot.lastMoved = now;
+    if (now >= bot.nextStep) {
+        bot.nextStep = now + BotStepSeconds;
+        SendMove(bot);
+    }
+    if (hider || now < bot.nextLook)
+        return;
+    bot.nextLook = now + BotLookSeconds;
+    for (const auto& other : m_members) {
+        const Player* target = PlayerOf(*other);
+        if (!target || other->camp != PlayerType::Hider || other->dead ||
+            glm::distance(target->position, player->position) > BotReach)
+            continue;
+        const bool fresh = now - other->lastMoved < FreshMoveSeconds;
+        if (m_server.RandomInt(0, 99) < (fresh ? 60 : 15))
+            return Catch(bot, *other, target->position);
+    }
+}
+
+void Match::SendMove(const Member& member) const
+{
+    if (const Player* player = PlayerOf(member))
+        m_stage->SendToOthers(*player, SERVER_CUSTOMMSG_MOVE, player->Id(),
+                              static_cast<int>(MovementMode::Run), player->position.x, player->position.y,
+                              player->position.z, player->orient, false);
+}
+
+} // namespace standin

@@ -1,0 +1,181 @@
+#include "client/net/KzNetObjectManager.h"
+#include "client/ui/framework/PanelManager.h"
+#include "standin/Player.h"
+#include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+namespace {
+
+constexpr int Market = 102;
+
+int Camp()
+{
+    return KzNetObjectManager::MainPlayer()->GetPropInt("RoomCamp");
+}
+
+// A match of one person and bots, started as a queue would start it once the lobby is reached.
+#define HIDESEEK_PLAY(camp)                                                                                  \
+    Start();                                                                                                 \
+    ReachLobby("ann", "secret");                                                                             \
+    standin::Match& match =                                                                                  \
+        Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},        \
+                                                         .sceneId = Market,                                  \
+                                                         .firstCamp = camp,                                  \
+                                                         .calmBots = true});                                 \
+    WaitForPanel("NewCombatPanel");                                                                          \
+    WaitForPanel("SkillPanel");                                                                              \
+    const auto nextPhase = [&](const std::string& hint) {                                                    \
+        match.EndPhase();                                                                                    \
+        WaitForText(hint);                                                                                   \
+    }
+
+TEST_F(journey, hider)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    EXPECT_EQ(Camp(), static_cast<int>(PlayerType::Hider));
+    WaitForText("Waiting for players…");
+    Picture("waiting");
+    nextPhase("Get ready! Have a look around the map");
+    Picture("camp");
+    nextPhase("You hide! Find a good spot and lock in place");
+    Picture("hiding");
+
+    const Locator skills = In("SkillPanel");
+    const std::string model = KzNetObjectManager::MainPlayer()->GetPropString("ModelName");
+    Click(skills.Calling("ChangeModelClick"));
+    WaitUntil("a new shape",
+              [&] { return KzNetObjectManager::MainPlayer()->GetPropString("ModelName") != model; });
+    Click(In("DualTouchPanel").Calling("LockClick"));
+    WaitUntil("the lock", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("LockStatus") == 1; });
+    RunSeconds(0.5);
+    Picture("locked");
+
+    nextPhase("Hiders win by staying unfound until time is up");
+    WaitForText("The hunt is on!");
+    Click(skills.Calling("PlayWhistleClick"));
+    Click(skills.Calling("PlayEggClick"));
+    RunSeconds(1);
+    EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
+    WaitForText("LV.1 annie");
+    Picture("hunt");
+
+    nextPhase("Hiders win!");
+    Picture("result");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Victory!");
+    // The result's interstitial stands over the settlement until it is skipped.
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    Picture("settlement");
+    Click(In("SettlePanel").Calling("ExitClick"));
+    WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+}
+
+TEST_F(journey, seeker)
+{
+    HIDESEEK_PLAY(PlayerType::Seeker);
+    EXPECT_EQ(Camp(), static_cast<int>(PlayerType::Seeker));
+    nextPhase("Get ready! Have a look around the map");
+    nextPhase("You seek! The door opens once they have hidden");
+    Picture("waiting");
+    nextPhase("Find the hiders: get close and hit what looks odd");
+    WaitForText("The hunt is on!");
+    WaitForText("LV.1 annie");
+    Picture("hunt");
+
+    // A swing at what lies far away only says so.
+    ClickAt({645, 60});
+    WaitForText("Too far away. Get closer!");
+    Picture("far");
+
+    // The hiders are caught where they stand; the last catch ends the match.
+    standin::Player& ann = Server().PlayerNamed("annie");
+    std::vector<standin::Player*> hiders;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider))
+            hiders.push_back(player);
+    const auto strike = [&](standin::Player& hider) {
+        ann.position = hider.position;
+        match.OnStrike(ann, hider.Id(), hider.position);
+        RunFrames(2);
+    };
+    strike(*hiders.front());
+
+    // The scoreboard follows the catch.
+    Click(In("SkillPanel").Calling("OpenGameInfoClick"));
+    if (IsShown(In("AdvertCardPanel").Showing("Skip")))
+        Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForPanel("GameInfoPanel");
+    WaitForText("annie(LV.1)");
+    WaitForText("Caught");
+    Picture("scoreboard");
+    Click(In("GameInfoPanel").Calling("CloseClick"));
+    WaitForGone(In("GameInfoPanel"));
+
+    for (std::size_t i = 1; i < hiders.size(); ++i)
+        strike(*hiders[i]);
+    WaitForText("Seekers win!");
+    Picture("result");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Victory!");
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    Picture("settlement");
+}
+
+// Caught by a seeker, the player floats as a ghost and may watch a team-mate; the idle warning finds one who
+// leaves the keys alone.
+TEST_F(journey, caught)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    nextPhase("Get ready! Have a look around the map");
+    nextPhase("You hide! Find a good spot and lock in place");
+    nextPhase("Hiders win by staying unfound until time is up");
+
+    standin::Player& ann = Server().PlayerNamed("annie");
+    standin::Player* seeker = nullptr;
+    std::vector<standin::Player*> hiders;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Seeker))
+            seeker = player;
+        else if (player != &ann)
+            hiders.push_back(player);
+    ASSERT_NE(seeker, nullptr);
+    seeker->position = ann.position;
+    match.OnStrike(*seeker, ann.Id(), ann.position);
+    WaitForText("Caught! Float around, or watch your team");
+    WaitUntil("the ghost", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("Dead") == 1; });
+    // Being caught brings an interstitial, which the player skips.
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    Picture("ghost");
+    Click(In("SkillPanel").Calling("LookOtherClick"));
+    RunSeconds(1);
+    Picture("watching");
+
+    // Nobody has touched the keys for a while.
+    RunSeconds(81);
+    WaitForPanel("HookHintPanel");
+    Picture("idle");
+    Click(In("HookHintPanel").Showing("I'm here"));
+    WaitForGone(In("HookHintPanel"));
+
+    for (standin::Player* hider : hiders) {
+        seeker->position = hider->position;
+        match.OnStrike(*seeker, hider->Id(), hider->position);
+        RunFrames(2);
+    }
+    WaitForText("Seekers win!");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Defeat");
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    RunSeconds(1);
+    Picture("defeat");
+}
+
+} // namespace
+} // namespace tests
