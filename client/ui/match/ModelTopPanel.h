@@ -21,7 +21,7 @@ struct ModelNameCellManifest : Manifest {
 class ModelNameCell final : public Cell<ModelNameCellManifest> {
 public:
     void Reset() override;
-    void SetEntity(Handle<PlayerEntity> entity) { m_entity = std::move(entity); }
+    void SetEntity(Handle<PlayerEntity> entity) { m_entity = entity; }
     const Handle<PlayerEntity>& EntityCell() const { return m_entity; }
     Handle<UIFollowTarget> Target() const { return GetComponent<UIFollowTarget>(); }
     // The text in that colour, of the name-colour table.
