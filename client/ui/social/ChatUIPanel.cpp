@@ -79,7 +79,8 @@ void FaceCell::Reset()
 void ChatUIPanel::Describe(TypeBuilder<ChatUIPanel>& type)
 {
     HIDESEEK_HANDLERS(type, SelectWorldChat, SelectFriendChat, SelectTeamChat, SendMsg, SendMsgToFriend,
-                      SelectFriend, FriendChatClick, CheckPlayerInfo, OpenFaceClick, CloseFaceClick, CloseClick);
+                      SelectFriend, FriendChatClick, CheckPlayerInfo, OpenFaceClick, CloseFaceClick,
+                      CloseClick);
 }
 
 void ChatUIPanel::Init()
@@ -140,7 +141,8 @@ void ChatUIPanel::OnStart()
     case ChatType::Room:
     case ChatType::Clone:
         m_type = TeamChildType = static_cast<ChatType>(type);
-        chatDataList = m_type == ChatType::Clone ? ChatModuleManager::GetCloneData() : ChatModuleManager::GetTeamData();
+        chatDataList =
+            m_type == ChatType::Clone ? ChatModuleManager::GetCloneData() : ChatModuleManager::GetTeamData();
         m_manifest.worldview->Resume(static_cast<int>(chatDataList->size()));
         ShowTeamTab(true);
         if (m_manifest.teamlistener)
@@ -229,7 +231,8 @@ void ChatUIPanel::SelectFriendChat()
 void ChatUIPanel::SelectTeamChat()
 {
     m_type = TeamChildType;
-    chatDataList = m_type == ChatType::Clone ? ChatModuleManager::GetCloneData() : ChatModuleManager::GetTeamData();
+    chatDataList =
+        m_type == ChatType::Clone ? ChatModuleManager::GetCloneData() : ChatModuleManager::GetTeamData();
     m_manifest.worldview->Resume(static_cast<int>(chatDataList->size()));
     HideOrShowFriendChat(false);
 }
@@ -244,7 +247,8 @@ void ChatUIPanel::SendMsg()
     case ChatType::Clone: channel = CHATTYPE_CLONING; break;
     default: return;
     }
-    ChatModuleManager::SendToServerChat(*CustomParam::Of(static_cast<int>(channel), 0, m_manifest.input->GetText()));
+    ChatModuleManager::SendToServerChat(
+        *CustomParam::Of(static_cast<int>(channel), 0, m_manifest.input->GetText()));
     m_manifest.input->SetText("");
 }
 
@@ -357,7 +361,8 @@ void ChatUIPanel::WorldItemShow(ChatWorldCell& cell, int index)
         return;
     cell.Reset();
     const ChatData& line = (*chatDataList)[index];
-    const Handle<ChatWorldItemCell> bubble = cell.GetChild<ChatWorldItemCell>(line.speaker == CHAT_SPEAKER::ROLE ? 0 : 1);
+    const Handle<ChatWorldItemCell> bubble =
+        cell.GetChild<ChatWorldItemCell>(line.speaker == CHAT_SPEAKER::ROLE ? 0 : 1);
     if (!bubble)
         return;
     // The bubble takes the line's whole width, so that its own layout puts the player's lines on the right.
@@ -447,7 +452,8 @@ void ChatUIPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row
             chatDataList = std::make_shared<std::vector<ChatData>>();
             m_manifest.friendchatview->Resume(0, 0);
         }
-        // The selection stays with its friend; a removed selected row leaves none, so no redraw picks another.
+        // The selection stays with its friend; a removed selected row leaves none, so no redraw picks
+        // another.
         if (row < m_selectIndex)
             --m_selectIndex;
         else if (row == m_selectIndex)

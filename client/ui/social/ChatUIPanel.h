@@ -132,7 +132,8 @@ private:
 
     void ChatDataCallBack(CustomParam& args);
     void ChangeLangCallBack();
-    void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column, std::span<const Param> old);
+    void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column,
+                           std::span<const Param> old);
     void PropCallBack(KzNetObject& player, std::string_view name, const Param& before, const Param& value);
     void InputCallBack(const std::string& text) { LimitInput(m_manifest.input, text); }
     void FInputCallBack(const std::string& text) { LimitInput(m_manifest.friendinput, text); }
