@@ -1,4 +1,5 @@
 #include "client/net/wire/SocialCommands.h"
+#include "client/ui/framework/PanelManager.h"
 #include "client/ui/social/ChatControl.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Server.h"
@@ -56,6 +57,8 @@ TEST_F(journey, chat)
     EXPECT_EQ(input.GetText(), long_text);
     // An emoji code that would pass the limit is refused, and the picker closes.
     Click(chat.Calling("OpenFaceClick"));
+    RunFrames(3);
+    Picture("faces");
     Click(chat.Named("faceview").Calling("CloseFaceClick").Nth(0));
     WaitForGone(chat.Named("faceview"));
     EXPECT_EQ(input.GetText(), long_text);
@@ -68,6 +71,19 @@ TEST_F(journey, chat)
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_CHAT)[0].GetString(3), "hello");
     WaitFor(chat.Named("worldview").Showing("hello"));
     EXPECT_EQ(input.GetText(), "");
+
+    // From a room the window shows the room's tab, whose lines go out on the room's channel.
+    Click(chat.Calling("CloseClick"));
+    WaitForGone(chat);
+    client::PanelManager::OpenPanel("ChatUIPanel", client::UILAYER::NORMAL, 4);
+    WaitFor(chat.Calling("SelectTeamChat"));
+    EXPECT_FALSE(IsShown(chat.Named("worldview").Showing("hello")));
+    Fill(chat.Named("input"), "ready?");
+    Server().ForgetSent();
+    Click(chat.Calling("SendMsg"));
+    WaitFor(chat.Named("worldview").Showing("ready?"));
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_CHAT)[0].GetInt(1), static_cast<int>(CHATTYPE_ROOM));
+    Picture("room");
 }
 
 } // namespace tests
