@@ -418,6 +418,14 @@ void ChatUIPanel::ChatDataCallBack(CustomParam& args)
     }
 }
 
+void ChatUIPanel::ChatReadyCallBack()
+{
+    if (m_type != ChatType::World)
+        return;
+    chatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
+    m_manifest.worldview->Resume(static_cast<int>(chatDataList->size()));
+}
+
 void ChatUIPanel::ChangeLangCallBack()
 {
     m_manifest.friendview->Refresh(0);

@@ -132,6 +132,8 @@ private:
 
     void ChatDataCallBack(CustomParam& args);
     void ChangeLangCallBack();
+    // Refills the world pane from the world's history; no event calls it, since new lines arrive one by one.
+    void ChatReadyCallBack();
     void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column,
                            std::span<const Param> old);
     void PropCallBack(KzNetObject& player, std::string_view name, const Param& before, const Param& value);
