@@ -84,6 +84,26 @@ TEST_F(journey, chat)
     WaitFor(chat.Named("worldview").Showing("ready?"));
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_CHAT)[0].GetInt(1), static_cast<int>(CHATTYPE_ROOM));
     Picture("room");
+    Click(chat.Calling("CloseClick"));
+    WaitForGone(chat);
+
+    // Mira, the partner shown, leaves the list: her lines go and a whisper after it names nobody.
+    client::PanelManager::OpenPanel("ChatUIPanel", client::UILAYER::NORMAL, 2, "Mira");
+    WaitFor(chat.Named("friendview").Row("Mira").Named("select"));
+    Fill(chat.Named("friendinput"), "hi");
+    Click(chat.Calling("SendMsgToFriend"));
+    WaitFor(chat.Named("friendchatview").Row("Mira"));
+    standin::Player& annie = Server().PlayerNamed("Annie");
+    annie.RemoveRow("friend_rec", annie.FindRow("friend_rec", 1, mira.Guid()));
+    WaitForGone(chat.Named("friendview").Row("Mira"));
+    EXPECT_FALSE(IsShown(chat.Named("friendchatview").Row("Annie")));
+    Server().ForgetSent();
+    Fill(chat.Named("friendinput"), "still there?");
+    Click(chat.Calling("SendMsgToFriend"));
+    WaitUntil("the whisper", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_CHAT).empty(); });
+    const CustomParam whisper = Server().Sent(CLIENT_CUSTOMMSG_CHAT)[0];
+    EXPECT_EQ(whisper.GetString(3), "still there?");
+    EXPECT_EQ(whisper.Count(), 4);
 }
 
 } // namespace tests
