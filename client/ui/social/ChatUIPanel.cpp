@@ -114,6 +114,7 @@ void ChatUIPanel::GetAllFriendInfo()
 
 void ChatUIPanel::OnStart()
 {
+    ShowFaces(false);
     const CustomParam* data = Data();
     if (!data || data->Count() == 0)
         return;
