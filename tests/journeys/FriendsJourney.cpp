@@ -3,6 +3,7 @@
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/topics/FriendTopic.h"
 #include "standin/topics/InviteTopic.h"
 #include "tests/support/Journey.h"
 
@@ -47,6 +48,50 @@ TEST_F(journey, friends)
     EXPECT_FALSE(IsShown(panel.Named("friendred")));
     EXPECT_FALSE(IsShown(panel.Row("bob")));
 
+    // A whisper with an emoji to Bella, chosen in the chat window, while Mira leaves the row above her and
+    // comes back below and Kato's row changes; Kato, whom the window opened on, must not get it.
+    Click(panel.Row("Kato").Calling("SendMessageToFriend"));
+    const Locator chat = In("ChatUIPanel");
+    const Locator friends = chat.Named("friendview");
+    WaitFor(friends.Row("Kato").Named("select"));
+    Click(friends.Row("Bella").Calling("SelectFriend"));
+    WaitFor(friends.Row("Bella").Named("select"));
+    standin::Player& annieThere = Server().PlayerNamed("Annie");
+    standin::Player& mira = Server().PlayerNamed("Mira");
+    annieThere.RemoveRow("friend_rec", annieThere.FindRow("friend_rec", 1, mira.Guid()));
+    WaitForGone(friends.Row("Mira"));
+    Server()->GetTopic<standin::FriendTopic>().MakeFriends(annieThere, mira);
+    WaitFor(friends.Row("Mira"));
+    // Kato's row is redrawn when he goes into a match; the selection stays with Bella.
+    const standin::Player& kato = Server().PlayerNamed("Kato");
+    annieThere.SetCell("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()), 3,
+                       static_cast<int>(E_F_STATE_GAMING));
+    WaitUntil("Kato's match", [&] { return TextOf(friends.Row("Kato").Named("state")) == "In a match"; });
+    RunFrames(3);
+    EXPECT_TRUE(IsShown(friends.Row("Bella").Named("select")));
+    EXPECT_FALSE(IsShown(friends.Row("Kato").Named("select")));
+    Fill(chat.Named("friendinput"), "Hi Bella");
+    Click(chat.Calling("OpenFaceClick"));
+    Click(chat.Named("faceview").Calling("CloseFaceClick").Nth(1));
+    WaitForGone(chat.Named("faceview"));
+    EXPECT_EQ(Find<TextInput>(chat.Named("friendinput")).GetText(), "Hi Bella.02.");
+    Server().ForgetSent();
+    Click(chat.Calling("SendMsgToFriend"));
+    WaitUntil("the whisper", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_CHAT).empty(); });
+    const CustomParam whisper = Server().Sent(CLIENT_CUSTOMMSG_CHAT)[0];
+    EXPECT_EQ(whisper.GetInt(1), static_cast<int>(CHATTYPE_WHISPER));
+    EXPECT_EQ(whisper.GetString(3), "Hi Bella.02.");
+    EXPECT_EQ(whisper.GetString(4), "Bella");
+    EXPECT_EQ(Find<TextInput>(chat.Named("friendinput")).GetText(), "");
+    WaitFor(chat.Named("friendchatview").Row("Bella"));
+    Picture("whisper");
+    // Kato has said nothing, so his pane is empty rather than still showing Bella's.
+    Click(friends.Row("Kato").Calling("FriendChatClick"));
+    WaitForGone(chat.Named("friendchatview").Row("Bella"));
+    EXPECT_FALSE(IsShown(chat.Named("friendchatview").Row("Annie")));
+    Click(chat.Calling("CloseClick"));
+    WaitForGone(chat);
+
     Click(panel.Row("Mira").Calling("CheckFriendInfo"));
     const Locator card = In("FriendInfoPanel");
     WaitUntil("Mira's card",
@@ -74,7 +119,6 @@ TEST_F(journey, friends)
 
     // Two invitations from Bella, as the lobby shows them when they arrive.
     auto& invitations = Server()->GetTopic<standin::InviteTopic>();
-    standin::Player& annieThere = Server().PlayerNamed("Annie");
     invitations.Invite(Server().PlayerNamed("Bella"), annieThere, static_cast<int>(E_INVITE_TYPE_ROOM));
     invitations.Invite(Server().PlayerNamed("Bella"), annieThere, static_cast<int>(E_INVITE_TYPE_CLONING));
     RunFrames(2);

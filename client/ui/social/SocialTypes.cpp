@@ -2,6 +2,8 @@
 
 #include "client/ui/social/ApplyFriendPanel.h"
 #include "client/ui/social/BattlePanel.h"
+#include "client/ui/social/ChatControl.h"
+#include "client/ui/social/ChatUIPanel.h"
 #include "client/ui/social/FriendInfoPanel.h"
 #include "client/ui/social/FriendUIPanel.h"
 #include "client/ui/social/InviteFriendPanel.h"
@@ -20,6 +22,12 @@ void RegisterSocialTypes(TypeRegistry& types)
     types.Add<BattleListItemCell, LoopViewPoolCell>("BattleListItemCell");
     types.Add<BattlePanel, UIBase>("BattlePanel");
     types.Add<BattlePlayerListItemCell, LoopViewPoolCell>("BattlePlayerListItemCell");
+    types.Add<ChatControl, ScrollArea>("ChatControl");
+    types.Add<ChatFriendCell, LoopViewPoolCell>("ChatFriendCell");
+    types.Add<ChatUIPanel, UIBase>("ChatUIPanel");
+    types.Add<ChatWorldCell, LoopViewPoolCell>("ChatWorldCell");
+    types.Add<ChatWorldItemCell, LoopViewPoolCell>("ChatWorldItemCell");
+    types.Add<FaceCell, LoopViewPoolCell>("FaceCell");
     types.Add<FriendInfoPanel, UIBase>("FriendInfoPanel");
     types.Add<FriendUIPanel, UIBase>("FriendUIPanel");
     types.Add<FriendUIPanelCell, LoopViewPoolCell>("FriendUIPanelCell");
