@@ -15,6 +15,7 @@ TEST_F(journey, chat)
 {
     EnterLobby("ann", "Annie");
     Click(In("HobbyPanel").Calling("OpenChatPanel"));
+    SkipAdvertIfShown();
     const Locator chat = In("ChatUIPanel");
     WaitFor(chat.Named("worldview"));
     auto& world = Server()->GetTopic<standin::ChatTopic>();
@@ -37,6 +38,7 @@ TEST_F(journey, chat)
     Click(chat.Calling("CloseClick"));
     WaitForGone(chat);
     Click(In("HobbyPanel").Calling("OpenChatPanel"));
+    SkipAdvertIfShown();
     WaitFor(chat.Named("worldview").Showing("line 31"));
     RunFrames(2);
     const int before = pane.CellCount();

@@ -347,4 +347,14 @@ void Journey::ReachLobby(const std::string& account, std::string_view password, 
     WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
 }
 
+void Journey::SkipAdvertIfShown()
+{
+    RunFrames(2);
+    const Locator card = In("AdvertCardPanel");
+    if (!IsShown(card.Calling("SkipClick")))
+        return;
+    Click(card.Calling("SkipClick"));
+    WaitForGone(card);
+}
+
 } // namespace tests

@@ -44,6 +44,8 @@ protected:
                    double seconds = Patience);
     void WaitFor(const Locator& widget, double seconds = Patience);
     void WaitForGone(const Locator& widget, double seconds = Patience);
+    // The lobby's buttons may show an advert first, which a player skips.
+    void SkipAdvertIfShown();
     void WaitForPanel(const std::string& panel, double seconds = Patience) { WaitFor(In(panel), seconds); }
     // Until a label anywhere contains the text.
     void WaitForText(const std::string& text, double seconds = Patience);
