@@ -17,12 +17,14 @@ std::vector<ShopRow> RowsOf(Make make)
     return rows;
 }
 
-ShopRow Priced(int id, int costType, int costValue)
+// Every category's record has its id and price under the same names.
+template <class Cfg>
+ShopRow Priced(const Cfg& cfg)
 {
     ShopRow row;
-    row.ID = id;
-    row.CostType = costType;
-    row.CostValue = costValue;
+    row.ID = cfg.ID;
+    row.CostType = cfg.CostType;
+    row.CostValue = cfg.CostValue;
     return row;
 }
 
@@ -37,7 +39,7 @@ const ShopCategory* CategoryOfRecord(std::string_view record)
 void ShopCatalogue::Load()
 {
     SetRows(ShopItemType::Role, RowsOf<ShopItemRoleCfgLoader>([](const ShopItemRoleCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = row.model = cfg.ModelName;
                 row.icon = cfg.Photo;
                 row.nameKey = cfg.Language;
@@ -45,7 +47,7 @@ void ShopCatalogue::Load()
                 return row;
             }));
     SetRows(ShopItemType::Weapon, RowsOf<ShopItemWeaponsCfgLoader>([](const ShopItemWeaponsCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = cfg.ModelName;
                 row.model = cfg.Desc;
                 row.icon = cfg.Photo;
@@ -54,7 +56,7 @@ void ShopCatalogue::Load()
                 return row;
             }));
     SetRows(ShopItemType::Color, RowsOf<ShopItemColorCfgLoader>([](const ShopItemColorCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = cfg.NameColor;
                 row.icon = cfg.Photo;
                 row.nameKey = cfg.Language;
@@ -62,14 +64,14 @@ void ShopCatalogue::Load()
                 return row;
             }));
     SetRows(ShopItemType::Egg, RowsOf<ShopItemPeggCfgLoader>([](const ShopItemPeggCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = row.model = cfg.ModelName;
                 row.icon = cfg.Photo;
                 row.nameKey = cfg.Language;
                 return row;
             }));
     SetRows(ShopItemType::Whistle, RowsOf<ShopItemWhistleCfgLoader>([](const ShopItemWhistleCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = cfg.Desc;
                 row.icon = cfg.Photo;
                 row.nameKey = cfg.Language;
@@ -77,7 +79,7 @@ void ShopCatalogue::Load()
                 return row;
             }));
     SetRows(ShopItemType::Ghost, RowsOf<ShopItemGhostCfgLoader>([](const ShopItemGhostCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = row.model = cfg.ModelName;
                 row.icon = cfg.Photo;
                 row.nameKey = cfg.Language;
@@ -85,17 +87,17 @@ void ShopCatalogue::Load()
             }));
     // For these three the one name is the worn value, the socket's child, the icon and the text's key.
     SetRows(ShopItemType::Effect, RowsOf<ShopItemEffectsCfgLoader>([](const ShopItemEffectsCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = row.model = row.icon = row.nameKey = cfg.EffectName;
                 return row;
             }));
     SetRows(ShopItemType::Head, RowsOf<ShopItemHeadCfgLoader>([](const ShopItemHeadCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = row.model = row.icon = row.nameKey = cfg.HeadName;
                 return row;
             }));
     SetRows(ShopItemType::Waist, RowsOf<ShopItemWaistCfgLoader>([](const ShopItemWaistCfg& cfg) {
-                ShopRow row = Priced(cfg.ID, cfg.CostType, cfg.CostValue);
+                ShopRow row = Priced(cfg);
                 row.worn = row.model = row.icon = row.nameKey = cfg.WaistName;
                 return row;
             }));
