@@ -13,6 +13,7 @@
 #include "standin/topics/MailTopic.h"
 #include "standin/topics/MealTopic.h"
 #include "standin/topics/ProfileTopic.h"
+#include "standin/topics/QueueTopic.h"
 #include "standin/topics/RankTopic.h"
 #include "standin/topics/ShopTopic.h"
 #include "standin/topics/SignInTopic.h"
@@ -52,6 +53,7 @@ void AddTopics(Server& server)
     server.AddTopic<GuildTopic>();
 
     // Queues and rooms.
+    server.AddTopic<QueueTopic>();
 
     // The match and the tutorial.
     server.AddTopic<MatchTopic>();

@@ -3,6 +3,7 @@
 #include "standin/Player.h"
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
+#include "standin/topics/QueueTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
@@ -31,9 +32,35 @@ int Camp()
         WaitForText(hint);                                                                                   \
     }
 
+// From the lobby through the choice of mode and the team queue, whose leader starts a match that bots fill.
 TEST_F(journey, hider)
 {
-    HIDESEEK_PLAY(PlayerType::Hider);
+    Start();
+    ReachLobby("ann", "secret");
+    Server()->GetTopic<standin::QueueTopic>().matchTemplate = {
+        .sceneId = Market, .firstCamp = PlayerType::Hider, .calmBots = true};
+    Click(In("HobbyPanel").Calling("StartBtn"));
+    const Locator modes = In("SelectModelPanel");
+    WaitFor(modes.Named("match"));
+    Picture("modes");
+    Click(modes.Named("match"));
+    const Locator queue = In("MatchPanel");
+    WaitFor(queue.Named("teamscrollview").Showing("annie"));
+    WaitForGone(modes);
+    EXPECT_EQ(TextOf(queue.Named("title")), "Classic match");
+    RunSeconds(0.5);
+    Picture("queue");
+    Click(queue.Calling("StartMatch"));
+    WaitForPanel("GameWaitPanel");
+    Picture("wait");
+    WaitForPanel("NewCombatPanel");
+    WaitForPanel("SkillPanel");
+    standin::Match& match = *Server()->GetTopic<standin::MatchTopic>().MatchOf(Server().PlayerNamed("annie"));
+    EXPECT_GT(match.Number(), 100000);
+    const auto nextPhase = [&](const std::string& hint) {
+        match.EndPhase();
+        WaitForText(hint);
+    };
     EXPECT_EQ(Camp(), static_cast<int>(PlayerType::Hider));
     WaitForText("Waiting for players…");
     Picture("waiting");

@@ -59,6 +59,12 @@ public:
     // Describes a purchase of that product by the player.
     static void ExtrasParams(std::string_view productId);
 
+    // The opening list of "MatchPanel" from reply 2 of a queue: the queue's numbers, then its leader, then
+    // the kind ("team" or "clone") unless it is empty.
+    static Pooled<CustomParam> QueueOpening(const CustomParam& reply, std::string_view type);
+    // "ID,COUNT;ID,COUNT;..." as ids and counts in turn. An entry that is not two decimal numbers is skipped.
+    static Pooled<CustomParam> ReadItems(std::string_view text);
+
     // The server's clock in milliseconds.
     static std::int64_t ServerNow();
     // Whether an interstitial is shown before a gated button acts: the player bought no advert-free time,
@@ -111,6 +117,18 @@ private:
     void EjectTouristLoginBut();
     void OpenBluur();
     void SkipKzFroum() {}
+
+    // The queues' answers, invitations, granted items and orders: HobbyPanelReplies.cpp.
+    void RegisterQueueReplies();
+    void ServerTeamCallBack(CustomParam& args);
+    void CloneCallBack(CustomParam& args);
+    void MatchCallBack(const CustomParam& args, std::string_view type);
+    // From a whole team's list. Nothing sends one.
+    void GetAllTeamInfo(const CustomParam& args);
+    void CloseCallBack() {}
+    void CustomRequestCallBack();
+    void GetItemCallBack(CustomParam& args);
+    void GetOrderNo(CustomParam& args);
 
     // The advert offers: HobbyPanelAdverts.cpp.
     void OnPause(bool paused) override;

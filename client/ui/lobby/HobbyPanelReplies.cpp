@@ -1,6 +1,128 @@
 #include "client/ui/lobby/HobbyPanel.h"
 
+#include "client/net/wire/MatchCommands.h"
+#include "client/ui/economy/MorvixParams.h"
+#include "engine/base/Log.h"
+
+#include <charconv>
+#include <optional>
+#include <ranges>
+
 namespace client {
+
+namespace {
+
+std::optional<int> ReadDecimal(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void HobbyPanel::RegisterQueueReplies()
+{
+    Listen(SERVER_CUSTOMMSG_TEAM, {this, &HobbyPanel::ServerTeamCallBack});
+    Listen(SERVER_CUSTOMMSG_CLONING, {this, &HobbyPanel::CloneCallBack});
+    Listen(SERVER_CUSTOMMSG_REQUEST, {this, &HobbyPanel::CustomRequestCallBack});
+    Listen(SERVER_CUSTOMMSG_GET_ITEM, {this, &HobbyPanel::GetItemCallBack});
+    Listen(SERVER_CUSTOMMSG_SEND_RECHARGE_BILL, {this, &HobbyPanel::GetOrderNo});
+}
+
+void HobbyPanel::ServerTeamCallBack(CustomParam& args)
+{
+    switch (static_cast<ServerTeam_ChildMsg>(args.GetInt(1))) {
+    case ServerTeam_ChildMsg::SUB_SERVERMSG_WAITING_START: PanelManager::OpenPanel("GameWaitPanel"); break;
+    case SUB_SERVERMSG_BASIC_TEAM_INFO: MatchCallBack(args, "team"); break;
+    default: break;
+    }
+}
+
+void HobbyPanel::CloneCallBack(CustomParam& args)
+{
+    if (static_cast<Server_Clone_ChildMsg>(args.GetInt(1)) == SUB_SERVERMSG_BASIC_CLONING_INFO)
+        MatchCallBack(args, "clone");
+}
+
+Pooled<CustomParam> HobbyPanel::QueueOpening(const CustomParam& args, std::string_view type)
+{
+    Pooled<CustomParam> list = CustomParam::Of();
+    list->AddLong(args.GetInt(2));
+    list->AddInt(args.GetInt(3));
+    list->AddInt(args.GetInt(4));
+    list->AddLong(args.GetLong(5));
+    list->AddString(args.GetString(6));
+    list->AddInt(args.GetInt(7));
+    list->AddInt(args.GetInt(8));
+    list->AddInt(args.GetInt(9));
+    list->AddString(args.GetString(10));
+    if (!type.empty())
+        list->AddString(type);
+    return list;
+}
+
+void HobbyPanel::MatchCallBack(const CustomParam& args, std::string_view type)
+{
+    PanelManager::OpenPanel("MatchPanel", UILAYER::NORMAL, QueueOpening(args, type));
+    PanelManager::ClosePanel("SelectModelPanel");
+}
+
+void HobbyPanel::GetAllTeamInfo(const CustomParam& args)
+{
+    Pooled<CustomParam> list = CustomParam::Of();
+    list->AddLong(args.GetLong(2));
+    list->AddInt(args.GetInt(3));
+    list->AddInt(args.GetInt(4));
+    for (int group = 5; group < args.Count(); group += 6) {
+        list->AddLong(args.GetLong(group));
+        list->AddString(args.GetString(group + 1));
+        list->AddInt(args.GetInt(group + 2));
+        list->AddInt(args.GetInt(group + 3));
+        list->AddInt(args.GetInt(group + 4));
+        list->AddString(args.GetString(group + 5));
+    }
+    PanelManager::OpenPanel("MatchPanel", UILAYER::NORMAL, std::move(list));
+    if (PanelManager::IsOpen("RoomReadyPanel"))
+        PanelManager::ClosePanel("RoomReadyPanel");
+}
+
+void HobbyPanel::CustomRequestCallBack()
+{
+    PanelManager::OpenPanel("InviteFriendPanel");
+}
+
+Pooled<CustomParam> HobbyPanel::ReadItems(std::string_view text)
+{
+    Pooled<CustomParam> list = CustomParam::Of();
+    for (const auto entry : std::views::split(text, ';')) {
+        const std::string_view pair(entry.begin(), entry.end());
+        const std::size_t comma = pair.find(',');
+        if (comma == std::string_view::npos || pair.find(',', comma + 1) != std::string_view::npos)
+            continue;
+        const std::optional<int> id = ReadDecimal(pair.substr(0, comma));
+        const std::optional<int> count = ReadDecimal(pair.substr(comma + 1));
+        if (!id || !count) {
+            Log::Warning("skipped the granted item \"{}\"", pair);
+            continue;
+        }
+        list->AddInt(*id);
+        list->AddInt(*count);
+    }
+    return list;
+}
+
+void HobbyPanel::GetItemCallBack(CustomParam& args)
+{
+    PanelManager::OpenPanel("GetItemPanel", UILAYER::NORMAL, ReadItems(args.GetString(1)));
+}
+
+void HobbyPanel::GetOrderNo(CustomParam& args)
+{
+    MorvixParams::orderNo = args.GetString(1);
+}
 
 void HobbyPanel::RegisterReplies() {}
 

@@ -5,11 +5,14 @@
 #include "client/ui/lobby/ChatPanel.h"
 #include "client/ui/lobby/CommonMessagePanel.h"
 #include "client/ui/lobby/CreatRolePanel.h"
+#include "client/ui/lobby/GameWaitPanel.h"
 #include "client/ui/lobby/HobbyPanel.h"
 #include "client/ui/lobby/LoadingPanel.h"
 #include "client/ui/lobby/LoginPanel.h"
+#include "client/ui/lobby/MatchPanel.h"
 #include "client/ui/lobby/PlayerInfoPanels.h"
 #include "client/ui/lobby/RewardScreen.h"
+#include "client/ui/lobby/SelectModelPanel.h"
 #include "client/ui/lobby/SettingPanel.h"
 #include "client/ui/lobby/SystemMessagePanel.h"
 #include "client/ui/lobby/WaitPanels.h"
@@ -26,13 +29,21 @@ void RegisterLobbyTypes(TypeRegistry& types)
     types.Add<ConnectionwWaitPanel, UIBase>("ConnectionwWaitPanel");
     types.Add<CreatRolePanel, UIBase>("CreatRolePanel");
     types.Add<DebugUILine, Component>("DebugUILine");
+    types.Add<FriendCell, LoopViewPoolCell>("FriendCell");
+    types.Add<GameWaitPanel, UIBase>("GameWaitPanel");
     types.Add<HobbyPanel, UIBase>("HobbyPanel");
     types.Add<LoadingPanel, UIBase>("LoadingPanel");
     types.Add<LoginPanel, UIBase>("LoginPanel");
+    types.Add<MatchCell, LoopViewPoolCell>("MatchCell");
+    types.Add<MatchChatCell, LoopViewPoolCell>("MatchChatCell");
+    types.Add<MatchChatItemCell, LoopViewPoolCell>("MatchChatItemCell");
+    types.Add<MatchPanel, UIBase>("MatchPanel");
+    types.Add<MatchPanelCell, LoopViewPoolCell>("MatchPanelCell");
     types.Add<PlayerDataInfoPanel, UIBase>("PlayerDataInfoPanel");
     types.Add<PlayerIconCell, LoopViewPoolCell>("PlayerIconCell");
     types.Add<PlayerInfoPanel, UIBase>("PlayerInfoPanel");
     types.Add<RewardScreen, Component>("RewardScreen");
+    types.Add<SelectModelPanel, UIBase>("SelectModelPanel");
     types.Add<ServerItemCell, LoopViewPoolCell>("ServerItemCell");
     types.Add<SettingLanguageCell, LoopViewPoolCell>("SettingLanguageCell");
     types.Add<SettingPanel, UIBase>("SettingPanel");
