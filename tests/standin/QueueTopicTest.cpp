@@ -57,8 +57,8 @@ protected:
     // Bob is invited into Ann's queue of that kind and accepts.
     void Invite(_E_INVITE_TYPE kind, int accepted = 1)
     {
-        m_ann.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(kind), static_cast<int>(E_INVITE_SUBTYPE_FRIEND),
-                   Bob().Guid());
+        m_ann.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(kind),
+                   static_cast<int>(E_INVITE_SUBTYPE_FRIEND), Bob().Guid());
         m_server.Settle();
         m_bob.Send(CLIENT_CUSTOMMSG_REQUEST_ANSWER, static_cast<int>(kind),
                    static_cast<int>(E_INVITE_SUBTYPE_FRIEND), Ann().Guid(), accepted);

@@ -1,7 +1,6 @@
-#include "client/ui/lobby/HobbyPanel.h"
-
 #include "client/net/wire/MatchCommands.h"
 #include "client/ui/economy/MorvixParams.h"
+#include "client/ui/lobby/HobbyPanel.h"
 #include "engine/base/Log.h"
 
 #include <charconv>

@@ -105,8 +105,8 @@ void MatchChatItemCell::Reset()
 
 void MatchPanel::Describe(TypeBuilder<MatchPanel>& type)
 {
-    HIDESEEK_HANDLERS(type, StartMatch, ExitTeamClick, CloseClick, KickOutClick, InviteFriend, OpenChatUIPanel,
-                      OpenBuyDiamond);
+    HIDESEEK_HANDLERS(type, StartMatch, ExitTeamClick, CloseClick, KickOutClick, InviteFriend,
+                      OpenChatUIPanel, OpenBuyDiamond);
 }
 
 int MatchPanel::FriendRank(int state)
@@ -252,7 +252,8 @@ void MatchPanel::ReadFriends()
 
 void MatchPanel::ShowOnlineNum()
 {
-    const auto online = std::ranges::count_if(friendList, [](const FreindInfo& info) { return FriendRank(info.online) < 3; });
+    const auto online =
+        std::ranges::count_if(friendList, [](const FreindInfo& info) { return FriendRank(info.online) < 3; });
     SetText(m_manifest.onlinenum,
             GameItemUtil::Localize("onlinenum", {std::to_string(online), std::to_string(friendList.size())}));
 }
@@ -265,7 +266,9 @@ void MatchPanel::SortFriends()
 void MatchPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int /*column*/,
                                    std::span<const Param> old)
 {
-    const auto byGuid = [this](std::int64_t rguid) { return std::ranges::find(friendList, rguid, &FreindInfo::rguid); };
+    const auto byGuid = [this](std::int64_t rguid) {
+        return std::ranges::find(friendList, rguid, &FreindInfo::rguid);
+    };
     switch (change) {
     case KzNetobjectRecordChangeTypes::AddRow:
         if (m_player) {

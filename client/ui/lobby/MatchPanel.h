@@ -133,7 +133,8 @@ private:
     void MemberRefresh(const CustomParam& args);
     void ChatInfoCallBack(CustomParam& args);
     void InviteRecCallBack() {}
-    void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column, std::span<const Param> old);
+    void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column,
+                           std::span<const Param> old);
     void PropCallBack(KzNetObject& player, std::string_view name, const Param& before, const Param& value);
 
     void ReadFriends();
