@@ -282,16 +282,45 @@ void QueueTopic::OnAnswer(Player& player, CustomParam& args)
     args.ReadNextInt32();
     const std::int64_t sender = args.ReadNextInt64();
     const bool accepted = args.ReadNextInt32() == 1;
-    const auto found = m_invitations.find({player.Guid(), sender});
-    if (!kind || found == m_invitations.end())
+    if (!kind || !accepted)
         return;
+    const auto found = m_invitations.find({player.Guid(), sender});
+    if (found == m_invitations.end()) {
+        // A bot's invitation, which the console makes: the bot leads a queue of its own.
+        if (Player* bot = m_server.FindPlayer(sender); bot && bot->IsBot())
+            JoinBot(player, *bot, *kind);
+        return;
+    }
     const int number = found->second;
     m_invitations.erase(found);
     const Queue* queue = Find(number);
-    if (!accepted || !queue || queue->kind != *kind)
-        return;
-    if (!Join(player, number))
+    if (!queue || queue->kind != *kind || !Join(player, number))
         player.Tell("queue_closed");
+}
+
+void QueueTopic::JoinBot(Player& player, Player& bot, Kind kind)
+{
+    if (kind == Kind::Clone && !IsCloneOpen(player))
+        return player.Tell("clone_locked");
+    const Queue* queue = Find(bot);
+    if (!queue || queue->kind != kind || queue->starting) {
+        Leave(bot);
+        Queue& made = m_queues[++m_lastNumber];
+        made.kind = kind;
+        made.number = m_lastNumber;
+        made.members = {bot.Guid()};
+        bot.Set(TeamID, static_cast<std::int64_t>(made.number));
+        queue = &made;
+    }
+    const int number = queue->number;
+    if (!Join(player, number))
+        return player.Tell("queue_closed");
+    // The bot starts once the guest has had a look around.
+    m_server.After(BotStartDelay, [this, number, guid = bot.Guid()] {
+        const Queue* led = Find(number);
+        if (Player* leader = m_server.FindPlayer(guid); led && leader && led->members.front() == guid)
+            StartMatch(*leader);
+    });
 }
 
 // The chat topic has echoed the line to its speaker; the other members hear it here.

@@ -13,6 +13,7 @@ namespace standin {
 // The team queue of the classic mode and the clone queue: a leader and up to two members wait together, chat,
 // invite friends, and start a match that bots fill up. The clone queue opens only in the evening and from
 // level 5. Both keep the queue's number in the players' "TeamID", and a queue ends when its match starts.
+// A bot's invitation that is accepted makes a queue that the bot leads and soon starts.
 class QueueTopic final : public Topic {
 public:
     enum class Kind { Team, Clone };
@@ -33,6 +34,8 @@ public:
     static constexpr int CloneLastHour = 20;
     // Between the start and the match, while the clients show the wait.
     static constexpr double StartDelay = 2;
+    // Before a bot that leads a queue starts it.
+    static constexpr double BotStartDelay = 8;
 
     explicit QueueTopic(Server& server);
 
@@ -58,6 +61,7 @@ private:
     void BeginMatch(int number);
     void OnInvite(Player& player, CustomParam& args);
     void OnAnswer(Player& player, CustomParam& args);
+    void JoinBot(Player& player, Player& bot, Kind kind);
     void OnChat(Player& player, CustomParam& args);
 
     Queue* Find(int number);

@@ -119,4 +119,77 @@ TEST_F(journey, clone)
     playClone("second round", "2");
 }
 
+// The friends to invite follow the record in their own order; a second real client comes by invitation and is
+// sent away. Then the player joins that client's team by accepting its invitation, and is sent away in turn.
+TEST_F(journey, team)
+{
+    Start();
+    ReachLobby("ann", "secret");
+    standin::Player& annie = Server().PlayerNamed("annie");
+    ScriptedClient& bob = Server().Join("bob");
+    const std::int64_t bobGuid = Server().PlayerNamed("bob").Guid();
+    const auto befriend = [&](const std::string& name, std::int64_t guid, int state) {
+        annie.AddRow("friend_rec", name, guid, 3, state, std::int64_t{0}, 1, std::string("role_model_2"), 0,
+                     std::string());
+    };
+    befriend("Pia", 700001, 0);
+    befriend("Zoe", 700002, 0);
+
+    Click(In("HobbyPanel").Calling("StartBtn"));
+    Click(In("SelectModelPanel").Named("match"));
+    const Locator queue = In("MatchPanel");
+    const Locator friends = queue.Named("teamview");
+    WaitFor(friends.Row("Zoe"));
+    EXPECT_EQ(TextOf(queue.Named("onlinenum")), "1 of 3 online");
+    EXPECT_FALSE(IsShown(friends.Row("Zoe").Calling("InviteFriend")));
+
+    // Zoe comes online and moves up to the others online; Pia, who stands between them in the record, goes.
+    annie.SetCell("friend_rec", annie.FindRow("friend_rec", 1, std::int64_t{700002}), 3, 1);
+    WaitFor(friends.Row("Zoe").Calling("InviteFriend"));
+    EXPECT_EQ(TextOf(queue.Named("onlinenum")), "2 of 3 online");
+    EXPECT_EQ(TextOf(friends.Named("name").Nth(1)), "Zoe");
+    annie.RemoveRow("friend_rec", annie.FindRow("friend_rec", 1, std::int64_t{700001}));
+    WaitForGone(friends.Row("Pia"));
+    EXPECT_TRUE(IsShown(friends.Row("Zoe")));
+    EXPECT_EQ(TextOf(queue.Named("onlinenum")), "2 of 2 online");
+
+    // Bob accepts the invitation; his client is told of the leader first, and then to fetch everyone.
+    befriend("bob", bobGuid, 1);
+    Click(friends.Row("bob").Calling("InviteFriend"));
+    RunFrames(2);
+    bob.Take(SERVER_CUSTOMMSG_TEAM);
+    bob.Send(CLIENT_CUSTOMMSG_REQUEST_ANSWER, static_cast<int>(E_INVITE_TYPE_TEAM),
+             static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie.Guid(), 1);
+    const Locator members = queue.Named("teamscrollview");
+    WaitFor(members.Row("bob"));
+    RunSeconds(0.5);
+    Picture("joined");
+    Click(members.Row("bob").Calling("KickOutClick"));
+    WaitForGone(members.Row("bob"));
+    EXPECT_EQ(Server().PlayerNamed("bob").Long("TeamID"), 0);
+
+    // Now Bob leads, and his invitation is taken from the lobby.
+    Click(queue.Calling("ExitTeamClick"));
+    WaitForGone(queue);
+    WaitForPanel("SelectModelPanel");
+    Click(In("SelectModelPanel").Calling("CloseThisPanel"));
+    bob.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_CREATE_TEAM));
+    bob.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(E_INVITE_TYPE_TEAM),
+             static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie.Guid());
+    Click(In("InviteFriendPanel").Calling("AcceptClick"));
+    WaitFor(members.Row("annie"));
+    WaitFor(members.Row("bob").Named("host"));
+    EXPECT_FALSE(IsShown(queue.Calling("StartMatch")));
+    EXPECT_FALSE(IsShown(members.Calling("KickOutClick")));
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("hi annie"));
+    WaitFor(queue.Named("chatView").Showing("hi annie"));
+    RunSeconds(0.5);
+    Picture("member");
+
+    // Sent away, the player sees the queue close by itself.
+    bob.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_KICK_OFF_THE_TEAM), annie.Guid());
+    WaitForGone(queue);
+    EXPECT_TRUE(InLobby());
+}
+
 } // namespace tests

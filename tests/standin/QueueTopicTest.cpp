@@ -209,5 +209,25 @@ TEST_F(QueueTopicTest, ABotInvitedComesAtOnceAndTheCloneMatchPlaysItsMode)
     EXPECT_EQ(models.size(), 1U);
 }
 
+TEST_F(QueueTopicTest, ABotsInvitationThatIsTakenMakesAQueueThatTheBotStarts)
+{
+    const standin::Player& bella = m_server.PlayerNamed("Bella");
+    m_bob.Send(CLIENT_CUSTOMMSG_REQUEST_ANSWER, static_cast<int>(E_INVITE_TYPE_TEAM),
+               static_cast<int>(E_INVITE_SUBTYPE_FRIEND), bella.Guid(), 1);
+    m_server.Settle();
+    const std::vector<CustomParam> replies = m_bob.Take(SERVER_CUSTOMMSG_TEAM);
+    EXPECT_EQ(Summary(replies), (std::vector<std::string>{"2", "4"}));
+    EXPECT_EQ(replies[0].GetString(6), "Bella");
+    ASSERT_NE(Topic().QueueOf(Bob()), nullptr);
+    EXPECT_EQ(Topic().QueueOf(Bob())->members.front(), bella.Guid());
+
+    m_clock.Advance(QueueTopic::BotStartDelay + 0.5);
+    m_server.Settle();
+    EXPECT_EQ(Summary(m_bob.Take(SERVER_CUSTOMMSG_TEAM)), (std::vector<std::string>{"7"}));
+    m_clock.Advance(QueueTopic::StartDelay + 0.5);
+    m_server.Settle();
+    EXPECT_EQ(m_bob.SceneId(), Market);
+}
+
 } // namespace
 } // namespace tests
