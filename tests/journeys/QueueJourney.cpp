@@ -9,6 +9,7 @@
 #include "tests/support/Journey.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace tests {
 namespace {
@@ -185,6 +186,16 @@ TEST_F(journey, team)
     WaitFor(queue.Named("chatView").Showing("hi annie"));
     RunSeconds(0.5);
     Picture("member");
+    // Past the history's thirty lines the list keeps following the newest.
+    for (int line = 1; line <= 31; ++line)
+        bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, fmt::format("line {}", line));
+    WaitFor(queue.Named("chatView").Showing("line 31"));
+    RunSeconds(1);
+    const Locator chatView = queue.Named("chatView");
+    const float bottom = PlaceOf(chatView, {0.5F, 0}).y;
+    const float height = std::abs(PlaceOf(chatView, {0.5F, 1}).y - bottom);
+    EXPECT_LT(std::abs(PlaceOf(chatView.Showing("line 31"), {0.5F, 0.5F}).y - bottom), height / 4);
+    Picture("chat");
 
     // Sent away, the player sees the queue close by itself.
     bob.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_KICK_OFF_THE_TEAM), annie.Guid());
