@@ -1,6 +1,7 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
+#include "client/ui/economy/MorvixParams.h"
 #include "client/ui/framework/PanelManager.h"
 #include "standin/Player.h"
 #include "standin/match/Match.h"
@@ -135,6 +136,18 @@ TEST_F(journey, team)
     };
     befriend("Pia", 700001, 0);
     befriend("Zoe", 700002, 0);
+
+    // The lobby also shows what the server grants, and keeps the order number of a purchase.
+    annie.Send(SERVER_CUSTOMMSG_GET_ITEM, std::string("1001,50;1002,5;"));
+    WaitFor(In("GetItemPanel").Showing("50"));
+    WaitFor(In("GetItemPanel").Showing("5"));
+    RunSeconds(0.5);
+    Picture("granted");
+    Click(In("GetItemPanel").Calling("SureClick").Nth(0));
+    WaitForGone(In("GetItemPanel"));
+    annie.Send(SERVER_CUSTOMMSG_SEND_RECHARGE_BILL, std::string("order-17"));
+    RunFrames(2);
+    EXPECT_EQ(MorvixParams::orderNo, "order-17");
 
     Click(In("HobbyPanel").Calling("StartBtn"));
     Click(In("SelectModelPanel").Named("match"));
