@@ -149,8 +149,17 @@ TEST_F(journey, team)
     RunFrames(2);
     EXPECT_EQ(MorvixParams::orderNo, "order-17");
 
+    // The mode still to come only says so.
     Click(In("HobbyPanel").Calling("StartBtn"));
-    Click(In("SelectModelPanel").Named("match"));
+    const Locator modes = In("SelectModelPanel");
+    Click(modes.Named("bianyi"));
+    WaitFor(modes.Named("bianyitip"));
+    Picture("soon");
+    Click(modes.Named("bianyitip").Calling("CloseTipPanel").Nth(0));
+    WaitForGone(modes.Named("bianyitip"));
+    EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_TEAM).empty());
+
+    Click(modes.Named("match"));
     const Locator queue = In("MatchPanel");
     const Locator friends = queue.Named("teamview");
     WaitFor(friends.Row("Zoe"));
