@@ -282,9 +282,15 @@ void QueueTopic::OnAnswer(Player& player, CustomParam& args)
     args.ReadNextInt32();
     const std::int64_t sender = args.ReadNextInt64();
     const bool accepted = args.ReadNextInt32() == 1;
-    if (!kind || !accepted)
+    if (!kind)
         return;
     const auto found = m_invitations.find({player.Guid(), sender});
+    // A refused invitation is spent too.
+    if (!accepted) {
+        if (found != m_invitations.end())
+            m_invitations.erase(found);
+        return;
+    }
     if (found == m_invitations.end()) {
         // A bot's invitation, which the console makes: the bot leads a queue of its own.
         if (Player* bot = m_server.FindPlayer(sender); bot && bot->IsBot())

@@ -94,6 +94,9 @@ TEST_F(QueueTopicTest, ATeamFormsByInvitationKicksAndStartsAMatchOfItsOwn)
     // A refused invitation changes nothing; an accepted one opens the joiner's window with the leader, and
     // has everyone fetch the list.
     Invite(E_INVITE_TYPE_TEAM, 0);
+    m_bob.Send(CLIENT_CUSTOMMSG_REQUEST_ANSWER, static_cast<int>(E_INVITE_TYPE_TEAM),
+               static_cast<int>(E_INVITE_SUBTYPE_FRIEND), Ann().Guid(), 1);
+    m_server.Settle();
     EXPECT_EQ(Bob().Long("TeamID"), 0);
     EXPECT_TRUE(m_bob.Take(SERVER_CUSTOMMSG_TEAM).empty());
     Invite(E_INVITE_TYPE_TEAM);
