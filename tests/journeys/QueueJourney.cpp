@@ -208,6 +208,23 @@ TEST_F(journey, team)
     WaitFor(queue.Named("chatView").Showing("hi annie"));
     RunSeconds(0.5);
     Picture("member");
+
+    // The chat window opens on the team's tab, with the team's lines, and answers reach the leader.
+    Click(queue.Calling("OpenChatUIPanel"));
+    const Locator chat = In("ChatUIPanel");
+    WaitFor(chat.Named("worldview").Showing("hi annie"));
+    Fill(chat.Named("input"), "hello bob");
+    Server().ForgetSent();
+    bob.Take(SERVER_CUSTOMMSG_CHAT);
+    Click(chat.Calling("SendMsg"));
+    WaitFor(chat.Named("worldview").Showing("hello bob"));
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_CHAT)[0].GetInt(1), static_cast<int>(CHATTYPE_TEAM));
+    const std::vector<CustomParam> heard = bob.Take(SERVER_CUSTOMMSG_CHAT);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].GetString(3), "hello bob");
+    Click(chat.Calling("CloseClick"));
+    WaitForGone(chat);
+    WaitFor(queue.Named("chatView").Showing("hello bob"));
     // Past the history's thirty lines the list keeps following the newest.
     for (int line = 1; line <= 31; ++line)
         bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, fmt::format("line {}", line));
