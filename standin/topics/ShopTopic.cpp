@@ -4,6 +4,7 @@
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/topics/Purse.h"
+#include "standin/topics/WorldTopic.h"
 
 namespace standin {
 
@@ -86,10 +87,12 @@ std::vector<ShopTopic::Item> ShopTopic::ItemsOf(const Category& category) const
 }
 
 // Every item has a row before it is bought, because the client fills a cell only where a row exists and
-// follows changes of cells, not new rows. The first item of a category is owned and worn by default.
+// follows changes of cells, not new rows. By default the outfit of the role chosen at its making is owned and
+// worn, and in the other categories the first item.
 void ShopTopic::OnLogin(Player& player)
 {
     const int now = static_cast<int>(m_server.Now() / 1000);
+    const std::string roleModel = WorldTopic::RoleModel(m_server, player);
     for (const Category& category : Categories) {
         const std::vector<Item> items = ItemsOf(category);
         for (const Item& item : items)
@@ -99,7 +102,9 @@ void ShopTopic::OnLogin(Player& player)
         const bool wearing =
             std::ranges::any_of(rows, [](const Row& row) { return row[InUseColumn].GetInt() == 1; });
         if (!wearing && !items.empty()) {
-            const int first = player.FindRow(category.record, IdColumn, items.front().id);
+            const auto role = std::ranges::find(items, roleModel, &Item::worn);
+            const Item& chosen = &category == &Categories[0] && role != items.end() ? *role : items.front();
+            const int first = player.FindRow(category.record, IdColumn, chosen.id);
             if (player.Cell(category.record, first, BoughtColumn).GetInt() <= 0)
                 player.SetCell(category.record, first, BoughtColumn, std::max(now, 1));
             player.SetCell(category.record, first, InUseColumn, 1);

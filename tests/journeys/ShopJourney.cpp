@@ -48,7 +48,14 @@ bool OnLayer(const Object& entity, int layer)
 TEST_F(journey, shop)
 {
     Start();
-    ReachLobby("ann", "secret", "Annie");
+    // A role made with the first model, whose outfit it wears.
+    LogIn("ann", "secret");
+    const Locator create = In("CreatRolePanel");
+    Click(create.Named("role1"));
+    Fill(create.Named("input"), "Annie");
+    Click(create.Calling("EnterGame"));
+    WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
+    EXPECT_EQ(Me()->GetPropString("ModelName"), "Role_PoliceMan");
     const int gold = Me()->GetPropInt("GoldCoin");
     const int diamonds = Me()->GetPropInt("Diamonds");
     ASSERT_GT(gold, 0);
