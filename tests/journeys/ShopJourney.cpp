@@ -80,6 +80,7 @@ TEST_F(journey, shop)
     WaitFor(shop.Calling("ItemClick"));
     WaitUntil("the preview", [] { return Preview() && Preview()->Ready(); });
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Moss");
+    EXPECT_EQ(TextOf(shop.Named("state")), "Wearing it now");
     EXPECT_EQ(TextOf(shop.Named("gold")), std::to_string(gold + 1000));
     Picture("roles");
 
@@ -92,6 +93,7 @@ TEST_F(journey, shop)
     Click(shop.Calling("TabClick").Showing("Hats"));
     Click(shop.Calling("ItemClick").Nth(3));
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Crown");
+    EXPECT_EQ(TextOf(shop.Named("state")), "Not yours yet");
     RunSeconds(0.5);
     EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemHead"), "Head_Crown");
     Picture("crown");
