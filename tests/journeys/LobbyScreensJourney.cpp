@@ -1,11 +1,17 @@
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/world/BaseEntity.h"
+#include "client/world/EntityManager.h"
+#include "standin/Player.h"
+#include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
 
 // Each of the lobby's buttons into the shop, the warehouse, the career page, the ranks and the exchange opens
-// its screen, which closes back to the lobby. A role made with the second model wears that model's outfit.
+// its screen, which closes back to the lobby. A role made with the second model wears that model's outfit, in
+// the lobby and in a match.
 TEST_F(journey, lobby_screens)
 {
     Start();
@@ -41,6 +47,14 @@ TEST_F(journey, lobby_screens)
         WaitForGone(screen);
         WaitFor(lobby.Calling("StartBtn"));
     }
+
+    constexpr int Market = 102;
+    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("Annie")},
+                                                     .sceneId = Market,
+                                                     .firstCamp = PlayerType::Seeker,
+                                                     .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
 }
 
 } // namespace tests
