@@ -18,6 +18,7 @@ TEST_F(journey, received_items)
     RunSeconds(0.5);
     EXPECT_THAT(Texts(popup.Named("scrollView").Named("desc")),
                 testing::UnorderedElementsAre("500", "2", "0"));
+    EXPECT_EQ(popup.Named("scrollView").Named("icon").FindAll().size(), 3u) << "none for the unknown id";
     Picture("three");
 
     PanelManager::OpenPanel("GetItemPanel", UILAYER::NORMAL, Diamonds, 30);
