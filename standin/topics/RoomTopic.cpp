@@ -76,7 +76,8 @@ void RoomTopic::OnCreate(Player& player, CustomParam& args)
 {
     const int mode = args.GetInt(3);
     Create(player, args.GetInt(2),
-           mode == static_cast<int>(HIDING_CAT_MODE_CLONING) ? HIDING_CAT_MODE_CLONING : HIDING_CAT_MODE_TYPICAL);
+           mode == static_cast<int>(HIDING_CAT_MODE_CLONING) ? HIDING_CAT_MODE_CLONING
+                                                             : HIDING_CAT_MODE_TYPICAL);
 }
 
 RoomTopic::Room& RoomTopic::Create(Player& leader, int sceneId, Client_Room_Mode mode)
@@ -124,7 +125,8 @@ void RoomTopic::Leave(Player& player)
     if (!room)
         return;
     Remove(*room, player);
-    const bool anyPerson = std::ranges::any_of(Members(*room), [](const Player* member) { return !member->IsBot(); });
+    const bool anyPerson =
+        std::ranges::any_of(Members(*room), [](const Player* member) { return !member->IsBot(); });
     if (!anyPerson) {
         for (Player* bot : Members(*room))
             bot->Set(RoomId, std::int64_t{0});
@@ -167,7 +169,8 @@ void RoomTopic::OnChooseMode(Player& player, CustomParam& args)
     if (!IsLeader(*room, player))
         return player.Send(SERVER_CUSTOMMSG_ROOM, static_cast<int>(SUB_SERVERMSG_REFRESH_ROOM_MODE),
                            static_cast<int>(room->mode));
-    if (mode != static_cast<int>(HIDING_CAT_MODE_TYPICAL) && mode != static_cast<int>(HIDING_CAT_MODE_CLONING))
+    if (mode != static_cast<int>(HIDING_CAT_MODE_TYPICAL) &&
+        mode != static_cast<int>(HIDING_CAT_MODE_CLONING))
         return;
     room->mode = static_cast<Client_Room_Mode>(mode);
     for (const Player* member : Members(*room))
@@ -201,7 +204,8 @@ void RoomTopic::OnStartGame(Player& player)
     std::erase_if(m_rooms, [number](const Room& started) { return started.number == number; });
     for (Player* member : setup.players) {
         member->Set(RoomId, std::int64_t{0});
-        member->Send(SERVER_CUSTOMMSG_ROOM, static_cast<int>(ServerRoom_ChildMsg::SUB_SERVERMSG_WAITING_START));
+        member->Send(SERVER_CUSTOMMSG_ROOM,
+                     static_cast<int>(ServerRoom_ChildMsg::SUB_SERVERMSG_WAITING_START));
     }
     m_server.GetTopic<MatchTopic>().Start(std::move(setup));
 }

@@ -9,9 +9,9 @@
 
 namespace standin {
 
-// Custom rooms: a leader picks the map and the mode, people join by the room's number or by an invitation, and
-// the leader starts a match in which bots take the empty places. The leader's own choices are never sent back
-// to it, since its panel would answer each one with a request of its own.
+// Custom rooms: a leader picks the map and the mode, people join by the room's number or by an invitation,
+// and the leader starts a match in which bots take the empty places. The leader's own choices are never sent
+// back to it, since its panel would answer each one with a request of its own.
 class RoomTopic final : public Topic {
 public:
     static constexpr int MaxMembers = 8;

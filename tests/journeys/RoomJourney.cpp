@@ -42,9 +42,6 @@ RoomReadyPanel& Panel()
 // invited, and the start into a match that bots fill up.
 TEST_F(journey, room)
 {
-    // The mode choice, to which leaving goes back, and the waiting screen come with the queues.
-    m_log.AllowErrors("SelectModelPanel");
-    m_log.AllowErrors("GameWaitPanel");
     const Locator panel = In("RoomReadyPanel");
     const Locator members = panel.Named("playerView");
     const auto request = [&](ScriptedClient& client, ClientRoom_ChildMsg command, auto... values) {
@@ -57,7 +54,9 @@ TEST_F(journey, room)
             if (message.GetInt(1) == static_cast<int>(SUB_SERVERMSG_NOTICE_REFRESH_MEMBER))
                 request(client, SUB_CUSTOMMSG_REFRESH_MEMBER_LIST);
     };
-    const auto roomNumberOf = [&](std::string_view name) { return Server().PlayerNamed(name).Long("RoomID"); };
+    const auto roomNumberOf = [&](std::string_view name) {
+        return Server().PlayerNamed(name).Long("RoomID");
+    };
     const auto roomOf = [&](std::string_view name) -> const standin::RoomTopic::Room& {
         const auto* room = Server()->GetTopic<standin::RoomTopic>().RoomOf(Server().PlayerNamed(name));
         if (!room)
@@ -153,8 +152,8 @@ TEST_F(journey, room)
     EXPECT_FALSE(IsShown(members.Row("Annie").Named("kicktra")));
     EXPECT_EQ(TextOf(members.Row("Annie").Named("prop")), "Leader");
 
-    // Quick changes settle on what the leader shows: the member's panel is told of each, the leader's of none,
-    // which would answer each with a request of its own.
+    // Quick changes settle on what the leader shows: the member's panel is told of each, the leader's of
+    // none, which would answer each with a request of its own.
     bob.Take(SERVER_CUSTOMMSG_ROOM);
     const int first = Panel().MapIndex();
     const Locator next = panel.Calling("Left_Click");
@@ -188,7 +187,8 @@ TEST_F(journey, room)
 
     // The newest line of the world's chat shows below the room's.
     Server()->GetTopic<standin::ChatTopic>().SayToWorld(Server().PlayerNamed("Mira"), "Anyone for a round?");
-    WaitUntil("the world's line", [&] { return TextOf(panel.Named("inputtext")) == "Mira:Anyone for a round?"; });
+    WaitUntil("the world's line",
+              [&] { return TextOf(panel.Named("inputtext")) == "Mira:Anyone for a round?"; });
 
     // The room's chat keeps its newest 30 lines; Annie's own line goes through the chat window's room tab.
     for (int line = 1; line <= 34; ++line) {

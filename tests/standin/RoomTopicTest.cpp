@@ -125,13 +125,34 @@ TEST_F(RoomTopicTest, OnlyTheLeaderChoosesAndIsNeverEchoed)
         int scene, mode;
     };
     const Case cases[] = {
-        {"the leader's map", true, SUB_CUSTOMMSG_CHOOSE_MAP, Market, {}, {{MapPush, Market}}, Market, typical},
+        {"the leader's map",
+         true,
+         SUB_CUSTOMMSG_CHOOSE_MAP,
+         Market,
+         {},
+         {{MapPush, Market}},
+         Market,
+         typical},
         {"the same map again", true, SUB_CUSTOMMSG_CHOOSE_MAP, Market, {}, {}, Market, typical},
         {"a member's map", false, SUB_CUSTOMMSG_CHOOSE_MAP, Office, {}, {}, Market, typical},
         {"the lobby is no map", true, SUB_CUSTOMMSG_CHOOSE_MAP, 1, {}, {}, Market, typical},
         {"the mode it has", true, SUB_CUSTOMMSG_CHOOSE_MODE, typical, {}, {}, Market, typical},
-        {"a member's mode", false, SUB_CUSTOMMSG_CHOOSE_MODE, cloning, {}, {{ModePush, typical}}, Market, typical},
-        {"the leader's mode", true, SUB_CUSTOMMSG_CHOOSE_MODE, cloning, {}, {{ModePush, cloning}}, Market, cloning},
+        {"a member's mode",
+         false,
+         SUB_CUSTOMMSG_CHOOSE_MODE,
+         cloning,
+         {},
+         {{ModePush, typical}},
+         Market,
+         typical},
+        {"the leader's mode",
+         true,
+         SUB_CUSTOMMSG_CHOOSE_MODE,
+         cloning,
+         {},
+         {{ModePush, cloning}},
+         Market,
+         cloning},
         {"the member's echo", false, SUB_CUSTOMMSG_CHOOSE_MODE, cloning, {}, {}, Market, cloning},
     };
     for (const Case& step : cases) {
@@ -184,7 +205,8 @@ TEST_F(RoomTopicTest, TheLeaderStartsAMatchThatBotsFillUp)
     for (ScriptedClient* client : {&m_ann, &m_bob}) {
         EXPECT_EQ(client->SceneId(), Market);
         EXPECT_EQ(client->Property(0, "RoomID").GetLong(), number);
-        EXPECT_EQ(client->Property(0, "AliveHiderNum").GetInt() + client->Property(0, "AliveSeekerNum").GetInt(),
+        EXPECT_EQ(client->Property(0, "AliveHiderNum").GetInt() +
+                      client->Property(0, "AliveSeekerNum").GetInt(),
                   RoomTopic::MaxMembers);
     }
     EXPECT_EQ(Player("ann").Long("RoomID"), 0);

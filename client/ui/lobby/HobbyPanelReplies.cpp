@@ -1,6 +1,5 @@
-#include "client/ui/lobby/HobbyPanel.h"
-
 #include "client/net/wire/MatchCommands.h"
+#include "client/ui/lobby/HobbyPanel.h"
 #include "engine/base/Log.h"
 
 namespace client {
@@ -26,9 +25,9 @@ void HobbyPanel::ServerRoomCallBack(CustomParam& args)
 void HobbyPanel::CreatRoomCallback(const CustomParam& args)
 {
     const int mode = args.GetInt(4);
-    Pooled<CustomParam> room = CustomParam::Of(1, args.GetLong(2), args.GetInt(5), args.GetInt(3), mode,
-                                               args.GetInt(6), args.GetLong(7), args.GetString(8), args.GetInt(9),
-                                               args.GetInt(10), args.GetInt(11), args.GetString(12));
+    Pooled<CustomParam> room = CustomParam::Of(
+        1, args.GetLong(2), args.GetInt(5), args.GetInt(3), mode, args.GetInt(6), args.GetLong(7),
+        args.GetString(8), args.GetInt(9), args.GetInt(10), args.GetInt(11), args.GetString(12));
     Log::Info("创建房间回调{}", mode);
     PanelManager::OpenPanel("RoomReadyPanel", UILAYER::NORMAL, std::move(room));
     PanelManager::ClosePanel("SelectModelPanel");

@@ -51,6 +51,19 @@ void JoinRoomPanel::CloseClick()
     PanelManager::OpenPanel("SelectModelPanel");
 }
 
+void JoinRoomPanel::JoinRoomResultCallback(const CustomParam& varlist)
+{
+    Pooled<CustomParam> room =
+        CustomParam::Of(2, varlist.GetLong(2), varlist.GetInt(4), varlist.GetInt(3), varlist.GetInt(5));
+    for (int first = 6; first < varlist.Count(); first += 6) {
+        room->Add(varlist.GetLong(first));
+        room->Add(varlist.GetString(first + 1));
+        for (int i = 2; i < 6; ++i)
+            room->Add(varlist.GetInt(first + i));
+    }
+    PanelManager::OpenPanel("RoomReadyPanel", UILAYER::NORMAL, std::move(room));
+}
+
 void JoinRoomPanel::SetRoomName(const std::string& name)
 {
     if (!m_manifest.nametra)

@@ -28,6 +28,10 @@ private:
     void SureClick();
     void CloseClick();
 
+    // Nothing registers or calls these two: the lobby opens the room.
+    void ServerRoomCallBack(CustomParam& args) { args.GetInt(1); }
+    void JoinRoomResultCallback(const CustomParam& varlist);
+
     // Each child of nametra is a slot; its first child shows one digit.
     void SetRoomName(const std::string& name);
 

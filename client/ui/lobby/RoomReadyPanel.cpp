@@ -104,8 +104,8 @@ void RoomChatPanelCell::Reset()
 
 void RoomReadyPanel::Describe(TypeBuilder<RoomReadyPanel>& type)
 {
-    HIDESEEK_HANDLERS(type, StartGame_Click, ExitRoom_Click, Close_CLick, KickOut_Click, InviteFriend, Left_Click,
-                      Right_Click, OpenChatPanel, OpenBuyDiamond, EndEdit);
+    HIDESEEK_HANDLERS(type, StartGame_Click, ExitRoom_Click, Close_CLick, KickOut_Click, InviteFriend,
+                      Left_Click, Right_Click, OpenChatPanel, OpenBuyDiamond, EndEdit);
 }
 
 void RoomReadyPanel::Init()
@@ -184,9 +184,9 @@ void RoomReadyPanel::RefreshMembers(const CustomParam& args)
 {
     playerList.clear();
     for (int first = 3; first < args.Count(); first += 6) {
-        const RoomPlayerInfo& info =
-            playerList.emplace_back(args.GetLong(first), args.GetString(first + 1), args.GetInt(first + 3),
-                                    args.GetInt(first + 2), args.GetInt(first + 4), args.GetString(first + 5));
+        const RoomPlayerInfo& info = playerList.emplace_back(
+            args.GetLong(first), args.GetString(first + 1), args.GetInt(first + 3), args.GetInt(first + 2),
+            args.GetInt(first + 4), args.GetString(first + 5));
         if (info.PostType == 1)
             LocalIsLeader = info.RGuid == self_rguid;
     }
@@ -230,7 +230,9 @@ void RoomReadyPanel::ModeSelectCallBack(int mode)
 void RoomReadyPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int /*column*/,
                                        std::span<const Param> old)
 {
-    const auto byGuid = [&](std::int64_t rguid) { return std::ranges::find(friendList, rguid, &FreindInfo::rguid); };
+    const auto byGuid = [&](std::int64_t rguid) {
+        return std::ranges::find(friendList, rguid, &FreindInfo::rguid);
+    };
     switch (change) {
     case KzNetobjectRecordChangeTypes::AddRow:
         if (m_player) {
@@ -357,7 +359,8 @@ void RoomReadyPanel::ShowMoney()
 void RoomReadyPanel::ShowWorldLine()
 {
     worldChatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
-    SetText(m_manifest.inputtext, worldChatDataList->empty() ? startMsg : worldChatDataList->back().Summary());
+    SetText(m_manifest.inputtext,
+            worldChatDataList->empty() ? startMsg : worldChatDataList->back().Summary());
 }
 
 // A position that the table lacks shows an empty picture and name.
@@ -423,9 +426,10 @@ void RoomReadyPanel::SortFriends()
 
 void RoomReadyPanel::ShowOnlineNum()
 {
-    const auto online = std::ranges::count(friendList, static_cast<int>(E_F_STATE_ONLINE), &FreindInfo::online);
-    SetText(m_manifest.onlinenum, GameItemUtil::Localize("onlinenum", {std::to_string(online),
-                                                                      std::to_string(friendList.size())}));
+    const auto online =
+        std::ranges::count(friendList, static_cast<int>(E_F_STATE_ONLINE), &FreindInfo::online);
+    SetText(m_manifest.onlinenum,
+            GameItemUtil::Localize("onlinenum", {std::to_string(online), std::to_string(friendList.size())}));
 }
 
 void RoomReadyPanel::PlayerItemShow(RoomReadyPlayerCell& cell, int index)

@@ -19,7 +19,8 @@ class MapTextureCfgLoader;
 
 // One member of a custom room.
 struct RoomPlayerInfo {
-    RoomPlayerInfo(std::int64_t rguid, std::string name, int level, int postType, int roleKey, std::string hat)
+    RoomPlayerInfo(std::int64_t rguid, std::string name, int level, int postType, int roleKey,
+                   std::string hat)
         : RGuid(rguid), Name(std::move(name)), Level(level), PostType(postType), RoleKey(roleKey),
           hat(std::move(hat))
     {}
@@ -140,9 +141,11 @@ private:
     void ChatReadyCallBack() { ShowWorldLine(); }
     void ChatDataCallBack(CustomParam& args);
     void ChatCallBack(CustomParam& args);
-    void PropChangeCallBack(KzNetObject& player, std::string_view name, const Param& before, const Param& value);
+    void PropChangeCallBack(KzNetObject& player, std::string_view name, const Param& before,
+                            const Param& value);
     void ModeSelectCallBack(int mode);
-    void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column, std::span<const Param> old);
+    void FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column,
+                           std::span<const Param> old);
     void InviteRecCallBack() {}
 
     void StartGame_Click();
