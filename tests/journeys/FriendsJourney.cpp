@@ -141,6 +141,7 @@ TEST_F(journey, friends)
     // player leaves it.
     const Locator room = In("RoomReadyPanel");
     WaitFor(room.Named("playerView").Row("Bella"));
+    RunFrames(3);
     Picture("room");
     Click(room.Calling("ExitRoom_Click"));
     WaitForGone(room);

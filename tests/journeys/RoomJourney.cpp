@@ -104,12 +104,22 @@ TEST_F(journey, room)
     EXPECT_FALSE(IsShown(panel.Named("startbtn")));
     EXPECT_FALSE(IsShown(panel.Named("left")));
     EXPECT_FALSE(IsShown(members.Row("bob").Named("kicktra")));
-    request(bob, SUB_CUSTOMMSG_CHOOSE_MAP, Market);
-    request(bob, SUB_CUSTOMMSG_CHOOSE_MODE, static_cast<int>(HIDING_CAT_MODE_TYPICAL));
-    WaitUntil("the leader's map", [&] { return TextOf(panel.Named("mapname")) == "Garden Market"; });
-    WaitUntil("the leader's mode", [&] { return TextOf(panel.Named("modeselect")) == "Classic"; });
-    EXPECT_EQ(TextOf(panel.Named("mapnum")), "2/2");
+    // The leader's quick changes arrive together; the member's panel follows each, answers each change of its
+    // mode with a request that the server drops or puts right, and settles on the last.
+    for (const int scene : {Market, Office, Market})
+        bob.Send(CLIENT_CUSTOMMSG_ROOM, static_cast<int>(SUB_CUSTOMMSG_CHOOSE_MAP), scene);
+    for (const auto mode : {HIDING_CAT_MODE_TYPICAL, HIDING_CAT_MODE_CLONING, HIDING_CAT_MODE_TYPICAL})
+        bob.Send(CLIENT_CUSTOMMSG_ROOM, static_cast<int>(SUB_CUSTOMMSG_CHOOSE_MODE), static_cast<int>(mode));
+    RunSeconds(1);
+    EXPECT_EQ(Requests(Server(), SUB_CUSTOMMSG_CHOOSE_MODE).size(), 3U);
     EXPECT_TRUE(Requests(Server(), SUB_CUSTOMMSG_CHOOSE_MAP).empty());
+    Server().ForgetSent();
+    RunSeconds(2);
+    EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_ROOM).empty());
+    EXPECT_EQ(TextOf(panel.Named("mapname")), "Garden Market");
+    EXPECT_EQ(TextOf(panel.Named("mapnum")), "2/2");
+    EXPECT_EQ(TextOf(panel.Named("modeselect")), "Classic");
+    EXPECT_EQ(roomOf("bob").mode, HIDING_CAT_MODE_TYPICAL);
     RunFrames(3);
     Picture("member");
     Click(panel.Calling("ExitRoom_Click"));
@@ -127,6 +137,7 @@ TEST_F(journey, room)
     WaitForGone(In("InviteFriendPanel"));
     WaitFor(members.Row("Annie"));
     EXPECT_EQ(std::to_string(roomNumberOf("Annie")), bobs);
+    RunFrames(3);
     Picture("invited");
     Click(panel.Calling("ExitRoom_Click"));
     WaitForGone(panel);
@@ -178,11 +189,16 @@ TEST_F(journey, room)
     ASSERT_EQ(pushes.size(), 6U);
     EXPECT_EQ(pushes[2].GetInt(2), shown);
     EXPECT_EQ(pushes[5].GetInt(2), static_cast<int>(HIDING_CAT_MODE_CLONING));
+    // At either end, the arrow that leads on does nothing.
+    Click(Panel().MapIndex() == 0 ? back : next);
+    RunFrames(2);
+    EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_ROOM).empty());
     // The member's wish is not the leader's: its panel is put right, and nothing bounces.
     request(bob, SUB_CUSTOMMSG_CHOOSE_MODE, static_cast<int>(HIDING_CAT_MODE_TYPICAL));
     RunSeconds(1);
     EXPECT_EQ(TextOf(panel.Named("modeselect")), "Clone match");
     EXPECT_EQ(roomOf("Annie").mode, HIDING_CAT_MODE_CLONING);
+    RunFrames(3);
     Picture("leader");
 
     // The newest line of the world's chat shows below the room's.
@@ -209,6 +225,7 @@ TEST_F(journey, room)
     WaitForGone(chat);
     WaitFor(panel.Named("chatview").Showing("ready when you are"));
     EXPECT_EQ(bob.Take(SERVER_CUSTOMMSG_CHAT).back().GetString(3), "ready when you are");
+    RunFrames(3);
     Picture("chat");
 
     // A kick closes Bob's room; he comes back by the number. Mira, a friend, comes when she is invited.
