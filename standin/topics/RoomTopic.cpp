@@ -109,10 +109,7 @@ void RoomTopic::Join(Room& room, Player& player)
             return player.Tell("room_full");
         Leave(player);
         room.members.push_back(player.Guid());
-        // A bot that made a room for an invitation hands it to the first person who comes.
-        const Player* leader = m_server.FindPlayer(room.members.front());
-        if (!player.IsBot() && (!leader || leader->IsBot()))
-            std::rotate(room.members.begin(), room.members.end() - 1, room.members.end());
+        PutAPersonInTheLead(room);
         player.Set(RoomId, room.number);
     }
     SendBasicInfo(room, player);
@@ -125,6 +122,7 @@ void RoomTopic::Leave(Player& player)
     if (!room)
         return;
     Remove(*room, player);
+    PutAPersonInTheLead(*room);
     const bool anyPerson =
         std::ranges::any_of(Members(*room), [](const Player* member) { return !member->IsBot(); });
     if (!anyPerson) {
@@ -135,6 +133,18 @@ void RoomTopic::Leave(Player& player)
         return;
     }
     NoticeMembers(*room);
+}
+
+// Bots cannot start a match: one that made a room for an invitation, or would follow a leader who left, lets
+// the first person lead.
+void RoomTopic::PutAPersonInTheLead(Room& room) const
+{
+    const auto person = std::ranges::find_if(room.members, [this](std::int64_t guid) {
+        const Player* member = m_server.FindPlayer(guid);
+        return member && !member->IsBot();
+    });
+    if (person != room.members.end())
+        std::rotate(room.members.begin(), person, person + 1);
 }
 
 void RoomTopic::Remove(Room& room, Player& player)

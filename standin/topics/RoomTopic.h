@@ -54,6 +54,7 @@ private:
     void Leave(Player& player);
     // Drops the player from the room without a word to anyone.
     void Remove(Room& room, Player& player);
+    void PutAPersonInTheLead(Room& room) const;
     // The first reply, which opens the room on the player's screen.
     void SendBasicInfo(const Room& room, const Player& to) const;
     void SendMembers(const Room& room, const Player& to) const;

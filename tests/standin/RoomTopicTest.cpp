@@ -246,9 +246,12 @@ TEST_F(RoomTopicTest, InvitationsLeadIntoTheRoom)
     m_server.Settle();
     EXPECT_EQ(Player("bob").Long("RoomID"), number);
     EXPECT_EQ(RoomOf("ann")->members.size(), 3U);
-
+    // Bella came before Bob, but a bot cannot lead.
     Room(m_ann, SUB_CUSTOMMSG_QUIT_ROOM);
+    EXPECT_EQ(RoomOf("bob")->members.front(), Player("bob").Guid());
     Room(m_bob, SUB_CUSTOMMSG_QUIT_ROOM);
+    EXPECT_EQ(m_server->GetTopic<RoomTopic>().FindRoom(number), nullptr);
+    EXPECT_EQ(Player("Bella").Long("RoomID"), 0);
     m_server->GetTopic<standin::InviteTopic>().Invite(Player("Mira"), Player("ann"), room);
     m_server.Settle();
     m_ann.Take(SERVER_CUSTOMMSG_ROOM);
