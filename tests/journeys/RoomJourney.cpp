@@ -10,6 +10,7 @@
 #include "client/ui/social/ChatModuleManager.h"
 #include "standin/Player.h"
 #include "standin/topics/ChatTopic.h"
+#include "standin/topics/FriendTopic.h"
 #include "standin/topics/RoomTopic.h"
 #include "tests/support/Journey.h"
 
@@ -227,6 +228,27 @@ TEST_F(journey, room)
     EXPECT_EQ(bob.Take(SERVER_CUSTOMMSG_CHAT).back().GetString(3), "ready when you are");
     RunFrames(3);
     Picture("chat");
+
+    // The friends follow the record, those online first: of two added, Kato is in a match and sorts below
+    // Bella, and removing his row takes his entry, not the one at his row's place.
+    standin::Player& annieThere = Server().PlayerNamed("Annie");
+    const standin::Player& kato = Server().PlayerNamed("Kato");
+    auto& friends = Server()->GetTopic<standin::FriendTopic>();
+    friends.MakeFriends(annieThere, Server().PlayerNamed("Kato"));
+    friends.MakeFriends(annieThere, Server().PlayerNamed("Bella"));
+    WaitFor(panel.Named("teamview").Row("Bella"));
+    annieThere.SetCell("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()), 3,
+                       static_cast<int>(E_F_STATE_GAMING));
+    WaitUntil("Kato's match", [&] { return TextOf(panel.Named("onlinenum")) == "2 of 3 online"; });
+    EXPECT_EQ(Texts(panel.Named("teamview").Named("name")),
+              (std::vector<std::string>{"Mira", "Bella", "Kato"}));
+    EXPECT_FALSE(IsShown(panel.Named("teamview").Row("Kato").Named("invite")));
+    RunFrames(3);
+    Picture("friends");
+    annieThere.RemoveRow("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()));
+    WaitForGone(panel.Named("teamview").Row("Kato"));
+    EXPECT_TRUE(IsShown(panel.Named("teamview").Row("Bella")));
+    EXPECT_EQ(TextOf(panel.Named("onlinenum")), "2 of 2 online");
 
     // A kick closes Bob's room; he comes back by the number. Mira, a friend, comes when she is invited.
     Click(members.Row("bob").Calling("KickOut_Click"));
