@@ -15,6 +15,7 @@
 #include "standin/topics/ProfileTopic.h"
 #include "standin/topics/QueueTopic.h"
 #include "standin/topics/RankTopic.h"
+#include "standin/topics/RoomTopic.h"
 #include "standin/topics/ShopTopic.h"
 #include "standin/topics/SignInTopic.h"
 #include "standin/topics/WarehouseTopic.h"
@@ -54,6 +55,7 @@ void AddTopics(Server& server)
 
     // Queues and rooms.
     server.AddTopic<QueueTopic>();
+    server.AddTopic<RoomTopic>();
 
     // The match and the tutorial.
     server.AddTopic<MatchTopic>();

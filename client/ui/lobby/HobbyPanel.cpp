@@ -118,6 +118,7 @@ void HobbyPanel::Register()
     ListenToRecord(m_player, recordName, {this, &HobbyPanel::MailRecCallBack});
     RegisterReplies();
     RegisterQueueReplies();
+    RegisterRoomReplies();
 }
 
 void HobbyPanel::OnClose()

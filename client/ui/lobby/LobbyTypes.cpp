@@ -7,11 +7,13 @@
 #include "client/ui/lobby/CreatRolePanel.h"
 #include "client/ui/lobby/GameWaitPanel.h"
 #include "client/ui/lobby/HobbyPanel.h"
+#include "client/ui/lobby/JoinRoomPanel.h"
 #include "client/ui/lobby/LoadingPanel.h"
 #include "client/ui/lobby/LoginPanel.h"
 #include "client/ui/lobby/MatchPanel.h"
 #include "client/ui/lobby/PlayerInfoPanels.h"
 #include "client/ui/lobby/RewardScreen.h"
+#include "client/ui/lobby/RoomReadyPanel.h"
 #include "client/ui/lobby/SelectModelPanel.h"
 #include "client/ui/lobby/SettingPanel.h"
 #include "client/ui/lobby/SystemMessagePanel.h"
@@ -32,6 +34,7 @@ void RegisterLobbyTypes(TypeRegistry& types)
     types.Add<FriendCell, LoopViewPoolCell>("FriendCell");
     types.Add<GameWaitPanel, UIBase>("GameWaitPanel");
     types.Add<HobbyPanel, UIBase>("HobbyPanel");
+    types.Add<JoinRoomPanel, UIBase>("JoinRoomPanel");
     types.Add<LoadingPanel, UIBase>("LoadingPanel");
     types.Add<LoginPanel, UIBase>("LoginPanel");
     types.Add<MatchCell, LoopViewPoolCell>("MatchCell");
@@ -43,6 +46,10 @@ void RegisterLobbyTypes(TypeRegistry& types)
     types.Add<PlayerIconCell, LoopViewPoolCell>("PlayerIconCell");
     types.Add<PlayerInfoPanel, UIBase>("PlayerInfoPanel");
     types.Add<RewardScreen, Component>("RewardScreen");
+    types.Add<RoomChatPanelCell, LoopViewPoolCell>("RoomChatPanelCell");
+    types.Add<RoomFriendCell, LoopViewPoolCell>("RoomFriendCell");
+    types.Add<RoomReadyPanel, UIBase>("RoomReadyPanel");
+    types.Add<RoomReadyPlayerCell, LoopViewPoolCell>("RoomReadyPlayerCell");
     types.Add<SelectModelPanel, UIBase>("SelectModelPanel");
     types.Add<ServerItemCell, LoopViewPoolCell>("ServerItemCell");
     types.Add<SettingLanguageCell, LoopViewPoolCell>("SettingLanguageCell");
