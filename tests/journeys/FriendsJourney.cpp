@@ -145,6 +145,9 @@ TEST_F(journey, friends)
     Picture("room");
     Click(room.Calling("ExitRoom_Click"));
     WaitForGone(room);
+    // Leaving the room goes back to the choice of mode, which the player closes.
+    Click(In("SelectModelPanel").Calling("CloseThisPanel"));
+    WaitForGone(In("SelectModelPanel"));
     Click(invite.Calling("RefuseClick"));
     WaitForGone(invite);
 

@@ -47,7 +47,7 @@ TEST_F(journey, hider)
     const Locator queue = In("MatchPanel");
     WaitFor(queue.Named("teamscrollview").Showing("annie"));
     WaitForGone(modes);
-    EXPECT_EQ(TextOf(queue.Named("title")), "Classic match");
+    EXPECT_EQ(TextOf(queue.Named("title")), "Classic");
     RunSeconds(0.5);
     Picture("queue");
     Click(queue.Calling("StartMatch"));
