@@ -242,4 +242,33 @@ TEST_F(journey, team)
     EXPECT_TRUE(InLobby());
 }
 
+// The choice of mode leads into a new room, and into the form for a room's number, and each leads back.
+TEST_F(journey, modes)
+{
+    Start();
+    ReachLobby("ann", "secret");
+    const Locator modes = In("SelectModelPanel");
+    Click(In("HobbyPanel").Calling("StartBtn"));
+    Click(modes.Named("creatRoom"));
+    const Locator room = In("RoomReadyPanel");
+    WaitFor(room.Named("playerView").Row("annie"));
+    WaitForGone(modes);
+    const std::vector<CustomParam> created = Server().Sent(CLIENT_CUSTOMMSG_ROOM);
+    ASSERT_FALSE(created.empty());
+    EXPECT_EQ(created[0].GetInt(1), static_cast<int>(SUB_CUSTOMMSG_CREATE_ROOM));
+    EXPECT_NE(created[0].GetInt(2), 0);
+    EXPECT_EQ(created[0].GetInt(3), static_cast<int>(HIDING_CAT_MODE_TYPICAL));
+    Click(room.Calling("ExitRoom_Click"));
+    WaitForGone(room);
+
+    Click(modes.Named("joinRoom"));
+    WaitForPanel("JoinPanel");
+    WaitForGone(modes);
+    Click(In("JoinPanel").Calling("CloseClick").Nth(0));
+    WaitFor(modes.Named("match"));
+    Click(modes.Calling("CloseThisPanel"));
+    WaitForGone(modes);
+    EXPECT_TRUE(InLobby());
+}
+
 } // namespace tests
