@@ -342,6 +342,8 @@ void MatchPanel::ChatInfoShow(MatchChatCell& cell, int index)
 {
     if (!ChatList || index < 0 || index >= static_cast<int>(ChatList->size()))
         return;
+    // A row that is shown again would otherwise carry a second line.
+    cell.Reset();
     cell.m_data = (*ChatList)[index];
     if (const Handle<MatchChatItemCell> line = cell.GetChild<MatchChatItemCell>(0))
         line->SetChatData(cell.m_data);
