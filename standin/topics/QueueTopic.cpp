@@ -6,6 +6,7 @@
 #include "standin/Server.h"
 #include "standin/topics/ChatTopic.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/RoomTopic.h"
 
 #include <algorithm>
 #include <ctime>
@@ -63,6 +64,9 @@ QueueTopic::QueueTopic(Server& server) : Topic(server)
     On(CLIENT_CUSTOMMSG_REQUEST, &QueueTopic::OnInvite);
     On(CLIENT_CUSTOMMSG_REQUEST_ANSWER, &QueueTopic::OnAnswer);
     On(CLIENT_CUSTOMMSG_CHAT, &QueueTopic::OnChat);
+    // One who goes into a room leaves the queue first; the room's topic comes after this one.
+    On(CLIENT_CUSTOMMSG_ROOM, SUB_CUSTOMMSG_CREATE_ROOM, &QueueTopic::Leave);
+    On(CLIENT_CUSTOMMSG_ROOM, SUB_CUSTOMMSG_JOIN_ROOM, &QueueTopic::Leave);
 }
 
 const QueueTopic::Queue* QueueTopic::QueueOf(const Player& player) const
@@ -180,6 +184,7 @@ void QueueTopic::Create(Player& player, Kind kind)
     if (const Queue* queue = Find(player); queue && queue->kind == kind && !queue->starting)
         return SendBasicInfo(*queue, player);
     Leave(player);
+    LeaveRoom(player);
     Queue& queue = m_queues[++m_lastNumber];
     queue.kind = kind;
     queue.number = m_lastNumber;
@@ -198,12 +203,22 @@ bool QueueTopic::Join(Player& player, int number)
     if (queue->kind == Kind::Clone && !player.IsBot() && !IsCloneOpen(player))
         return false;
     Leave(player);
+    LeaveRoom(player);
     queue->members.push_back(player.Guid());
     player.Set(TeamID, static_cast<std::int64_t>(number));
     // The joiner's window opens with the leader alone; the notice has it fetch everyone.
     SendBasicInfo(*queue, player);
     NoticeChange(*queue);
     return true;
+}
+
+// As the player's own request would, so that the room tells its other members.
+void QueueTopic::LeaveRoom(Player& player)
+{
+    if (!m_server.GetTopic<RoomTopic>().RoomOf(player))
+        return;
+    m_server.Dispatch(player, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_ROOM),
+                                               static_cast<int>(SUB_CUSTOMMSG_QUIT_ROOM)));
 }
 
 void QueueTopic::Leave(Player& player)

@@ -56,6 +56,7 @@ private:
     void OnCommand(Player& player, Kind kind, int command, CustomParam& args);
     void Create(Player& player, Kind kind);
     void Leave(Player& player);
+    void LeaveRoom(Player& player);
     void Kick(Player& leader, std::int64_t guid);
     void StartMatch(Player& leader);
     void BeginMatch(int number);

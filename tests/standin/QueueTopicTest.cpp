@@ -5,6 +5,7 @@
 #include "standin/Player.h"
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
+#include "standin/topics/RoomTopic.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -230,6 +231,25 @@ TEST_F(QueueTopicTest, ABotsInvitationThatIsTakenMakesAQueueThatTheBotStarts)
     m_clock.Advance(QueueTopic::StartDelay + 0.5);
     m_server.Settle();
     EXPECT_EQ(m_bob.SceneId(), Market);
+}
+
+// A person is in one room or queue at a time.
+TEST_F(QueueTopicTest, ARoomAndAQueueTakeThePlayerFromEachOther)
+{
+    standin::RoomTopic& rooms = m_server->GetTopic<standin::RoomTopic>();
+    m_ann.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_CREATE_TEAM));
+    m_server.Settle();
+    m_ann.Send(CLIENT_CUSTOMMSG_ROOM, static_cast<int>(SUB_CUSTOMMSG_CREATE_ROOM), Market,
+               static_cast<int>(HIDING_CAT_MODE_TYPICAL));
+    m_server.Settle();
+    EXPECT_EQ(Ann().Long("TeamID"), 0);
+    EXPECT_EQ(Topic().QueueOf(Ann()), nullptr);
+    ASSERT_NE(rooms.RoomOf(Ann()), nullptr);
+
+    m_ann.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_CREATE_TEAM));
+    m_server.Settle();
+    EXPECT_GT(Ann().Long("TeamID"), 0);
+    EXPECT_EQ(rooms.RoomOf(Ann()), nullptr);
 }
 
 } // namespace
