@@ -3,6 +3,7 @@
 #include "client/ui/guide/GuideManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "engine/host/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "standin/Player.h"
@@ -155,6 +156,7 @@ TEST_F(journey, tutorial)
     Click(video.Named("closebtn"));
     Click(video.Calling("Closeclick"));
     WaitForGone(video);
+    EXPECT_EQ(Settings::GetInt("VideoGuide"), 1);
     Picture("lobby");
 }
 
@@ -188,12 +190,16 @@ TEST_F(journey, tutorial_exit)
 
     // The connection drops midway. Nothing runs while the tutorial's screen is gone; once the player is back,
     // the steps that were done pass again and the tutorial stands where it stood.
+    const Handle<UIBase> before = PanelManager::GetPanel("NewGuidePanel");
     Server().PlayerNamed("quitterie").Drop();
     Click(In("CommonMessagePanel").Calling("SureClick"));
+    WaitUntil("the tutorial's screen to go", [&] { return !before; });
+    EXPECT_EQ(GuideManager::CurrentStep(), 1);
     WaitUntil("the tutorial again", [&] {
         return KzNetObjectManager::Scene() && KzNetObjectManager::Scene()->ConfigID() == GuideScene &&
-               IsShown(guide) && GuideManager::CurrentStep() == 1;
+               PanelManager::IsOpen("NewGuidePanel") && !PanelManager::IsOpen("LoadingPanel");
     });
+    WaitUntil("the steps done before to pass", [&] { return GuideManager::CurrentStep() == 1; });
     EXPECT_TRUE(GuideManager::IsRunning());
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_GUIDE_COMPLETE).empty());
     RunSeconds(0.5);

@@ -15,6 +15,7 @@ void VideoGuidePanel::OnStart()
         m_manifest.video->SetUrl(Utility::StreamingAsset() + std::string(VideoFile));
     SetActive(m_manifest.closebtn, false);
     SetActive(m_manifest.hint, false);
+    SetActive({m_manifest.video, "novideo"}, false);
     m_canclose = false;
 }
 
@@ -23,7 +24,7 @@ void VideoGuidePanel::Register()
     if (!m_manifest.video)
         return;
     Listen(m_manifest.video->loopPointReached, {this, &VideoGuidePanel::OfferClose});
-    Listen(m_manifest.video->errorReceived, {this, &VideoGuidePanel::OfferClose});
+    Listen(m_manifest.video->errorReceived, {this, &VideoGuidePanel::ShowError});
 }
 
 void VideoGuidePanel::OnUpdate()
@@ -38,6 +39,12 @@ void VideoGuidePanel::OfferClose()
         return;
     m_canclose = true;
     SetActive(m_manifest.closebtn, true);
+}
+
+void VideoGuidePanel::ShowError()
+{
+    SetActive({m_manifest.video, "novideo"}, true);
+    OfferClose();
 }
 
 void VideoGuidePanel::ShowHint()

@@ -26,6 +26,7 @@ private:
     void OnUpdate() override;
 
     void OfferClose();
+    void ShowError();
     void ShowHint();
     void CancelClick();
     void Closeclick();
