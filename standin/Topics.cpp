@@ -15,6 +15,7 @@
 #include "standin/topics/MealTopic.h"
 #include "standin/topics/ProfileTopic.h"
 #include "standin/topics/RankTopic.h"
+#include "standin/topics/RoomTopic.h"
 #include "standin/topics/ShopTopic.h"
 #include "standin/topics/SignInTopic.h"
 #include "standin/topics/WarehouseTopic.h"
@@ -53,6 +54,7 @@ void AddTopics(Server& server)
     server.AddTopic<GuildTopic>();
 
     // Queues and rooms.
+    server.AddTopic<RoomTopic>();
 
     // The match and the tutorial.
     server.AddTopic<MatchTopic>();

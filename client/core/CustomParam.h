@@ -3,6 +3,8 @@
 #include "client/core/Param.h"
 #include "engine/base/Pooled.h"
 
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace client {
@@ -116,6 +118,14 @@ public:
     HIDESEEK_READERS(ObjectRef, GetNull, Null)
 #undef HIDESEEK_READERS
 
+    // Reads one value into each, at the cursor and in order, by the type of each: for a structure that the
+    // wire sends field by field.
+    template <class... Values>
+    void ReadNextInto(Values&... values)
+    {
+        (ReadNextOne(values), ...);
+    }
+
     // Null when the value is not a live T.
     template <class T>
     T* GetObject(int index) const
@@ -125,6 +135,22 @@ public:
 
 private:
     static void Dispose(CustomParam* list);
+
+    template <class T>
+    void ReadNextOne(T& value)
+    {
+        const Param& next = ReadNextParam();
+        if constexpr (std::is_same_v<T, std::string>)
+            value = next.GetString();
+        else if constexpr (std::is_same_v<T, bool>)
+            value = next.GetBool();
+        else if constexpr (std::is_floating_point_v<T>)
+            value = static_cast<T>(next.GetDouble());
+        else if constexpr (sizeof(T) == sizeof(std::int64_t))
+            value = static_cast<T>(next.GetInt64());
+        else
+            value = static_cast<T>(next.GetInt32());
+    }
 
     std::vector<Param> m_values;
     int m_position = 0;

@@ -47,7 +47,7 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
         if (Match* match = MatchOf(player))
             match->OnMoved(player);
     });
-    Command("match [hider|seeker] [clone] [SCENE]", "starts a match of you and bots",
+    Command("match [hider|seeker] [clone] [calm] [SCENE]", "starts a match of you and bots",
             &MatchTopic::StartByCommand);
     Command("phase", "ends the phase of your match", &MatchTopic::NextPhase);
 }

@@ -4,6 +4,7 @@
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/topics/Purse.h"
+#include "standin/topics/WorldTopic.h"
 
 namespace standin {
 
@@ -86,23 +87,32 @@ std::vector<ShopTopic::Item> ShopTopic::ItemsOf(const Category& category) const
 }
 
 // Every item has a row before it is bought, because the client fills a cell only where a row exists and
-// follows changes of cells, not new rows. The first item of a category is owned and worn by default.
+// follows changes of cells, not new rows. By default the outfit of the role chosen at its making is owned and
+// worn, and in the other categories the first item.
 void ShopTopic::OnLogin(Player& player)
 {
-    const int now = static_cast<int>(m_server.Now() / 1000);
+    const int now = std::max(static_cast<int>(m_server.Now() / 1000), 1);
+    const std::string roleModel = WorldTopic::RoleModel(m_server, player);
     for (const Category& category : Categories) {
         const std::vector<Item> items = ItemsOf(category);
+        if (items.empty())
+            continue;
         for (const Item& item : items)
             if (player.FindRow(category.record, IdColumn, item.id) < 0)
                 player.AddRow(category.record, item.id, 0, 0);
-        const std::vector<Row>& rows = player.Rows(category.record);
-        const bool wearing =
-            std::ranges::any_of(rows, [](const Row& row) { return row[InUseColumn].GetInt() == 1; });
-        if (!wearing && !items.empty()) {
-            const int first = player.FindRow(category.record, IdColumn, items.front().id);
-            if (player.Cell(category.record, first, BoughtColumn).GetInt() <= 0)
-                player.SetCell(category.record, first, BoughtColumn, std::max(now, 1));
-            player.SetCell(category.record, first, InUseColumn, 1);
+        const auto own = std::ranges::find(items, roleModel, &Item::worn);
+        const Item& given = &category == &Categories[0] && own != items.end() ? *own : items.front();
+        const int givenRow = player.FindRow(category.record, IdColumn, given.id);
+        const int firstRow = player.FindRow(category.record, IdColumn, items.front().id);
+        const int wornRow = player.FindRow(category.record, InUseColumn, 1);
+        // A role saved before it was given its own outfit wears the first one, which it never chose.
+        const bool ungiven = player.Cell(category.record, givenRow, BoughtColumn).GetInt() <= 0;
+        if (ungiven)
+            player.SetCell(category.record, givenRow, BoughtColumn, now);
+        if (wornRow < 0 || (ungiven && wornRow == firstRow && wornRow != givenRow)) {
+            if (wornRow >= 0)
+                player.SetCell(category.record, wornRow, InUseColumn, 0);
+            player.SetCell(category.record, givenRow, InUseColumn, 1);
         }
         Wear(player, category);
     }

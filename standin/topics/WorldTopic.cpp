@@ -49,8 +49,7 @@ void WorldTopic::OnEnterStage(Player& player, Stage& stage)
     const SceneListCfg* scene = m_server.GetTables().Get<SceneListCfgLoader>().GetConfig(stage.SceneId());
     const bool lobby = !scene || scene->SceneType == SceneTypes::Lobby;
     player.Set("RoomCamp", lobby ? 0 : Seeker);
-    const RoleKeyCfg* role = m_server.GetTables().Get<RoleKeyCfgLoader>().GetConfig(player.Int("RoleKey"));
-    player.Set("ModelName", "Role_" + (role ? role->Controller : std::string("PoliceMan")));
+    player.Set("ModelName", RoleModel(m_server, player));
     for (const char* speed : {"MoveSpeed", "JumpSpeed"})
         if (player.Float(speed) <= 0)
             player.Set(speed, 5.0f);
@@ -61,6 +60,12 @@ void WorldTopic::OnEnterStage(Player& player, Stage& stage)
         player.position = spot.at;
         player.orient = spot.orient;
     }
+}
+
+std::string WorldTopic::RoleModel(Server& server, const Player& player)
+{
+    const RoleKeyCfg* role = server.GetTables().Get<RoleKeyCfgLoader>().GetConfig(player.Int("RoleKey"));
+    return "Role_" + (role ? role->Controller : std::string("PoliceMan"));
 }
 
 void WorldTopic::OnMove(Player& player, CustomParam& args)

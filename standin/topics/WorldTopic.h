@@ -16,6 +16,9 @@ public:
 
     void OnEnterStage(Player& player, Stage& stage) override;
 
+    // The model of the role the player chose when making it.
+    static std::string RoleModel(Server& server, const Player& player);
+
 private:
     struct Spot {
         Vec3 at{};

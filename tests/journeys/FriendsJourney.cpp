@@ -137,6 +137,14 @@ TEST_F(journey, friends)
     EXPECT_EQ(answers[0].GetInt(1), static_cast<int>(E_INVITE_TYPE_ROOM));
     EXPECT_EQ(answers[0].GetInt(4), 1);
     EXPECT_FALSE(IsShown(invite.Named("scrollView").Row("Lv.12~Bella")));
+    // Accepted, the room invitation leads into a room with Bella, which stands over the invitations until the
+    // player leaves it.
+    const Locator room = In("RoomReadyPanel");
+    WaitFor(room.Named("playerView").Row("Bella"));
+    RunFrames(3);
+    Picture("room");
+    Click(room.Calling("ExitRoom_Click"));
+    WaitForGone(room);
     Click(invite.Calling("RefuseClick"));
     WaitForGone(invite);
 

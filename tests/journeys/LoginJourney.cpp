@@ -145,6 +145,11 @@ TEST_F(journey, first_login)
     const Locator create = In("CreatRolePanel");
     WaitFor(create.Calling("EnterGame"));
     EXPECT_FALSE(IsShown(login));
+    // The models turn in their cards in place of their pictures.
+    WaitFor(create.Named("preview1"));
+    WaitFor(create.Named("preview2"));
+    EXPECT_FALSE(IsShown(create.Named("still")));
+    RunSeconds(0.5);
     Picture("role");
     Click(create.Calling("RoleClick").Showing("Officer Moss"));
     Fill(create.Named("input"), "Annie");

@@ -48,7 +48,14 @@ bool OnLayer(const Object& entity, int layer)
 TEST_F(journey, shop)
 {
     Start();
-    ReachLobby("ann", "secret", "Annie");
+    // A role made with the first model, whose outfit it wears.
+    LogIn("ann", "secret");
+    const Locator create = In("CreatRolePanel");
+    Click(create.Named("role1"));
+    Fill(create.Named("input"), "Annie");
+    Click(create.Calling("EnterGame"));
+    WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
+    EXPECT_EQ(Me()->GetPropString("ModelName"), "Role_PoliceMan");
     const int gold = Me()->GetPropInt("GoldCoin");
     const int diamonds = Me()->GetPropInt("Diamonds");
     ASSERT_GT(gold, 0);
@@ -73,6 +80,7 @@ TEST_F(journey, shop)
     WaitFor(shop.Calling("ItemClick"));
     WaitUntil("the preview", [] { return Preview() && Preview()->Ready(); });
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Moss");
+    EXPECT_EQ(TextOf(shop.Named("state")), "Wearing it now");
     EXPECT_EQ(TextOf(shop.Named("gold")), std::to_string(gold + 1000));
     Picture("roles");
 
@@ -85,6 +93,7 @@ TEST_F(journey, shop)
     Click(shop.Calling("TabClick").Showing("Hats"));
     Click(shop.Calling("ItemClick").Nth(3));
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Crown");
+    EXPECT_EQ(TextOf(shop.Named("state")), "Not yours yet");
     RunSeconds(0.5);
     EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemHead"), "Head_Crown");
     Picture("crown");

@@ -1,3 +1,5 @@
+#include "client/config/ConfigManager.h"
+#include "client/fx/preview/RenderTextureManager.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/KzNetView.h"
@@ -89,6 +91,7 @@ TEST_F(journey, warehouse)
     WaitFor(ware.Named("rewardview").Named("num"));
     EXPECT_EQ(Me()->GetPropInt("GoldCoin"), gold - 2700);
     EXPECT_EQ(Warehouse()->History().size(), 10u);
+    WaitUntil("the prizes' previews", [] { return Warehouse()->IsRewardRenderDone(); });
     RunSeconds(1);
     Picture("ten");
     Click(ware.Named("showeft").Named("scrim"));
@@ -128,6 +131,41 @@ TEST_F(journey, warehouse)
     WaitFor(ware.Named("usevoucher"));
     EXPECT_EQ(TextOf(ware.Named("voucher")), "x3");
     Picture("vouchers");
+}
+
+// The previews of a whole list made before it is shown, behind the loading marker: those that exist are shown
+// again, the others started, and once all are done the map is shown and the marker hidden.
+TEST_F(journey, warehouse_up_front)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    PanelManager::OpenPanel("WareHousePanel");
+    const Locator ware = In("WareHousePanel");
+    WaitFor(ware.Calling("BuyClick"));
+    RunSeconds(1);
+
+    const ConfigRows<WareListCfg> maps = ConfigManager::Get<WareListCfgLoader>()->GetMapList();
+    ASSERT_GE(maps.size(), 2u);
+    ConfigRows<WarehouseItemCfg> props;
+    for (const WareListCfg* map : {maps[0], maps[1]})
+        for (const WarehouseItemCfg* prop :
+             ConfigManager::Get<WareItemCfgLoader>()->GetSceneItem(map->SceneID))
+            props.push_back(prop);
+    const std::string& unseen = props.back()->name;
+    EXPECT_FALSE(RenderTextureManager::Contains(unseen));
+
+    Warehouse()->Widgets().load->Owner().SetActive(true);
+    Warehouse()->RenderAllItem(props);
+    Warehouse()->StartRoutine(Warehouse()->WaitRenderDone());
+    EXPECT_TRUE(IsShown(ware.Named("load"))) << "the new previews take a frame at least";
+    WaitForGone(ware.Named("load"));
+    for (const WarehouseItemCfg* prop : props) {
+        const RenderTextureManager::Preview preview = RenderTextureManager::FindRender(prop->name);
+        EXPECT_TRUE(preview && preview->IsDone()) << prop->name;
+    }
+    WaitFor(ware.Calling("BuyClick"));
+    RunSeconds(1);
+    Picture("shown");
 }
 
 } // namespace tests

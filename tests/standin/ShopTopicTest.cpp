@@ -95,5 +95,33 @@ TEST_F(ShopTopicTest, BuyingAndWearingChangeTheRowsThatAreThere)
     EXPECT_EQ(Ann().Text("HeadDecoration"), "Head_Bunny");
 }
 
+// A role wears the outfit of the model it was made with. One saved before that rule wears the first outfit
+// and does not own its own; at its next login it is given its own and wears it, and a later choice stands.
+TEST_F(ShopTopicTest, ARoleWearsTheOutfitOfItsModel)
+{
+    constexpr std::string_view Skins = "SkinRec";
+    const auto skin = [&](int id, int column) {
+        return Ann().Cell(Skins, Ann().FindRow(Skins, 0, id), column).GetInt();
+    };
+    constexpr int PoliceMan = 1001, PoliceWoman = 1002;
+    EXPECT_EQ(skin(PoliceMan, 2), 1);
+    EXPECT_EQ(Ann().Text("ModelName"), "Role_PoliceMan");
+    EXPECT_EQ(skin(PoliceWoman, 1), 0);
+
+    Ann().Set("RoleKey", 2);
+    ScriptedClient& again = m_server.Join("ann");
+    EXPECT_GT(skin(PoliceWoman, 1), 0);
+    EXPECT_EQ(skin(PoliceWoman, 2), 1);
+    EXPECT_EQ(skin(PoliceMan, 2), 0);
+    EXPECT_EQ(Ann().Text("ModelName"), "Role_PoliceWoman");
+
+    again.Send(CLIENT_CUSTOMMSG_SKIN_PUTON, PoliceMan);
+    m_server.Settle();
+    m_server.Join("ann");
+    EXPECT_EQ(skin(PoliceMan, 2), 1);
+    EXPECT_EQ(skin(PoliceWoman, 2), 0);
+    EXPECT_EQ(Ann().Text("ModelName"), "Role_PoliceMan");
+}
+
 } // namespace
 } // namespace tests

@@ -7,15 +7,18 @@
 
 namespace client {
 
+// The icon too, so that an id that no table knows leaves the cell empty rather than showing another's icon.
 void GetItemPanelCell::Reset()
 {
     LoopViewPoolCell::Reset();
+    SetActive(Widgets().icon, false);
     SetText(Widgets().desc, "");
     SetText(Widgets().name, "");
 }
 
 void GetItemPanelCell::SetItemInfo(std::string_view image, std::string_view desc)
 {
+    SetActive(Widgets().icon, true);
     SetSimage(Widgets().icon, image);
     SetText(Widgets().desc, desc);
 }

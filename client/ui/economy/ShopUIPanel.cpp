@@ -89,6 +89,8 @@ void ShopItemUICell::SetInfo(ShopRow obj, ShopItemType itemtype, std::optional<I
 void ShopUIPanel::Describe(TypeBuilder<ShopUIPanel>& type)
 {
     HIDESEEK_HANDLERS(type, TabClick, ItemClick, BuyClick, UseClick, CloseClick, OpenBuyDiamondPanel);
+    type.Field("selected", &ShopUIPanel::selected);
+    type.Field("state", &ShopUIPanel::state);
 }
 
 void ShopUIPanel::Init()
@@ -232,6 +234,7 @@ void ShopUIPanel::ItemShow(ShopItemUICell& cell, int index)
     if (index != startIndex)
         return;
     m_curName = std::string(row.nameKey);
+    ShowSelected(row);
     if (const Handle<TriggerListener> button = ButtonOf(cell))
         button->DoSelect();
     if (itemType == ShopItemType::Weapon) {
@@ -267,6 +270,7 @@ void ShopUIPanel::ItemClick(Object& pressed)
         PreviewSelected(itemType, row);
         playerShopInfo[static_cast<std::size_t>(itemType)] = row.ID;
         m_curName = std::string(row.nameKey);
+        ShowSelected(row);
         SetItmePrice(row.CostType, canbuy, row.CostValue);
     }
     SetColorText(m_curColor);
@@ -308,10 +312,19 @@ void ShopUIPanel::SetItmePrice(int type, bool canbuy, int price)
     }
 }
 
-void ShopUIPanel::SetBtns(const ItemState& state)
+void ShopUIPanel::SetBtns(const ItemState& itemState)
 {
-    SetActive(m_manifest.buy, state.itemlock == 0);
-    SetActive(m_manifest.use, state.itemlock == 1 && state.isuse == 0);
+    SetActive(m_manifest.buy, itemState.itemlock == 0);
+    SetActive(m_manifest.use, itemState.itemlock == 1 && itemState.isuse == 0);
+    const Handle<Text> text = state ? state->GetComponent<Text>() : nullptr;
+    SetLangUageText(text, itemState.itemlock == 0 ? "shop_locked"
+                          : itemState.isuse == 0  ? "shop_owned"
+                                                  : "shop_worn");
+}
+
+void ShopUIPanel::ShowSelected(ShopRow row)
+{
+    SetSimage(selected ? selected->GetComponent<SImage>() : nullptr, row.icon);
 }
 
 void ShopUIPanel::SetColorText(const ShopItemColorCfg* colorcfg)

@@ -105,6 +105,7 @@ private:
     void SetWeaponHint(ShopRow row);
     void SetItmePrice(int type, bool canbuy, int price);
     void SetBtns(const ItemState& state);
+    void ShowSelected(ShopRow row);
     void SetColorText(const ShopItemColorCfg* colorcfg);
     std::string Translate(std::string_view key) const;
 
@@ -123,6 +124,9 @@ private:
     std::shared_ptr<KzNetObject> m_previewObject;
     Handle<BaseEntity> m_entity;
     std::shared_ptr<KzNetObject> m_player;
+    // The selected thing's icon, large, and whether it is worn, owned or for sale.
+    Handle<Transform> selected;
+    Handle<Transform> state;
     Handle<TriggerListenerGroup> m_tabGroup;
     Handle<TriggerListenerGroup> m_itemGroup;
 };

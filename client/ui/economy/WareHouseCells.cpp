@@ -43,13 +43,18 @@ void WareHousePanelCell::Reset()
     SetActive(Widgets().hint, false);
 }
 
+std::shared_ptr<RenderObject> WareHousePanelCell::RenderProp(const std::string& name)
+{
+    return RenderTextureManager::RenderMultiPrefab(BundleOf(name), name, Vec3(0), Vec3(0), "", false, 15,
+                                                   true, false, false, 0);
+}
+
 void WareHousePanelCell::StartPreview(const WarehouseItemCfg& prop, int state)
 {
     m_prop = &prop;
     if (Widgets().rawimg)
         Widgets().rawimg->SetEnabled(true);
-    m_renderObject = RenderTextureManager::RenderMultiPrefab(BundleOf(prop.name), prop.name, Vec3(0), Vec3(0),
-                                                             "", false, 15, true, false, false, 0);
+    m_renderObject = RenderProp(prop.name);
     flag = state;
     SetLangUageText(Widgets().name, prop.name);
     SetText(Widgets().price, prop.fmt);

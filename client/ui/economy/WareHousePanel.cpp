@@ -435,6 +435,40 @@ void WareHousePanel::ShowWareHouseExplain()
     }
 }
 
+void WareHousePanel::RenderAllItem(const ConfigRows<WarehouseItemCfg>& props)
+{
+    for (const WarehouseItemCfg* prop : props)
+        if (!RenderTextureManager::ShowRender(prop->name)) {
+            WareHousePanelCell::RenderProp(prop->name);
+            m_rendering.push_back(prop->name);
+        }
+}
+
+// A preview that is gone, with its scene, counts as done.
+Routine WareHousePanel::WaitRenderDone()
+{
+    const auto pending = [this] {
+        return std::ranges::any_of(m_rendering, [](const std::string& name) {
+            const RenderTextureManager::Preview preview = RenderTextureManager::FindRender(name);
+            return preview && !preview->IsDone();
+        });
+    };
+    while (pending())
+        co_await NextFrame();
+    ShowSceneItem(m_curScene, wareType);
+    m_rendering.clear();
+    SetActive(m_manifest.load, false);
+}
+
+bool WareHousePanel::IsRewardRenderDone()
+{
+    for (int i = 0; i < static_cast<int>(rewardNameList.size()); ++i)
+        if (const Handle<RewardItemCell> cell = m_manifest.rewardview->GetLoopCell<RewardItemCell>(i);
+            cell && !cell->IsDone())
+            return false;
+    return true;
+}
+
 void WareHousePanel::CloseClick()
 {
     RenderTextureManager::HideMultiRender();

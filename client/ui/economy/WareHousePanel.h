@@ -35,6 +35,9 @@ class WareHousePanelCell final : public Cell<WareHousePanelCellManifest> {
 public:
     static constexpr Color Grey{0.5F, 0.5F, 0.5F, 1};
 
+    // The turning preview of a prop, as a cell shows it.
+    static std::shared_ptr<RenderObject> RenderProp(const std::string& name);
+
     void Reset() override;
     void StartPreview(const WarehouseItemCfg& prop, int state);
     // Owned: the preview's own textures and no tint. Otherwise grey.
@@ -92,6 +95,7 @@ class RewardItemCell final : public Cell<RewardItemCellManifest> {
 public:
     void Reset() override;
     void StartPreview(const std::string& asset, int layer);
+    bool IsDone() const { return m_done; }
 
 private:
     void OnFrame() override;
@@ -173,6 +177,13 @@ public:
     // The colour of a prize's name by its rarity; empty for what is no warehouse prop.
     static std::optional<Color> RarityColor(std::string_view itemType);
 
+    // A whole list rendered before it is shown, behind the loading marker; nothing in the game does so. The
+    // first starts a preview of each prop that has none yet, the second waits for those and then shows the
+    // map.
+    void RenderAllItem(const ConfigRows<WarehouseItemCfg>& props);
+    Routine WaitRenderDone();
+    bool IsRewardRenderDone();
+
     const std::deque<ResultInfo>& History() const { return resultList; }
     int VoucherCount() const { return m_voucherCount; }
     bool CanFreeDraw() const { return CanFree; }
@@ -244,6 +255,7 @@ private:
     std::shared_ptr<KzNetObject> m_player;
     std::shared_ptr<Material> m_zoomMaterial;
     bool m_explained = false;
+    std::vector<std::string> m_rendering;
 
     // The zoom of a pressed prop.
     Handle<Transform> showtra;

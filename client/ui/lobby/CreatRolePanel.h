@@ -3,8 +3,12 @@
 #include "client/ui/framework/Panel.h"
 #include "engine/ui/text/TextInput.h"
 
+#include <array>
+#include <memory>
+
 namespace client {
 
+class RenderObject;
 class RoleRandomNameCfgLoader;
 
 struct CreatRolePanelManifest : Manifest {
@@ -26,6 +30,7 @@ public:
 private:
     void Init() override;
     void OnStart() override;
+    void OnUpdate() override;
     void RandomName();
 
     void RandomClick() { RandomName(); }
@@ -35,6 +40,11 @@ private:
     Handle<RoleRandomNameCfgLoader> randomloader;
     Handle<TextInput> input;
     int m_selectIndex = DefaultModel;
+    // The role models turning in their cards; a card's picture stands in until its preview is made.
+    Handle<Transform> preview1;
+    Handle<Transform> preview2;
+    std::array<std::shared_ptr<RenderObject>, 2> m_previews;
+    std::array<bool, 2> m_previewShown{};
 };
 
 } // namespace client

@@ -117,6 +117,7 @@ void HobbyPanel::Register()
     ListenToRecord(m_player, friend_request_rec, {this, &HobbyPanel::FriendRecCallBack});
     ListenToRecord(m_player, recordName, {this, &HobbyPanel::MailRecCallBack});
     RegisterReplies();
+    RegisterRoomReplies();
 }
 
 void HobbyPanel::OnClose()

@@ -129,6 +129,9 @@ private:
 
     // The server's answers that lead into rooms, queues and popups: HobbyPanelReplies.cpp.
     void RegisterReplies();
+    void RegisterRoomReplies();
+    void ServerRoomCallBack(CustomParam& args);
+    void CreatRoomCallback(const CustomParam& args);
 
     std::shared_ptr<KzNetObject> m_player;
 

@@ -7,11 +7,6 @@
 namespace client {
 namespace {
 
-const Param& Next(CustomParam& args)
-{
-    return args.ReadNextParam();
-}
-
 int Number(const XmlNode& node, std::string_view attribute)
 {
     const std::optional<std::string> text = node.FindAttribute(attribute);
@@ -42,48 +37,25 @@ std::vector<const XmlNode*> Rows(const XmlNode& document)
 GuildInfo GuildInfo::Read(CustomParam& args)
 {
     GuildInfo info;
-    info.guildname = Next(args).GetString();
-    info.guildrguid = Next(args).GetLong();
-    info.guildicon = Next(args).GetString();
-    info.guildlevel = Next(args).GetInt();
-    info.cur_num = Next(args).GetInt();
-    info.max_num = Next(args).GetInt();
-    info.captainname = Next(args).GetString();
-    info.creatorname = Next(args).GetString();
-    info.notice = Next(args).GetString();
-    info.grade = Next(args).GetInt();
-    info.weekly = Next(args).GetInt();
-    info.daily = Next(args).GetInt();
-    info.is_join_direct = Next(args).GetInt();
+    args.ReadNextInto(info.guildname, info.guildrguid, info.guildicon, info.guildlevel, info.cur_num,
+                      info.max_num, info.captainname, info.creatorname, info.notice, info.grade, info.weekly,
+                      info.daily, info.is_join_direct);
     return info;
 }
 
 GuildPlayerInfo GuildPlayerInfo::Read(CustomParam& args)
 {
     GuildPlayerInfo info;
-    info.name = Next(args).GetString();
-    info.rguid = Next(args).GetLong();
-    info.role_key = Next(args).GetInt();
-    info.icon = Next(args).GetString();
-    info.level = Next(args).GetInt();
-    info.position = Next(args).GetInt();
-    info.weekly = Next(args).GetInt();
-    info.daily = Next(args).GetInt();
-    info.online = Next(args).GetInt();
-    info.last_online = Next(args).GetDouble();
+    args.ReadNextInto(info.name, info.rguid, info.role_key, info.icon, info.level, info.position, info.weekly,
+                      info.daily, info.online, info.last_online);
     return info;
 }
 
 ApplyInfo ApplyInfo::Read(CustomParam& args)
 {
     ApplyInfo info;
-    info.name = Next(args).GetString();
-    info.rguid = Next(args).GetLong();
-    info.level = Next(args).GetInt();
-    info.rolekey = Next(args).GetInt();
-    info.icon = Next(args).GetString();
-    info.viplevel = Next(args).GetInt();
-    info.fightpower = Next(args).GetInt();
+    args.ReadNextInto(info.name, info.rguid, info.level, info.rolekey, info.icon, info.viplevel,
+                      info.fightpower);
     return info;
 }
 

@@ -62,6 +62,25 @@ TEST(CustomParam, TagsFollowTheTypeAndReadingPastTheEndGivesNothing)
     EXPECT_EQ(list->Count(), 6);
 }
 
+TEST(CustomParam, ReadingIntoFieldsFollowsEachFieldsTypeAndLeavesNothingStale)
+{
+    const Pooled<CustomParam> list = CustomParam::Of("Ann", std::int64_t{1} << 40, 12, 2.5);
+    std::string name;
+    std::int64_t guid = 0;
+    int level = 0;
+    double seen = 0;
+    std::string missingText = "old";
+    int missingNumber = 9;
+    list->ReadNextInto(name, guid, level, seen, missingText, missingNumber);
+    EXPECT_EQ(name, "Ann");
+    EXPECT_EQ(guid, std::int64_t{1} << 40);
+    EXPECT_EQ(level, 12);
+    EXPECT_EQ(seen, 2.5);
+    EXPECT_EQ(missingText, "");
+    EXPECT_EQ(missingNumber, 0);
+    EXPECT_EQ(list->Position(), 6);
+}
+
 TEST(CustomParam, ObjectsAreFoundByTypeAndOnlyWhileTheyLive)
 {
     struct Entity : Tracked {};

@@ -1,0 +1,60 @@
+#include "client/net/KzNetObject.h"
+#include "client/net/KzNetObjectManager.h"
+#include "client/ui/framework/PanelManager.h"
+#include "client/world/BaseEntity.h"
+#include "client/world/EntityManager.h"
+#include "standin/Player.h"
+#include "standin/match/MatchTopic.h"
+#include "tests/support/Journey.h"
+
+namespace tests {
+
+// Each of the lobby's buttons into the shop, the warehouse, the career page, the ranks and the exchange opens
+// its screen, which closes back to the lobby. A role made with the second model wears that model's outfit, in
+// the lobby and in a match.
+TEST_F(journey, lobby_screens)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    const Locator lobby = In("HobbyPanel");
+    WaitFor(lobby.Calling("StartBtn"));
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
+    EXPECT_FALSE(IsShown(lobby.Named("diamonds").Named("btn")));
+    Picture("lobby");
+
+    struct Case {
+        const char* button;
+        const char* panel;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"BuyShopClick", "ShopUIPanel", "itemname"},
+        {"WareHouseClick", "WareHousePanel", "total"},
+        {"OpenCarrerPanel", "CareerPanel", "signTra"},
+        {"OpenRankPanel", "RankListPanel", "selfrank"},
+        {"OpenReplaceDiamondPanel", "BuyDiamondPanel", "title"},
+        {"OpenBuyDiamondPanel", "BuyDiamondPanel", "title"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(lobby.Calling(c.button));
+        SkipAdvertIfShown();
+        const Locator screen = In(c.panel);
+        WaitFor(screen.Named(c.shows));
+        RunSeconds(0.5);
+        Picture(c.button);
+        Click(screen.Calling("CloseClick"));
+        WaitForGone(screen);
+        WaitFor(lobby.Calling("StartBtn"));
+    }
+
+    constexpr int Market = 102;
+    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("Annie")},
+                                                     .sceneId = Market,
+                                                     .firstCamp = PlayerType::Seeker,
+                                                     .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
+}
+
+} // namespace tests
