@@ -118,6 +118,7 @@ private:
     Routine ShowSmallHintAnim(float seconds);
     Routine CountDown();
     float HorizontalDistance(const Vec3& to) const;
+    static Handle<Object> ChildZero(const Handle<Transform>& transform);
     Handle<Transform> FindSceneObject(std::string_view name) const;
     void SetText(Target target, std::string_view text);
 
