@@ -117,6 +117,7 @@ TEST_F(journey, tutorial)
     walkTo(chair, 4);
     finish(9);
     waitFor(10);
+    Picture("tap");
     const Vec3 onScreen = Camera::Main()->WorldToScreen(chair + Vec3(0, 0.45f, 0));
     ClickAt(Vec2(onScreen));
     finish(10);
@@ -134,6 +135,8 @@ TEST_F(journey, tutorial)
     Picture("lock");
     Press(Key::L);
     finish(14);
+    waitFor(22);
+    Picture("wait");
     finish(22);
     waitFor(16);
     Picture("police");
