@@ -190,11 +190,13 @@ public:
     SlideEncoder(IVec2 size, int fps) : m_size(size)
     {
         QuietLibrary();
-        Check(avformat_alloc_output_context2(&m_format, nullptr, "mp4", nullptr), "making the video");
+        AVFormatContext* format = nullptr;
+        Check(avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr), "making the video");
+        m_format.reset(format);
         const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
         if (!encoder)
             throw DataError("no MPEG-4 encoder");
-        m_stream = avformat_new_stream(m_format, nullptr);
+        m_stream = avformat_new_stream(m_format.get(), nullptr);
         m_codec.reset(avcodec_alloc_context3(encoder));
         AVCodecContext& c = *m_codec;
         c.width = size.x;
@@ -214,10 +216,14 @@ public:
 
         constexpr int BufferSize = 1 << 16;
         auto* buffer = static_cast<std::uint8_t*>(av_malloc(BufferSize));
-        m_io = avio_alloc_context(buffer, BufferSize, 1, &m_out, nullptr, &MemoryOutput::Write,
-                                  &MemoryOutput::Seek);
-        m_format->pb = m_io;
-        Check(avformat_write_header(m_format, nullptr), "writing the video");
+        m_io.reset(avio_alloc_context(buffer, BufferSize, 1, &m_out, nullptr, &MemoryOutput::Write,
+                                      &MemoryOutput::Seek));
+        if (!m_io) {
+            av_free(buffer);
+            throw DataError("making the video");
+        }
+        m_format->pb = m_io.get();
+        Check(avformat_write_header(m_format.get(), nullptr), "writing the video");
 
         m_frame->format = c.pix_fmt;
         m_frame->width = size.x;
@@ -225,14 +231,6 @@ public:
         Check(av_frame_get_buffer(m_frame.get(), 0), "making the video");
         m_scale.reset(sws_getContext(size.x, size.y, AV_PIX_FMT_RGBA, size.x, size.y, c.pix_fmt, SWS_BICUBIC,
                                      nullptr, nullptr, nullptr));
-    }
-
-    ~SlideEncoder()
-    {
-        avformat_free_context(m_format);
-        if (m_io)
-            av_freep(&m_io->buffer);
-        avio_context_free(&m_io);
     }
 
     void Add(const Bitmap& picture)
@@ -253,8 +251,8 @@ public:
     std::string Finish()
     {
         Send(nullptr);
-        Check(av_write_trailer(m_format), "writing the video");
-        avio_flush(m_io);
+        Check(av_write_trailer(m_format.get()), "writing the video");
+        avio_flush(m_io.get());
         return std::move(m_out.bytes);
     }
 
@@ -271,19 +269,31 @@ private:
             m_packet->duration = 1;
             av_packet_rescale_ts(m_packet.get(), m_codec->time_base, m_stream->time_base);
             m_packet->stream_index = m_stream->index;
-            Check(av_interleaved_write_frame(m_format, m_packet.get()), "writing the video");
+            Check(av_interleaved_write_frame(m_format.get(), m_packet.get()), "writing the video");
         }
     }
 
+    struct FormatFree {
+        void operator()(AVFormatContext* p) const { avformat_free_context(p); }
+    };
+    struct OutputFree {
+        void operator()(AVIOContext* p) const
+        {
+            av_freep(&p->buffer);
+            avio_context_free(&p);
+        }
+    };
+
     IVec2 m_size;
-    AVFormatContext* m_format = nullptr;
+    // Declared before the format, which writes into it, so that it is freed after.
+    MemoryOutput m_out;
+    std::unique_ptr<AVIOContext, OutputFree> m_io;
+    std::unique_ptr<AVFormatContext, FormatFree> m_format;
     AVStream* m_stream = nullptr;
-    AVIOContext* m_io = nullptr;
     CodecPtr m_codec;
     ScalePtr m_scale;
     FramePtr m_frame{av_frame_alloc()};
     PacketPtr m_packet{av_packet_alloc()};
-    MemoryOutput m_out;
     std::int64_t m_next = 0;
 };
 
