@@ -161,6 +161,13 @@ TEST_F(journey, tutorial)
     WaitForGone(video);
     EXPECT_EQ(Settings::GetInt("VideoGuide"), 1);
     Picture("lobby");
+
+    // The lobby's button plays it again from the start.
+    Click(In("HobbyPanel").Calling("PlayVideo"));
+    WaitFor(video);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown(video.Named("closebtn")));
+    WaitFor(video.Named("closebtn"), 5);
 }
 
 // The content without the guide video, as an installation that lacks it.
