@@ -11,6 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterRenderTypes(types);
     types.Add<Animator, Component>("Animator");
     UiSystem::RegisterTypes(types);
+    RegisterVideoTypes(types);
 }
 
 void RegisterEngineDecoders(AssetLibrary& assets)

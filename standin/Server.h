@@ -31,6 +31,8 @@ struct ServerOptions {
     std::uint64_t randomSeed = 1;
     // Makes password hashes quick, and worthless.
     bool cheapHashes = false;
+    // New roles play the tutorial before they see the lobby.
+    bool tutorial = false;
     std::function<void(Server&)> addTopics = &AddTopics;
     // Sees every frame that a client sends, before it is handled.
     std::function<void(const Peer&, std::string_view frame)> observer;

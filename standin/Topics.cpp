@@ -7,6 +7,7 @@
 #include "standin/topics/ConsoleTopic.h"
 #include "standin/topics/ExchangeTopic.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/GuideTopic.h"
 #include "standin/topics/GuildTopic.h"
 #include "standin/topics/InviteTopic.h"
 #include "standin/topics/LotteryTopic.h"
@@ -59,6 +60,7 @@ void AddTopics(Server& server)
 
     // The match and the tutorial.
     server.AddTopic<MatchTopic>();
+    server.AddTopic<GuideTopic>();
 }
 
 } // namespace standin

@@ -39,6 +39,7 @@ try {
     options.port = DefaultPort;
     options.contentFolder = engine::DeviceInfo::Detect("hideseek").contentFolder;
     options.randomSeed = engine::Random::Entropy();
+    options.tutorial = true;
 
     CLI::App app("A local server to run hideseek against. It listens on loopback only.");
     app.set_version_flag("--version", HIDESEEK_VERSION);
@@ -47,6 +48,7 @@ try {
         ->capture_default_str();
     app.add_option("--state", options.stateFile, "Where accounts and roles are kept; without it they are not")
         ->type_name("FILE");
+    app.add_flag("!--no-tutorial", options.tutorial, "New roles go straight to the lobby");
     CLI11_PARSE(app, argc, argv);
 
     Serve(options);

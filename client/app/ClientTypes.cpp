@@ -5,6 +5,7 @@
 #include "client/fx/FxTypes.h"
 #include "client/ui/economy/EconomyTypes.h"
 #include "client/ui/framework/FrameworkTypes.h"
+#include "client/ui/guide/GuideTypes.h"
 #include "client/ui/lobby/LobbyTypes.h"
 #include "client/ui/match/MatchTypes.h"
 #include "client/ui/social/SocialTypes.h"
@@ -26,6 +27,7 @@ void RegisterClientTypes(TypeRegistry& types)
     RegisterSocialTypes(types);
     RegisterEconomyTypes(types);
     RegisterMatchTypes(types);
+    RegisterGuideTypes(types);
 }
 
 } // namespace client

@@ -23,6 +23,7 @@ constexpr double Moment = 3;
 
 // Stands where an update would leave a downloaded list.
 constexpr std::string_view ServerListFile = "server_list.json";
+constexpr std::string_view SettingsFile = "settings.json";
 constexpr std::string_view ServerList =
     R"([{{"idx": "1", "sid": "1", "sname": "Local", "s_ip": "127.0.0.1", "s_port": "{}", "open_status": "1",
           "is_hot": "0", "is_new": "1", "is_weihu": "0"}}])";
@@ -93,6 +94,8 @@ void Journey::TearDown()
 
 TestServer& Journey::Server()
 {
+    if (!m_server)
+        m_serverOptions.tutorial = m_newPlayer;
     return m_server ? *m_server : m_server.emplace(m_clock, m_serverOptions);
 }
 
@@ -124,6 +127,9 @@ void Journey::Start()
 {
     if (!std::filesystem::exists(m_folder.Path() / ServerListFile))
         m_folder.Write(ServerListFile, fmt::format(ServerList, Server().Port()));
+    // A player who has been here before has seen the guide video.
+    if (!m_newPlayer && !std::filesystem::exists(m_folder.Path() / SettingsFile))
+        m_folder.Write(SettingsFile, R"({"VideoGuide": 1})");
     m_application.emplace(m_options, m_clock, m_launch);
     m_application->GetEngine().SetDrawing(false);
     RunFrames();

@@ -111,6 +111,9 @@ protected:
     standin::ServerOptions m_serverOptions;
     // False leaves the client's managers to the test.
     bool m_launch = true;
+    // True plays as someone new: a new role goes through the tutorial, and the lobby shows the guide video.
+    // Set it before the first Start.
+    bool m_newPlayer = false;
 
 private:
     bool RunUntil(const std::function<bool()>& condition, double seconds);

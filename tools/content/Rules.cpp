@@ -8,6 +8,7 @@
 #include "tools/content/Pictures.h"
 #include "tools/content/Sounds.h"
 #include "tools/content/Tables.h"
+#include "tools/content/Videos.h"
 #include "tools/content/map/MapCompiler.h"
 #include "tools/content/map/MapDocuments.h"
 #include "tools/content/model/ModelCompiler.h"
@@ -46,6 +47,7 @@ constexpr Rule AllRules[] = {
     {"texts/", ".tsv", &CompileTexts},
     {"documents/", ".xml", &CompileDocument},
     {"documents/", ".json", &CompileDocument},
+    {"videos/", ".xml", &CompileVideo},
 };
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "client/core/Client.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace client {
+
+void RegisterGuideTypes(TypeRegistry& types);
+
+} // namespace client
