@@ -1,5 +1,8 @@
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
+#include "engine/host/Window.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
@@ -61,6 +64,35 @@ TEST_F(journey, hider)
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
     WaitForText("LV.1 annie");
     Picture("hunt");
+
+    // The match's chat opens with the hunt's notice. A line goes out as editing ends, and an emoji at once.
+    const Locator chat = In("SceneChatUIPanel");
+    WaitForText("The hunt has begun. Mind what you say!");
+    Fill(chat.Named("input"), "over here?");
+    Press(Key::Enter);
+    WaitForText("annie:over here?");
+    Click(chat.Calling("OpenFaceClick"));
+    Click(chat.Calling("CloseFaceClick").Nth(0));
+    WaitUntil("the emoji", [&] { return Server().Sent(CLIENT_CUSTOMMSG_CHAT).size() == 2; });
+    // In a queue's match the other side's words are hidden, and stay so.
+    match.GetStage().Set("RoomID", std::int64_t{100001});
+    standin::Player* seeker = nullptr;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Seeker))
+            seeker = player;
+    ASSERT_NE(seeker, nullptr);
+    Server()->Dispatch(*seeker, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
+                                                 static_cast<int>(CHATTYPE_SCENE), 0, "I see a barrel"));
+    WaitForText(seeker->Name() + ":(the other side is talking)");
+    RunSeconds(0.5);
+    Picture("chat");
+    // The tab slides the strip off the screen, and back.
+    const auto left = [&] { return RectTransform::Of(&Find(chat.Named("input")))->ScreenRect().min.x; };
+    const float shown = left();
+    Click(chat.Calling("RectractClick"));
+    EXPECT_GT(left(), static_cast<float>(Window::Size().x));
+    Click(chat.Calling("RectractClick"));
+    EXPECT_EQ(left(), shown);
 
     nextPhase("Hiders win!");
     Picture("result");
