@@ -408,6 +408,20 @@ void Match::OnReady(Player& player)
         SendPickUps(&player);
 }
 
+void Match::DropPickUp(int item, const Vec3& at)
+{
+    m_pickUps.push_back({++m_lastUnique, item, at});
+    SendPickUps(nullptr);
+}
+
+void Match::MoveTo(Player& player, const Vec3& at)
+{
+    if (!Find(player))
+        return;
+    player.position = at;
+    m_stage->Send(SERVER_CUSTOMMSG_RELOCATE, player.Id(), RelocateFlags::Position, at.x, at.y, at.z);
+}
+
 void Match::SendPickUps(const Player* to) const
 {
     CustomParam list;

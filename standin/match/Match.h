@@ -44,6 +44,10 @@ public:
     void RemoveOwnBots();
     // Skips the rest of the phase.
     void EndPhase() { m_phaseEnd = 0; }
+    // Lays one more item of that kind on the map.
+    void DropPickUp(int item, const Vec3& at);
+    // Puts a member there at once.
+    void MoveTo(Player& player, const Vec3& at);
 
     void OnReady(Player& player);
     void OnLeave(Player& player);

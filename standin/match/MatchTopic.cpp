@@ -1,7 +1,9 @@
 #include "standin/match/MatchTopic.h"
 
+#include "client/config/EconomyTables.h"
 #include "client/config/SceneTables.h"
 #include "client/config/SceneTypes.h"
+#include "engine/base/Strings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
@@ -50,6 +52,7 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
     Command("match [hider|seeker] [clone] [SCENE]", "starts a match of you and bots",
             &MatchTopic::StartByCommand);
     Command("phase", "ends the phase of your match", &MatchTopic::NextPhase);
+    Command("drop [ITEM]", "lays a pick-up at your feet, a grenade by default", &MatchTopic::DropByCommand);
 }
 
 MatchTopic::~MatchTopic() = default;
@@ -184,6 +187,19 @@ std::string MatchTopic::NextPhase(Player& player)
     if (!match)
         return "you are in no match";
     match->EndPhase();
+    return "";
+}
+
+std::string MatchTopic::DropByCommand(Player& player, const std::vector<std::string>& words)
+{
+    constexpr int Grenade = 21904001;
+    Match* match = MatchOf(player);
+    if (!match)
+        return "you are in no match";
+    const std::optional<int> item = words.empty() ? Grenade : ParseNumber<int>(words.front());
+    if (!item || !m_server.GetTables().Get<ItemMainCfgLoader>().GetValue(*item))
+        return "no such item";
+    match->DropPickUp(*item, player.position);
     return "";
 }
 

@@ -1,7 +1,10 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/world/EntityManager.h"
+#include "client/world/SceneManager.h"
 #include "engine/host/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/match/Match.h"
@@ -12,6 +15,7 @@ namespace tests {
 namespace {
 
 constexpr int Market = 102;
+constexpr int Grenade = 21904001;
 
 int Camp()
 {
@@ -134,7 +138,50 @@ TEST_F(journey, seeker)
         match.OnStrike(ann, hider.Id(), hider.position);
         RunFrames(2);
     };
-    strike(*hiders.front());
+
+    // In first person the seeker picks up two grenades where it stands, and throws one.
+    const Locator skills = In("SkillPanel");
+    Click(skills.Calling("ChangeThridCamera"));
+    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+    for (const int count : {1, 2}) {
+        match.DropPickUp(Grenade, self->Position());
+        WaitUntil("a grenade", [&] { return TextOf(skills.Named("bomb/num")) == std::to_string(count); });
+    }
+    Picture("pick-up");
+    Click(skills.Calling("PlayBombClick"));
+    WaitUntil("a grenade thrown", [&] { return TextOf(skills.Named("bomb/num")) == "1"; });
+    const auto grenade = [] {
+        return KzNetObjectManager::GetView(E_VIEW_ID_DEF::VIEW_ID_TOOL_Box)->GetViewObjectByID(Grenade);
+    };
+    const std::size_t listeners = grenade()->PropertyChangeCount();
+    RunSeconds(0.3);
+    Picture("grenade");
+    WaitUntil("the blast", [&] {
+        return std::ranges::any_of(Server().Sent(CLIENT_CUSTOMMSG_OPERATION), [](const CustomParam& args) {
+            return args.GetInt(1) == static_cast<int>(OPR_CUSTOMMSG_GRENADE_EXPLOSION);
+        });
+    });
+
+    // Dragging down to look at the floor is a swing too, and the wall in front takes it: a miss flashes red.
+    DragAt({640, 300}, {640, 150});
+    WaitFor(In("NewCombatPanel").Named("injured"));
+    Picture("miss");
+    WaitUntil("the miss", [&] { return Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).size() == 1; });
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).front().GetLong(1), 0);
+
+    // A hider that stands just outside the cell's door is caught by a tap on it.
+    standin::Player& near = *hiders.front();
+    const Handle<Camera> camera = SceneManager::mainCamera();
+    const Vec3 ahead =
+        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
+    match.MoveTo(near, self->Position() + Vec3(ahead.z, 0, -ahead.x) * 0.7f + ahead * 1.8f);
+    RunSeconds(0.5);
+    const Handle<BaseEntity> target = EntityManager::GetEntity(near.Id());
+    ASSERT_TRUE(target);
+    // Its upper part, clear of the buttons' corner, where taps do not strike.
+    ClickAt(Vec2(camera->WorldToScreen(target->Position() + Axis::Up * (target->EntitySize().y * 0.8f))));
+    WaitUntil("the catch", [&] { return near.Int("Dead") != 0; });
+    Picture("catch");
 
     // The scoreboard follows the catch.
     Click(In("SkillPanel").Calling("OpenGameInfoClick"));
@@ -156,6 +203,12 @@ TEST_F(journey, seeker)
     Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForGone(In("AdvertCardPanel"));
     Picture("settlement");
+
+    // The grenade left over stays in the tool box, and the match's buttons no longer listen to it.
+    Click(In("SettlePanel").Calling("ExitClick"));
+    WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+    ASSERT_TRUE(grenade());
+    EXPECT_EQ(grenade()->PropertyChangeCount(), listeners - 1);
 }
 
 // Caught by a seeker, the player floats as a ghost and may watch a team-mate; the idle warning finds one who
