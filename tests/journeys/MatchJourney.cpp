@@ -262,5 +262,72 @@ TEST_F(journey, caught)
     Picture("defeat");
 }
 
+// Names are drawn as they were typed, wherever the match shows them. Messages that name no pick-up, or a
+// pick-up in place of a pointer, leave what stands on the map alone; the settlement's countdown survives a
+// refresh.
+TEST_F(journey, match_oddities)
+{
+    Start();
+    ReachLobby("ann", "secret");
+    standin::Player& mallory = Server()->AddBot("<color=#FF0000>Mallory</color>", 1);
+    mallory.Set("GuildGuid", std::int64_t{5});
+    mallory.Set("GuildName", "<color=#00FF00>Fox</color>");
+    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
+        {.players = {&Server().PlayerNamed("annie"), &mallory},
+         .sceneId = Market,
+         .firstCamp = PlayerType::Hider,
+         .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    for (int phase = 0; phase < 3; ++phase)
+        match.EndPhase(), RunSeconds(0.5);
+    WaitForText("The hunt is on!");
+    WaitForText("LV.1 <color=#FF0000>Mallory</color>");
+    WaitForText("[Guild]<color=#00FF00>Fox</color>");
+
+    standin::Player& ann = Server().PlayerNamed("annie");
+    const auto players = [&] {
+        return std::ranges::count_if(match.GetStage().Players(), [](const standin::Player* player) {
+            return static_cast<bool>(EntityManager::GetEntity(player->Id()));
+        });
+    };
+    const auto everyone = players();
+    ann.Send(SERVER_CUSTOMMSG_DEL_PICKUP_ITEM, std::int64_t{0});
+    ann.Send(SERVER_CUSTOMMSG_DEL_PICKUP_ITEM);
+    RunFrames(2);
+    EXPECT_EQ(players(), everyone);
+
+    // A pointer at a hider for an item whose id a pick-up also has: the pick-up is not taken for the pointer.
+    const std::int64_t shared = Grenade + 1;
+    const Vec3 there = EntityManager::MainPlayer()->Position() + Vec3(1, 0, 1);
+    ann.Send(SERVER_CUSTOMMSG_PICKUP_ITEM_LIST, shared, std::to_string(Grenade), 1, there.x, there.y,
+             there.z);
+    RunFrames(2);
+    const Handle<BaseEntity> pickUp = EntityManager::GetEntity(shared);
+    ASSERT_TRUE(pickUp);
+    ann.Send(SERVER_CUSTOMMSG_HIDER_POSITION_TIPS, std::to_string(shared), 10.0f, 0.0f, 10.0f);
+    WaitForText("The compass points at the nearest hider");
+    RunSeconds(6);
+    EXPECT_TRUE(pickUp->Owner().IsActiveSelf());
+    EXPECT_EQ(pickUp->GetTransform().LocalScale(), Vec3(1));
+
+    Click(In("SkillPanel").Calling("OpenGameInfoClick"));
+    if (IsShown(In("AdvertCardPanel").Showing("Skip")))
+        Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
+    WaitForText("[Guild]");
+    Picture("scoreboard");
+    Click(In("GameInfoPanel").Calling("CloseClick"));
+
+    match.EndPhase();
+    WaitForPanel("SettlePanel", 15);
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
+    PanelManager::OpenPanel("SettlePanel", UILAYER::NORMAL, 1);
+    WaitForText("Back in 8s");
+    RunSeconds(2.5);
+    WaitForText("Back in 6s");
+    Picture("settlement");
+}
+
 } // namespace
 } // namespace tests

@@ -41,7 +41,7 @@ void ModelNameCell::SetColor(const std::string& text, const std::string& color)
 
 void ModelNameCell::SetGuildName(const std::string& guild)
 {
-    SetText(Widgets().guildname, "[" + GameItemUtil::Translate("Team_title") + "]" + guild);
+    SetText(Widgets().guildname, "[" + GameItemUtil::Translate("Team_title") + "]" + EscapeMarkup(guild));
 }
 
 void ModelNameCell::SetMaxHp(int hearts)
