@@ -241,8 +241,8 @@ void Match::WriteRow(const Member& member)
                       Param::MakeForObject(result.goldCoins),
                       Param::MakeForObject(result.experience),
                       Param::MakeForObject(0),
-                      Param::MakeForObject(std::string()),
-                      Param::MakeForObject(std::int64_t{0})};
+                      Param::MakeForObject(player->Text("GuildName")),
+                      Param::MakeForObject(player->Long("GuildGuid"))};
         const int at = stage.FindRow("HiderObjRec", 0, player->Guid());
         if (at < 0)
             return stage.AddRow("HiderObjRec", row);
@@ -260,8 +260,8 @@ void Match::WriteRow(const Member& member)
                   Param::MakeForObject(static_cast<int>(result.grade)),
                   Param::MakeForObject(result.goldCoins),
                   Param::MakeForObject(result.experience),
-                  Param::MakeForObject(std::string()),
-                  Param::MakeForObject(std::int64_t{0})};
+                  Param::MakeForObject(player->Text("GuildName")),
+                  Param::MakeForObject(player->Long("GuildGuid"))};
     const int at = stage.FindRow("SeekerObjRec", 0, player->Guid());
     if (at < 0)
         return stage.AddRow("SeekerObjRec", row);

@@ -33,6 +33,8 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
 
     // Of the players.
     Property("RoomCamp", SC_TYPE_DWORD);
+    Property("GuildGuid", SC_TYPE_QWORD, Saved);
+    Property("GuildName", SC_TYPE_STRING, Saved);
     Property("ModelName", SC_TYPE_STRING);
     Property("MoveSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
     Property("AtkDis", SC_TYPE_DWORD, Plain, 2);

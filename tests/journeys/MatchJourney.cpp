@@ -314,7 +314,8 @@ TEST_F(journey, match_oddities)
     if (IsShown(In("AdvertCardPanel").Showing("Skip")))
         Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
-    WaitForText("[Guild]");
+    EXPECT_EQ(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
+              "[Guild]<color=#00FF00>Fox</color>");
     Picture("scoreboard");
     Click(In("GameInfoPanel").Calling("CloseClick"));
 
