@@ -233,9 +233,18 @@ TEST_F(journey, caught)
     match.OnStrike(*seeker, ann.Id(), ann.position);
     WaitForText("Caught! Float around, or watch your team");
     WaitUntil("the ghost", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("Dead") == 1; });
-    // Being caught brings an interstitial, which the player skips.
+    // Being caught brings an interstitial, which the player skips, and then the offer of a video or of no
+    // more adverts, which the player looks at and declines.
     Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForGone(In("AdvertCardPanel"));
+    const Locator offer = In("DeathAdvPanel");
+    Picture("offer");
+    Click(offer.Calling("OpenAdsClick"));
+    WaitFor(offer.Named("adsPanel"));
+    Picture("no-adverts");
+    Click(offer.Calling("CloseAdsPanel"));
+    Click(offer.Calling("CloseButClick"));
+    WaitForGone(offer);
     Picture("ghost");
     Click(In("SkillPanel").Calling("LookOtherClick"));
     RunSeconds(1);
