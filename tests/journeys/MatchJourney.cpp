@@ -293,7 +293,25 @@ TEST_F(journey, match_oddities)
     WaitForText("LV.1 <color=#FF0000>Mallory</color>");
     WaitForText("[Guild]<color=#00FF00>Fox</color>");
 
+    // Two players who stand together have their tags one above the other.
     standin::Player& ann = Server().PlayerNamed("annie");
+    std::vector<standin::Player*> others;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player != &ann && player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider))
+            others.push_back(player);
+    const Vec3 spot = EntityManager::MainPlayer()->Position() + Vec3(-1.5f, 0, 0.5f);
+    for (standin::Player* other : {others[0], others[1]})
+        match.MoveTo(*other, spot);
+    RunSeconds(0.5);
+    const auto tag = [&](const standin::Player& player) {
+        return RectTransform::Of(&Find(In("ModelTopPanel").Showing("LV.1 " + player.Name())))->ScreenRect();
+    };
+    const Rect lower = tag(*others[0]);
+    const Rect upper = tag(*others[1]);
+    EXPECT_TRUE(lower.max.y <= upper.min.y + 1 || upper.max.y <= lower.min.y + 1)
+        << lower.min.y << ".." << lower.max.y << " and " << upper.min.y << ".." << upper.max.y;
+    Picture("together");
+
     const auto players = [&] {
         return std::ranges::count_if(match.GetStage().Players(), [](const standin::Player* player) {
             return static_cast<bool>(EntityManager::GetEntity(player->Id()));
