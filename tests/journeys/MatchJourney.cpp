@@ -1,6 +1,7 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/framework/SImage.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/host/Window.h"
@@ -202,6 +203,13 @@ TEST_F(journey, seeker)
     WaitForText("Victory!");
     Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForGone(In("AdvertCardPanel"));
+    // Six catches make an S, a seeker who caught nobody a D.
+    const auto grade = [&](const std::string& row) {
+        return Find<SImage>(In("SettlePanel").Row(row).Named("rate")).SpriteName();
+    };
+    EXPECT_EQ(grade("annie(LV.1)"), "score_S");
+    EXPECT_EQ(grade("Bot1(LV.1)"), "score_D");
+    RunSeconds(1);
     Picture("settlement");
 
     // The grenade left over stays in the tool box, and the match's buttons no longer listen to it.
