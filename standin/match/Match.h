@@ -20,8 +20,9 @@ class Stage;
 // server ends. Who leaves goes home at once; at the end of the prize phase the rest go too.
 class Match {
 public:
-    // The seconds of each phase, from waiting for players to the prize.
-    static constexpr double PhaseSeconds[] = {2, 10, 45, 200, 20};
+    // The seconds of each phase, from waiting for players to the prize. The prize ends as the settlement's
+    // countdown does, which starts after the result's banner.
+    static constexpr double PhaseSeconds[] = {2, 10, 45, 200, 16};
 
     Match(Server& server, MatchSetup setup, std::int64_t number, MapPaths paths);
     ~Match();

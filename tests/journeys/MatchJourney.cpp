@@ -277,6 +277,11 @@ TEST_F(journey, caught)
     WaitForGone(In("AdvertCardPanel"));
     RunSeconds(1);
     Picture("defeat");
+    // At the end the server sends everyone home, where the ghost stands on the ground where all start.
+    WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+    RunSeconds(1);
+    EXPECT_EQ(EntityManager::MainPlayer()->Position(), Vec3(0));
+    Picture("lobby");
 }
 
 // Names are drawn as they were typed, wherever the match shows them. Messages that name no pick-up, or a

@@ -10,6 +10,7 @@
 #include "client/ui/social/ChatUIPanel.h"
 #include "client/world/RoomCamp.h"
 #include "engine/base/Utf8.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Markup.h"
 
 #include <fmt/format.h>
@@ -104,9 +105,17 @@ void SceneChatUIPanel::OnStart()
     SetActive(m_manifest.inputtest, false);
     SetActive(m_manifest.input, true);
     chatList = ChatModuleManager::GetSceneChatData();
+    ShowLines();
     for (std::size_t line = 0; line < chatList->size(); ++line)
         m_manifest.scrollview->Add(true);
     IsRectract = true;
+}
+
+// An empty pane would stand over the view like a placeholder. It keeps its room, so the input stays put.
+void SceneChatUIPanel::ShowLines()
+{
+    if (const Handle<Image> pane = Target(Target(m_manifest.scrollview), "body/lines").Get<Image>())
+        pane->SetEnabled(!chatList->empty());
 }
 
 void SceneChatUIPanel::Register()
@@ -121,6 +130,7 @@ void SceneChatUIPanel::ChatCallBack(CustomParam& args)
     if (args.GetInt(0) != static_cast<int>(CHATTYPE_SCENE))
         return;
     chatList = ChatModuleManager::GetSceneChatData();
+    ShowLines();
     m_manifest.scrollview->Add(false);
 }
 

@@ -56,6 +56,7 @@ private:
     void OnStart() override;
     void Register() override;
 
+    void ShowLines();
     void ChatCallBack(CustomParam& args);
     void ChatItemShow(SceneChatUICell& cell, int index);
     void FaceItemShow(FaceCell& cell, int index);
