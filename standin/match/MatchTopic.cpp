@@ -54,7 +54,7 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
     Command("match [hider|seeker] [clone] [SCENE]", "starts a match of you and bots",
             &MatchTopic::StartByCommand);
     Command("phase", "ends the phase of your match", &MatchTopic::NextPhase);
-    Command("drop [ITEM]", "lays a pick-up at your feet, a grenade by default", &MatchTopic::DropByCommand);
+    Command("pickup [ITEM]", "lays a pick-up at your feet, a grenade by default", &MatchTopic::DropByCommand);
 }
 
 MatchTopic::~MatchTopic() = default;
