@@ -305,6 +305,10 @@ TEST_F(journey, match_oddities)
     WaitForText("The hunt is on!");
     WaitForText("LV.1 <color=#FF0000>Mallory</color>");
     WaitForText("[Guild]<color=#00FF00>Fox</color>");
+    Server()->Dispatch(mallory, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
+                                                 static_cast<int>(CHATTYPE_SCENE), 0, "found you"));
+    // A queue's match: the other side's words are hidden, not its names.
+    WaitForText("<color=#00FF00>Fox</color>·<color=#FF0000>Mallory</color>:(the other side is talking)");
 
     // Two players who stand together have their tags one above the other.
     standin::Player& ann = Server().PlayerNamed("annie");
