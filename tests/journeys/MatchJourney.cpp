@@ -79,7 +79,7 @@ TEST_F(journey, hider)
     Click(chat.Calling("OpenFaceClick"));
     Click(chat.Calling("CloseFaceClick").Nth(0));
     WaitUntil("the emoji", [&] { return Server().Sent(CLIENT_CUSTOMMSG_CHAT).size() == 2; });
-    // In a queue's match the other side's words are hidden, and stay so.
+    // In a queue's match the other side's words are hidden during the hunt.
     match.GetStage().Set("RoomID", std::int64_t{100001});
     standin::Player* seeker = nullptr;
     for (standin::Player* player : match.GetStage().Players())
