@@ -80,6 +80,8 @@ public:
     // For every property. One registered during a change misses that change; the first equal one is removed.
     void RegisterPropertyChange(WqObjectPropChangeCallback callback);
     void UnregisterPropertyChange(const WqObjectPropChangeCallback& callback);
+    // Those whose targets are gone too: a listener that forgets to unregister leaves one behind.
+    std::size_t PropertyChangeCount() const { return m_propChangeCallbacks.size(); }
 
     // A client record hides a server record of the same name. What is missing reads as empty.
     int GetRecordRowNum(std::string_view name);

@@ -241,8 +241,8 @@ void Match::WriteRow(const Member& member)
                       Param::MakeForObject(result.goldCoins),
                       Param::MakeForObject(result.experience),
                       Param::MakeForObject(0),
-                      Param::MakeForObject(std::string()),
-                      Param::MakeForObject(std::int64_t{0})};
+                      Param::MakeForObject(player->Text("GuildName")),
+                      Param::MakeForObject(player->Long("GuildGuid"))};
         const int at = stage.FindRow("HiderObjRec", 0, player->Guid());
         if (at < 0)
             return stage.AddRow("HiderObjRec", row);
@@ -260,8 +260,8 @@ void Match::WriteRow(const Member& member)
                   Param::MakeForObject(static_cast<int>(result.grade)),
                   Param::MakeForObject(result.goldCoins),
                   Param::MakeForObject(result.experience),
-                  Param::MakeForObject(std::string()),
-                  Param::MakeForObject(std::int64_t{0})};
+                  Param::MakeForObject(player->Text("GuildName")),
+                  Param::MakeForObject(player->Long("GuildGuid"))};
     const int at = stage.FindRow("SeekerObjRec", 0, player->Guid());
     if (at < 0)
         return stage.AddRow("SeekerObjRec", row);
@@ -406,6 +406,20 @@ void Match::OnReady(Player& player)
 {
     if (Find(player))
         SendPickUps(&player);
+}
+
+void Match::DropPickUp(int item, const Vec3& at)
+{
+    m_pickUps.push_back({++m_lastUnique, item, at});
+    SendPickUps(nullptr);
+}
+
+void Match::MoveTo(Player& player, const Vec3& at)
+{
+    if (!Find(player))
+        return;
+    player.position = at;
+    m_stage->Send(SERVER_CUSTOMMSG_RELOCATE, player.Id(), RelocateFlags::Position, at.x, at.y, at.z);
 }
 
 void Match::SendPickUps(const Player* to) const

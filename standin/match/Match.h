@@ -20,8 +20,9 @@ class Stage;
 // server ends. Who leaves goes home at once; at the end of the prize phase the rest go too.
 class Match {
 public:
-    // The seconds of each phase, from waiting for players to the prize.
-    static constexpr double PhaseSeconds[] = {2, 10, 45, 200, 20};
+    // The seconds of each phase, from waiting for players to the prize. The prize ends as the settlement's
+    // countdown does, which starts after the result's banner.
+    static constexpr double PhaseSeconds[] = {2, 10, 45, 200, 16};
 
     Match(Server& server, MatchSetup setup, std::int64_t number, MapPaths paths);
     ~Match();
@@ -44,6 +45,10 @@ public:
     void RemoveOwnBots();
     // Skips the rest of the phase.
     void EndPhase() { m_phaseEnd = 0; }
+    // Lays one more item of that kind on the map.
+    void DropPickUp(int item, const Vec3& at);
+    // Puts a member there at once.
+    void MoveTo(Player& player, const Vec3& at);
 
     void OnReady(Player& player);
     void OnLeave(Player& player);

@@ -1,7 +1,9 @@
 #include "standin/match/MatchTopic.h"
 
+#include "client/config/EconomyTables.h"
 #include "client/config/SceneTables.h"
 #include "client/config/SceneTypes.h"
+#include "engine/base/Strings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
@@ -31,6 +33,8 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
 
     // Of the players.
     Property("RoomCamp", SC_TYPE_DWORD);
+    Property("GuildGuid", SC_TYPE_QWORD, Saved);
+    Property("GuildName", SC_TYPE_STRING, Saved);
     Property("ModelName", SC_TYPE_STRING);
     Property("MoveSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
     Property("AtkDis", SC_TYPE_DWORD, Plain, 2);
@@ -50,6 +54,7 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
     Command("match [hider|seeker] [clone] [calm] [SCENE]", "starts a match of you and bots",
             &MatchTopic::StartByCommand);
     Command("phase", "ends the phase of your match", &MatchTopic::NextPhase);
+    Command("pickup [ITEM]", "lays a pick-up at your feet, a grenade by default", &MatchTopic::DropByCommand);
 }
 
 MatchTopic::~MatchTopic() = default;
@@ -184,6 +189,19 @@ std::string MatchTopic::NextPhase(Player& player)
     if (!match)
         return "you are in no match";
     match->EndPhase();
+    return "";
+}
+
+std::string MatchTopic::DropByCommand(Player& player, const std::vector<std::string>& words)
+{
+    constexpr int Grenade = 21904001;
+    Match* match = MatchOf(player);
+    if (!match)
+        return "you are in no match";
+    const std::optional<int> item = words.empty() ? Grenade : ParseNumber<int>(words.front());
+    if (!item || !m_server.GetTables().Get<ItemMainCfgLoader>().GetValue(*item))
+        return "no such item";
+    match->DropPickUp(*item, player.position);
     return "";
 }
 

@@ -55,6 +55,7 @@ private:
     void OnLeaveMatch(Player& player);
     std::string StartByCommand(Player& player, const std::vector<std::string>& words);
     std::string NextPhase(Player& player);
+    std::string DropByCommand(Player& player, const std::vector<std::string>& words);
     int AnyMatchMap();
 
     std::vector<std::unique_ptr<Match>> m_matches;

@@ -54,12 +54,12 @@ void WorldTopic::OnEnterStage(Player& player, Stage& stage)
         if (player.Float(speed) <= 0)
             player.Set(speed, 5.0f);
 
+    // A scene without places of its own starts everyone where the scene does, not where the last one left
+    // them: a ghost would float over the lobby.
     const std::vector<Spot>& spots = SpotsOf(stage.SceneId());
-    if (!spots.empty()) {
-        const Spot& spot = spots[stage.Players().size() % spots.size()];
-        player.position = spot.at;
-        player.orient = spot.orient;
-    }
+    const Spot spot = spots.empty() ? Spot{} : spots[stage.Players().size() % spots.size()];
+    player.position = spot.at;
+    player.orient = spot.orient;
 }
 
 std::string WorldTopic::RoleModel(Server& server, const Player& player)
@@ -70,6 +70,9 @@ std::string WorldTopic::RoleModel(Server& server, const Player& player)
 
 void WorldTopic::OnMove(Player& player, CustomParam& args)
 {
+    // Until its client has loaded the stage, a move is one made in the stage it left.
+    if (!player.IsReady())
+        return;
     const int mode = args.ReadNextInt32();
     const Vec3 at{args.ReadNextFloat(), args.ReadNextFloat(), args.ReadNextFloat()};
     const float orient = args.ReadNextFloat();

@@ -9,7 +9,7 @@ struct DeathAdvPanelManifest : Manifest {
     HIDESEEK_WIDGET(AdsPane, adsPanel);
 };
 
-// Offers a player who is out a video, or to be rid of adverts. Nothing opens it.
+// Offers a player who is out a video, or to be rid of adverts. The match display opens it on being caught.
 class DeathAdvPanel final : public Panel<DeathAdvPanelManifest> {
 public:
     static void Describe(TypeBuilder<DeathAdvPanel>& type);

@@ -5,6 +5,7 @@
 #include "client/world/EntityManager.h"
 #include "client/world/controls/CaptorsCompoment.h"
 #include "client/world/controls/HiderCompoment.h"
+#include "engine/ui/AlphaGroup.h"
 
 namespace client {
 namespace {
@@ -93,6 +94,10 @@ void DualTouchPanel::ShowLock(bool locked)
 {
     // The knob keeps its plate; the picture on it says which way the lock stands.
     SetSimage({m_locktra, "picture"}, locked ? "skill_locked" : "skill_unlock");
+    // A locked hider cannot jump: the button stays, faded.
+    constexpr float Faded = 0.45f;
+    if (const Handle<AlphaGroup> jump = Target(m_jumptra).Get<AlphaGroup>())
+        jump->SetAlpha(locked ? Faded : 1);
 }
 
 void DualTouchPanel::SetCrouching(bool crouching)

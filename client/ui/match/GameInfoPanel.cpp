@@ -5,6 +5,7 @@
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
+#include "engine/ui/text/Markup.h"
 
 #include <algorithm>
 
@@ -42,13 +43,14 @@ std::string StateText(int state)
 
 std::string GuildTag(const std::string& guild)
 {
-    return guild.empty() ? std::string() : "[" + GameItemUtil::Translate("Team_title") + "]" + guild;
+    return guild.empty() ? std::string()
+                         : "[" + GameItemUtil::Translate("Team_title") + "]" + EscapeMarkup(guild);
 }
 
-// Names are shown as they were typed, markup and all.
+// Names are drawn as they were typed, markup and all.
 std::string NameWithLevel(const GameInfo& info)
 {
-    return info.name + "(LV." + std::to_string(info.level) + ")";
+    return EscapeMarkup(info.name) + "(LV." + std::to_string(info.level) + ")";
 }
 
 template <class CellType>

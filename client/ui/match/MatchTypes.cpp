@@ -8,6 +8,7 @@
 #include "client/ui/match/KeyShortcut.h"
 #include "client/ui/match/ModelTopPanel.h"
 #include "client/ui/match/NewCombatPanel.h"
+#include "client/ui/match/SceneChatUIPanel.h"
 #include "client/ui/match/SettlePanel.h"
 #include "client/ui/match/SingleExitPanel.h"
 #include "client/ui/match/SkillPanel.h"
@@ -32,6 +33,8 @@ void RegisterMatchTypes(TypeRegistry& types)
     types.Add<GameRightCell, LoopViewPoolCell>("GameRightCell");
     types.Add<SettleLeftCell, LoopViewPoolCell>("SettleLeftCell");
     types.Add<SettleRightCell, LoopViewPoolCell>("SettleRightCell");
+    types.Add<SceneChatUIPanel, UIBase>("SceneChatUIPanel");
+    types.Add<SceneChatUICell, LoopViewPoolCell>("SceneChatUICell");
 }
 
 } // namespace client

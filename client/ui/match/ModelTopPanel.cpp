@@ -7,7 +7,10 @@
 #include "client/net/wire/MatchCommands.h"
 #include "client/world/EntityManager.h"
 #include "client/world/RoomCamp.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/text/Markup.h"
+
+#include <algorithm>
 
 namespace client {
 namespace {
@@ -41,7 +44,7 @@ void ModelNameCell::SetColor(const std::string& text, const std::string& color)
 
 void ModelNameCell::SetGuildName(const std::string& guild)
 {
-    SetText(Widgets().guildname, "[" + GameItemUtil::Translate("Team_title") + "]" + guild);
+    SetText(Widgets().guildname, "[" + GameItemUtil::Translate("Team_title") + "]" + EscapeMarkup(guild));
 }
 
 void ModelNameCell::SetMaxHp(int hearts)
@@ -65,6 +68,18 @@ void ModelNameCell::SetHp(int hp)
     for (int i = 0; i < static_cast<int>(hearts.size()) && i < m_maxhp; ++i)
         if (!hearts[static_cast<std::size_t>(i)]->Children().empty())
             hearts[static_cast<std::size_t>(i)]->Children().front()->SetActive(i >= std::max(hp, 0));
+}
+
+Vec2 ModelNameCell::InkSize() const
+{
+    const ModelNameCellManifest& widgets = Widgets();
+    Vec2 size{0};
+    for (const Handle<Text>& line : {widgets.name, widgets.guildname})
+        if (line && line->Owner().IsActiveSelf() && !line->GetText().empty()) {
+            const Vec2 box = line->GetRect().Size();
+            size = {std::max(size.x, std::min(line->PreferredWidth(), box.x)), size.y + box.y};
+        }
+    return size;
 }
 
 void ModelTopPanel::Init()
@@ -206,6 +221,53 @@ void ModelTopPanel::RecyclePlayerName(const Handle<PlayerEntity>& entity)
         m_manifest.namepool->PutItem(found->second->Owner());
     found->second = {};
     player->SetPropBool("ChangeComplete", false);
+}
+
+void ModelTopPanel::StackTags()
+{
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera || !m_manifest.range)
+        return;
+    struct Tag {
+        UIFollowTarget* follow;
+        float distance;
+        Rect box;
+    };
+    std::vector<Tag> tags;
+    for (const auto& [player, cell] : modelNameDic) {
+        const Handle<UIFollowTarget> follow = cell ? cell->Target() : Handle<UIFollowTarget>();
+        if (!follow || !follow->Active() || !follow->GetTarget() || !cell->Owner().IsActiveInHierarchy())
+            continue;
+        follow->offsetPosition = Vec2(0);
+        const Vec3 head = follow->GetTarget()->Position();
+        const Vec3 screen = camera->WorldToScreen(head);
+        const std::optional<Vec2> at = m_manifest.range->ScreenToLocal(Vec2(screen));
+        if (screen.z < 0 || !at)
+            continue;
+        const Vec2 half = cell->InkSize() * cell->GetTransform().LocalScale().x / 2.0f;
+        tags.push_back(
+            {follow.Get(), glm::distance(head, camera->GetTransform().Position()), {*at - half, *at + half}});
+    }
+    std::ranges::sort(tags, {}, &Tag::distance);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // Each goes above every nearer one that it would cover, one after another.
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        Rect& box = tags[i].box;
+        const float start = box.min.y;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (overlaps(box, tags[j].box)) {
+                    const float lift = tags[j].box.max.y - box.min.y;
+                    box.min.y += lift;
+                    box.max.y += lift;
+                    moved = true;
+                }
+        }
+        tags[i].follow->offsetPosition = {0, box.min.y - start};
+    }
 }
 
 Handle<ModelNameCell> ModelTopPanel::GetCellByID(std::int64_t id) const

@@ -31,6 +31,8 @@ public:
     void SetMaxHp(int hearts);
     void SetHp(int hp);
     void SetDoDge() { SetActive(Widgets().dodgeTra, true); }
+    // The size of what it shows, at its full scale.
+    Vec2 InkSize() const;
 
 private:
     Handle<PlayerEntity> m_entity;
@@ -52,7 +54,11 @@ public:
 private:
     void Init() override;
     void OnStart() override { InitSceneState(); }
+    void OnLateUpdate() override { StackTags(); }
     void Register() override;
+
+    // Lifts the tags that would cover nearer ones, before they follow their heads this frame.
+    void StackTags();
 
     void InitSceneState();
     void InitEntity();

@@ -152,6 +152,8 @@ void NewCombatPanel::PropChangeCallBack(KzNetObject& player, std::string_view na
     m_mainPlayer->SetCurCameraCompoment(CameraCompomentType::Die);
     if (m_mainPlayer->GetCompoment<HiderCompoment>())
         SetLangUageText(m_manifest.cloneStateHint, "becatched");
+    // One who is out is offered a video, or to be rid of adverts, while the match plays out.
+    PanelManager::OpenPanel("DeathAdvPanel");
 }
 
 } // namespace client

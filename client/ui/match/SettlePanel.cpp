@@ -7,6 +7,7 @@
 #include "client/ui/framework/UIAudio.h"
 #include "client/ui/match/AdvertGate.h"
 #include "client/world/RoomCamp.h"
+#include "engine/ui/text/Markup.h"
 
 #include <algorithm>
 
@@ -37,10 +38,10 @@ std::vector<SettleInfo> ReadRecord(KzNetObject* scene, std::string_view record, 
     return rows;
 }
 
-// Names are shown as they were typed, markup and all.
+// Names are drawn as they were typed, markup and all.
 std::string NameWithLevel(const SettleInfo& info)
 {
-    return info.name + "(LV." + std::to_string(info.level) + ")";
+    return EscapeMarkup(info.name) + "(LV." + std::to_string(info.level) + ")";
 }
 
 void ShowGrade(const Handle<SImage>& image, int rate)
@@ -123,6 +124,9 @@ void SettlePanel::OnStart()
         SetActive(m_manifest.fail, won == 0);
         PlayUISound(won == 1 ? WinSound : LoseSound);
     }
+    // A refresh comes after UnRegister, which destroyed the countdown.
+    if (!enterTimer)
+        enterTimer = ObjectTimer::CreateTimer("entertime", true);
     RunCountdown(TotalTime);
     SetSettleInfo();
 }
@@ -131,6 +135,8 @@ void SettlePanel::UnRegister()
 {
     if (enterTimer)
         enterTimer->Destroy();
+    // Its object lives until the frame ends, which is after the OnStart of a refresh.
+    enterTimer = {};
 }
 
 void SettlePanel::RunCountdown(int seconds)
