@@ -94,7 +94,8 @@ void BaseEntity::Remove(bool force)
 
 Routine BaseEntity::RemoveInternal(bool force)
 {
-    while (!m_ready)
+    // One that was released will never be ready, and goes at once.
+    while (!m_ready && m_netObject)
         co_await NextFrame();
     if (m_netObject) {
         co_await Seconds(1);
