@@ -94,7 +94,8 @@ void BaseEntity::Remove(bool force)
 
 Routine BaseEntity::RemoveInternal(bool force)
 {
-    while (!m_ready)
+    // One that was released will never be ready, and goes at once.
+    while (!m_ready && m_netObject)
         co_await NextFrame();
     if (m_netObject) {
         co_await Seconds(1);
@@ -214,6 +215,8 @@ void BaseEntity::SetAvatar(Object& model)
     model.SetParent(&m_avatarRoot->Owner());
     TransformUtil::ResetPRS(model.GetTransform());
     m_renderers = m_avatarRoot->Owner().GetComponentsInChildren<Renderer>(Inactive::Include);
+    if (m_perObjectLightingEnabled)
+        ApplyPerObjectLighting();
 }
 
 bool BaseEntity::ShowModel(const AssetBundleLoadAssetOperation& loaded)
@@ -221,10 +224,10 @@ bool BaseEntity::ShowModel(const AssetBundleLoadAssetOperation& loaded)
     const Handle<Object> model = InstantiateLoaded(loaded, nullptr);
     if (!model)
         return false;
-    const Handle<Transform> old = m_avatarModel;
-    SetAvatar(*model);
-    if (old && old != m_avatarModel)
+    // Gone first, so that Renderers holds the new model's alone.
+    if (const Handle<Transform> old = m_avatarModel; old && old != &model->GetTransform())
         old->Owner().DestroyNow();
+    SetAvatar(*model);
     return true;
 }
 
@@ -263,10 +266,18 @@ void BaseEntity::ApplyOnRenderers(const std::function<bool(Renderer&)>& predicat
 
 void BaseEntity::EnablePerObjectLighting(const Vec3& dir, const Color& color)
 {
+    m_lightDir = dir;
+    m_lightColor = color;
+    m_perObjectLightingEnabled = true;
+    ApplyPerObjectLighting();
+}
+
+void BaseEntity::ApplyPerObjectLighting()
+{
     ApplyOnRenderers([&](Renderer& renderer) {
         for (const std::shared_ptr<Material>& material : renderer.OwnMaterials()) {
-            material->SetVector("_CharacterLightDir2", Vec4(dir, 0));
-            material->SetColor("_CharacterLightColor2", color);
+            material->SetVector("_CharacterLightDir2", Vec4(m_lightDir, 0));
+            material->SetColor("_CharacterLightColor2", m_lightColor);
             material->EnableKeyword("PER_OBJECT_LIGHTING");
         }
         return true;
@@ -417,6 +428,12 @@ void BaseEntity::SetPosition(const Vec3& position)
         GetTransform().SetPosition(position);
 }
 
+void BaseEntity::UpdateMovement()
+{
+    if (m_movementController)
+        m_movementController->Update();
+}
+
 void BaseEntity::MoveTo(const Vec3& destination)
 {
     if (m_movementController)
@@ -523,8 +540,7 @@ void BaseEntity::OnFrame()
 {
     if (!m_ready)
         return;
-    if (m_movementController)
-        m_movementController->Update();
+    UpdateMovement();
     if (m_targetRotation) {
         const float fraction = std::min(1.0f, Time::Delta() * rotateLerpSpeed);
         GetTransform().SetRotation(Slerp(GetTransform().Rotation(), *m_targetRotation, fraction));

@@ -81,6 +81,7 @@ public:
     const std::vector<Handle<Renderer>>& Renderers() const { return m_renderers; }
     // Until the predicate answers false.
     virtual void ApplyOnRenderers(const std::function<bool(Renderer&)>& predicate);
+    // A light of the entity's own, which a model that takes the place of the current one keeps.
     void EnablePerObjectLighting(const Vec3& dir, const Color& color);
 
     // Depth first, starting with the transform itself.
@@ -116,6 +117,8 @@ public:
     void ResetToDefaultMode();
     MovementMode CurMovementMode() const;
     void SetPosition(const Vec3& position);
+    // The controller's step of the frame.
+    void UpdateMovement();
     void MoveTo(const Vec3& destination);
     void MoveToInternal(const Vec3& destination) { MoveTo(destination); }
     void StopMove();
@@ -219,6 +222,7 @@ private:
     Routine Load();
     void LetGo();
     void ApplyLayer();
+    void ApplyPerObjectLighting();
     void RefreshSpeeds();
     void OnDied();
     EntityMovementController& Movement();
@@ -248,6 +252,9 @@ private:
 
     float m_moveSpeed = 5;
     float m_jumpSpeed = 5;
+    Vec3 m_lightDir{0};
+    Color m_lightColor;
+    bool m_perObjectLightingEnabled = false;
     std::optional<Quat> m_targetRotation;
     std::unique_ptr<EntityMovementController> m_movementController;
 

@@ -57,6 +57,14 @@ Handle<BaseEntity> EntityManager::CreatShopClientEntity(std::shared_ptr<KzNetObj
     return entity;
 }
 
+void EntityManager::ClearShopEntity()
+{
+    // Destroyed only at the end of the frame, they would be drawn in it once more.
+    for (const Handle<BaseEntity>& entity : Self().m_clientShopEntityDic.Entities())
+        entity->Owner().SetActive(false);
+    Self().m_clientShopEntityDic.RemoveAll();
+}
+
 void EntityManager::AddEntity(BaseEntity& entity)
 {
     if (Self().m_entityMap.Find(entity.ID()))

@@ -17,8 +17,8 @@ public:
     static Handle<BaseEntity> CreateEntityFromNetObject(std::shared_ptr<KzNetObject> netObj);
     static Handle<BaseEntity> CreateClientEntityFromNetObject(std::shared_ptr<KzNetObject> netObj);
     static Handle<BaseEntity> CreatShopClientEntity(std::shared_ptr<KzNetObject> netObj);
-    // The shop's entities are not removed with their scene's.
-    static void ClearShopEntity() { Self().m_clientShopEntityDic.RemoveAll(); }
+    // The shop's entities are not removed with their scene's. These go out of sight at once.
+    static void ClearShopEntity();
 
     // Throws std::invalid_argument when the id is taken.
     static void AddEntity(BaseEntity& entity);

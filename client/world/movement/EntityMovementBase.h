@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace engine {
+struct RayHit;
+}
+
 namespace client {
 
 class BaseEntity;
@@ -26,6 +30,8 @@ public:
     virtual void Update() = 0;
     virtual void OnEnter() = 0;
     virtual void OnExit() = 0;
+    // What the character controller ran into. No mode acts on it, and the controller reports nothing.
+    virtual void OnCharacterControllerHit(const RayHit& /*hit*/) {}
     // Each appends its values and answers true, or appends nothing and answers false.
     virtual bool OnSerialize(CustomParam& data) = 0;
     // From the list as it stands after the mode.

@@ -155,6 +155,21 @@ TEST_F(EntityFxTest, APlayersAvatarIsACopyThatShowsInAPanelAndFollowsItsObject)
     EXPECT_EQ(copy->GetPropString("Weapon"), "Weapon_Baton");
     avatar->Owner().SetActive(true);
 
+    // Another outfit takes the place of the model, and keeps the light of the preview.
+    const auto lit = [&] {
+        return !avatar->Renderers().empty() && std::ranges::all_of(avatar->Renderers(), [](const auto& r) {
+            return std::ranges::all_of(r->Materials(),
+                                       [](const auto& m) { return m->HasKeyword("PER_OBJECT_LIGHTING"); });
+        });
+    };
+    EXPECT_TRUE(lit());
+    const Handle<Transform> outfit = avatar->AvatarModel();
+    source->SetPropString("ModelName", "Role_PoliceWoman");
+    for (int frame = 0; frame < 300 && avatar->AvatarModel() == outfit; ++frame)
+        RunFrames();
+    ASSERT_EQ(avatar->AvatarModel()->Owner().Name(), "Role_PoliceWoman");
+    EXPECT_TRUE(lit());
+
     EXPECT_EQ(RenderTextureManager::RenderPlayerEntity(*source), preview) << "asked again, only placed again";
     EXPECT_TRUE(Follows(*source, *copy));
     preview->Dispose();

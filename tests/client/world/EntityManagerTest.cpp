@@ -147,6 +147,8 @@ TEST_F(EntityManagerTest, LeavingASceneRemovesAllButTheShopsEntities)
     EXPECT_EQ(EntityManager::ClientShopEntityDic().Find(99999), shop);
 
     EntityManager::ClearShopEntity();
+    EXPECT_FALSE(shop->Owner().IsActiveSelf()) << "out of sight before it is gone";
+    EXPECT_FALSE(EntityManager::ClientShopEntityDic().Find(99999));
     RunFrames();
     EXPECT_FALSE(shop);
 }

@@ -152,6 +152,28 @@ TEST_F(EntityTest, TurnsTowardAHeadingUnlessItIsNone)
     EXPECT_NEAR(item->Orient(), 0, 1e-3);
 }
 
+TEST_F(EntityTest, ADelayedRemovalSinksTheModelFirstUnlessTheEntityWasReleased)
+{
+    const Handle<BaseEntity> sinking = EntityManager::CreateEntityFromNetObject(MakeObject(3, 2, {}));
+    const Handle<BaseEntity> released = EntityManager::CreateEntityFromNetObject(MakeObject(4, 2, {}));
+    RunUntilReady(sinking);
+    RunUntilReady(released);
+    released->Release();
+    sinking->StartRoutine(sinking->RemoveInternal(true));
+    released->StartRoutine(released->RemoveInternal(true));
+    RunFrames(2);
+    EXPECT_FALSE(released);
+
+    RunSeconds(0.9);
+    ASSERT_TRUE(sinking);
+    EXPECT_NEAR(sinking->AvatarRoot()->LocalPosition().y, 0, 1e-4f);
+    RunSeconds(1.5);
+    ASSERT_TRUE(sinking);
+    EXPECT_LT(sinking->AvatarRoot()->LocalPosition().y, -0.5f);
+    RunSeconds(1);
+    EXPECT_FALSE(sinking);
+}
+
 TEST_F(EntityTest, WithoutMovementModesNothingMoves)
 {
     const Handle<BaseEntity> item = EntityManager::CreateEntityFromNetObject(MakeObject(3, 2, {}));
