@@ -26,6 +26,8 @@ private:
     // Half the height of the near plane.
     float m_camFovHeight = 0;
     bool m_isFirstEnable = true;
+    // A hider's real height to the camera; nothing reads it.
+    static constexpr float HiderRealValue = 2.0F;
 };
 
 } // namespace client

@@ -46,6 +46,8 @@ private:
     // The last attack that was in reach, until its swing ends.
     std::optional<Swing> m_swing;
     TeamWatch m_watch{SeekerObjRec, StateColumn};
+    // Set and never read.
+    bool m_isFirstInit = true;
 };
 
 } // namespace client

@@ -23,6 +23,8 @@ private:
 
     Handle<PlayerInputCompoment> m_input;
     TeamWatch m_watch{HiderObjRec, StateColumn};
+    // Set and never read.
+    bool m_isFirstInit = true;
 };
 
 } // namespace client

@@ -60,6 +60,7 @@ void TouchCompoment::SetSensitivity()
 {
     const Handle<SensitivityCfgLoader> loader = ConfigManager::Get<SensitivityCfgLoader>();
     const SensitivityCfg* row = loader ? loader->GetValue(DragRow) : nullptr;
+    m_cfgpc = loader ? loader->GetValue(1) : nullptr;
     if (!row)
         return;
     const float shift = (GameParamManager::GetSensitivity() - 1) * static_cast<float>(row->Multiple);

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/input/PointerHandlers.h"
 
+#include <map>
+
 namespace client {
 
 class CaptorsCompoment;
@@ -57,6 +59,9 @@ private:
     Handle<BaseEntity> m_mainPlayer;
     Vec2 m_nohitRect{572, 353};
     SensitivityInfo m_sensitivityInfo;
+    // The first row of the sensitivity table, and a map of touches: taken or made, and never read.
+    const SensitivityCfg* m_cfgpc = nullptr;
+    std::map<int, Vec2> m_touchDic;
     bool m_setUp = false;
 };
 
