@@ -445,15 +445,17 @@ void WareHousePanel::RenderAllItem(const ConfigRows<WarehouseItemCfg>& props)
 }
 
 // A preview that is gone, with its scene, counts as done.
+bool WareHousePanel::IsRendering() const
+{
+    return std::ranges::any_of(m_rendering, [](const std::string& name) {
+        const RenderTextureManager::Preview preview = RenderTextureManager::FindRender(name);
+        return preview && !preview->IsDone();
+    });
+}
+
 Routine WareHousePanel::WaitRenderDone()
 {
-    const auto pending = [this] {
-        return std::ranges::any_of(m_rendering, [](const std::string& name) {
-            const RenderTextureManager::Preview preview = RenderTextureManager::FindRender(name);
-            return preview && !preview->IsDone();
-        });
-    };
-    while (pending())
+    while (IsRendering())
         co_await NextFrame();
     ShowSceneItem(m_curScene, wareType);
     m_rendering.clear();

@@ -183,6 +183,7 @@ public:
     void RenderAllItem(const ConfigRows<WarehouseItemCfg>& props);
     Routine WaitRenderDone();
     bool IsRewardRenderDone();
+    bool IsRendering() const;
 
     const std::deque<ResultInfo>& History() const { return resultList; }
     int VoucherCount() const { return m_voucherCount; }

@@ -2,6 +2,8 @@
 
 #include "engine/base/Time.h"
 
+#include <fmt/format.h>
+
 namespace client {
 
 std::string GameWaitPanel::WaitText(double seconds)

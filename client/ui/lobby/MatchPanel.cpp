@@ -8,6 +8,8 @@
 #include "client/ui/social/ChatModuleManager.h"
 #include "engine/ui/text/Markup.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace client {
