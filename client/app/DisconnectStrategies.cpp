@@ -159,6 +159,8 @@ void LoadingPanelDisconnected::OnEnterScene()
     DoEntry();
 }
 
+// Closes the dialog and the waiting panel too: once its scene was entered it shows them as the world's does,
+// and a waiting panel left open would outlive the strategy that it waits for.
 void LoadingPanelDisconnected::Leave()
 {
     GameEventManager::UnregisterEvent(GameEventTypes::EnterScene,

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <limits>
 
 namespace client {
 
@@ -42,7 +43,13 @@ std::int64_t ServerTimeManager::GetClientTime()
 std::int64_t ServerTimeManager::GetServerTime()
 {
     const ServerTimeManager& self = Self();
-    return self.m_lastReceiveServerTime + (GetClientTime() - self.m_lastReceiveClientTime);
+    const std::int64_t elapsed = GetClientTime() - self.m_lastReceiveClientTime;
+    // A server's answer may lie at either end of time; its clock stays there rather than wrap round.
+    std::int64_t time = 0;
+    if (__builtin_add_overflow(self.m_lastReceiveServerTime, elapsed, &time))
+        return elapsed > 0 ? std::numeric_limits<std::int64_t>::max()
+                           : std::numeric_limits<std::int64_t>::min();
+    return time;
 }
 
 local_seconds ServerTimeManager::GetCurrDateTime(std::int64_t /*ignored*/)

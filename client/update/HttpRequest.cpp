@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace client {
 namespace {
@@ -171,13 +172,19 @@ void HttpRequest::Start(ProgressHandler progress, CompleteHandler complete, Erro
     if (!m_checkError.empty())
         return fail(m_checkError);
 
-    CurlHandle curl(m_url);
-    Transfer transfer{.request = *this, .curl = curl.Get()};
+    std::optional<CurlHandle> curl;
+    try {
+        curl.emplace(m_url);
+    } catch (const std::exception& failure) {
+        // A transfer that cannot begin is this file's error, or the update would wait for it for ever.
+        return fail(std::string("httpManager start Error: ") + failure.what());
+    }
+    Transfer transfer{.request = *this, .curl = curl->Get()};
     const std::string range = fmt::format("{}-", m_startLength);
-    curl_easy_setopt(curl.Get(), CURLOPT_RANGE, range.c_str());
-    curl.OnWrite([&transfer](const char* data, std::size_t size) { return transfer.Write(data, size); });
-    curl.OnProgress([this] { return !IsClose(); });
-    const std::string failure = curl.Perform();
+    curl_easy_setopt(curl->Get(), CURLOPT_RANGE, range.c_str());
+    curl->OnWrite([&transfer](const char* data, std::size_t size) { return transfer.Write(data, size); });
+    curl->OnProgress([this] { return !IsClose(); });
+    const std::string failure = curl->Perform();
 
     if (IsClose())
         return CloseFile();

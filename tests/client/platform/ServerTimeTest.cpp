@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace tests {
 namespace {
@@ -99,6 +100,16 @@ TEST_F(ServerTimeTest, FollowsTheServerFromItsLastAnswerAndIgnoresOnesFromTheFut
     // The device's clock was set back after the query.
     Answer(ServerTimeManager::GetClientTime() + 60'000, 0);
     EXPECT_EQ(ServerTimeManager::GetServerTime() - ServerTimeManager::GetClientTime(), ahead);
+
+    // A server at the end of time stays there, and one at its start does not run off it either.
+    Answer(ServerTimeManager::GetClientTime(), std::numeric_limits<std::int64_t>::max());
+    RunSeconds(1);
+    EXPECT_EQ(ServerTimeManager::GetServerTime(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(ServerTimeManager::GetCurrFormatTime().empty());
+    Answer(ServerTimeManager::GetClientTime(), std::numeric_limits<std::int64_t>::min());
+    RunSeconds(1);
+    EXPECT_LT(ServerTimeManager::GetServerTime(), 0);
+    EXPECT_FALSE(ServerTimeManager::GetCurrFormatTime().empty());
 }
 
 TEST_F(ServerTimeTest, LocalTimeTakesTheZonesOffsetAtThatInstant)
