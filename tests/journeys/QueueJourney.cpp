@@ -204,15 +204,15 @@ TEST_F(journey, team)
     WaitFor(members.Row("bob").Named("host"));
     EXPECT_FALSE(IsShown(queue.Calling("StartMatch")));
     EXPECT_FALSE(IsShown(members.Calling("KickOutClick")));
-    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("hi annie"));
-    WaitFor(queue.Named("chatView").Showing("hi annie"));
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("hi annie <3 & bye"));
+    WaitFor(queue.Named("chatView").Showing("hi annie <3 & bye"));
     RunSeconds(0.5);
     Picture("member");
 
     // The chat window opens on the team's tab, with the team's lines, and answers reach the leader.
     Click(queue.Calling("OpenChatUIPanel"));
     const Locator chat = In("ChatUIPanel");
-    WaitFor(chat.Named("worldview").Showing("hi annie"));
+    WaitFor(chat.Named("worldview").Showing("hi annie <3 & bye"));
     Fill(chat.Named("input"), "hello bob");
     Server().ForgetSent();
     bob.Take(SERVER_CUSTOMMSG_CHAT);

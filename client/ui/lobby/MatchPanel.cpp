@@ -27,9 +27,10 @@ constexpr int NoticeReply = 4;
 constexpr int OpeningCount = 10;
 constexpr int GroupSize = 6;
 
+// A line's text is markup already, with what was typed escaped by the chat model.
 std::string LineText(const ChatData& line)
 {
-    return fmt::format("{0}:{1}", EscapeMarkup(line.speakerName), EscapeMarkup(line.text));
+    return fmt::format("{0}:{1}", EscapeMarkup(line.speakerName), line.text);
 }
 
 } // namespace
@@ -94,7 +95,7 @@ void MatchChatItemCell::SetChatData(const ChatData& data)
 {
     m_data = data;
     SetText(Widgets().name, EscapeMarkup(data.speakerName) + ":");
-    SetText(Widgets().msg, EscapeMarkup(data.text));
+    SetText(Widgets().msg, data.text);
 }
 
 void MatchChatItemCell::Reset()
