@@ -52,6 +52,12 @@ double Bench::TimedFrame(bool drawing)
     return seconds;
 }
 
+void Bench::Look(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        TimedFrame();
+}
+
 double Bench::SecondsUntil(const std::string& what, const std::function<bool()>& condition)
 {
     const Steady::time_point start = Steady::now();

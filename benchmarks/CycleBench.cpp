@@ -4,12 +4,30 @@
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
 
+#include <malloc.h>
+
 namespace benchmarks {
 namespace {
 
 constexpr int Market = 102;
 constexpr int FirstCounted = 5;
 constexpr int Cycles = 50;
+
+struct Resident {
+    double before = 0;
+    double kept = 0;
+};
+
+// What the program keeps. The allocator holds on to freed memory as it sees fit, by 10 to 20 MB here from one
+// cycle to the next; that is handed back first, or the reading would tell more of the allocator than of
+// leaks.
+Resident Kept()
+{
+    Resident resident{.before = Bench::ResidentMegabytes()};
+    malloc_trim(0);
+    resident.kept = Bench::ResidentMegabytes();
+    return resident;
+}
 
 } // namespace
 
@@ -21,7 +39,7 @@ TEST_F(bench, cycle_growth)
     ReachLobby("ann", "secret");
     standin::Player& ann = Server().PlayerNamed("annie");
     auto& matches = Server()->GetTopic<standin::MatchTopic>();
-    double first = 0;
+    Resident first;
     for (int cycle = 1; cycle <= Cycles; ++cycle) {
         matches.Start({.players = {&ann}, .sceneId = Market, .calmBots = true});
         WaitForPanel("SkillPanel");
@@ -36,12 +54,14 @@ TEST_F(bench, cycle_growth)
         WaitUntil("the lobby", [] { return InLobby() && PanelManager::IsOpen("HobbyPanel"); });
         RunFrames(5);
         if (cycle == FirstCounted)
-            first = ResidentMegabytes();
+            first = Kept();
     }
-    const double last = ResidentMegabytes();
-    fmt::print(stderr, "cycle_growth: {:.1f} MB resident after cycle {}, {:.1f} MB after cycle {}\n", first,
-               FirstCounted, last, Cycles);
-    Record("cycle_growth", last - first);
+    const Resident last = Kept();
+    fmt::print(stderr,
+               "cycle_growth: resident after cycle {} {:.1f} MB, after cycle {} {:.1f} MB ({:.1f} and {:.1f} "
+               "MB before the allocator gave its free memory back)\n",
+               FirstCounted, first.kept, Cycles, last.kept, first.before, last.before);
+    Record("cycle_growth", last.kept - first.kept);
 }
 
 } // namespace benchmarks

@@ -1,5 +1,6 @@
 #include "benchmarks/Bench.h"
 #include "client/ui/framework/PanelManager.h"
+#include "engine/base/Strings.h"
 #include "standin/Server.h"
 #include "standin/topics/ChatTopic.h"
 #include "tests/support/PanelStage.h"
@@ -12,6 +13,12 @@ namespace {
 constexpr int ListFrames = 90;
 // Chat lines that arrive in each frame of the flood.
 constexpr int LinesPerFrame = 10;
+
+// Not one of those that only tests use.
+bool IsTheGames(const std::string& panel)
+{
+    return std::filesystem::exists(BuildFolder() / "share/hideseek/Linux/ui" / (ToLower(panel) + ".bundle"));
+}
 
 } // namespace
 
@@ -30,7 +37,7 @@ TEST_F(bench, launch)
     Picture("login");
 }
 
-// Each panel of the content, opened in the lobby for the first time, until its first frame is drawn. Opened
+// Each panel of the game, opened in the lobby for the first time, until its first frame is drawn. Opened
 // out of their context, some complain; only the time is looked at here.
 TEST_F(bench, panel_open)
 {
@@ -40,11 +47,12 @@ TEST_F(bench, panel_open)
         panels = PanelStage().Names();
     }
     ReachLobby("ann", "secret");
+    Look();
     m_log.AllowErrors("");
     double slowest = 0;
     std::string slowestPanel;
     for (const std::string& panel : panels) {
-        if (!PanelManager::CheckPanelAsset(panel) || PanelManager::IsOpen(panel) || panel == "LoginPanel")
+        if (!IsTheGames(panel) || PanelManager::IsOpen(panel) || panel == "LoginPanel")
             continue;
         const double seconds = Seconds([&] {
             PanelManager::OpenPanel(panel, UILAYER::NORMAL);
@@ -70,6 +78,7 @@ TEST_F(bench, list_frame)
     const Locator ware = In("WareHousePanel");
     WaitFor(ware.Calling("BuyClick"));
     RunSeconds(1);
+    Look();
     double worst = 0;
     const Vec2 list = PlaceOf(ware.Named("scrollView"));
     for (int frame = 0; frame < ListFrames; ++frame) {
@@ -83,6 +92,7 @@ TEST_F(bench, list_frame)
     SkipAdvertIfShown();
     const Locator chat = In("ChatUIPanel");
     WaitFor(chat.Named("worldview"));
+    Look();
     auto& world = Server()->GetTopic<standin::ChatTopic>();
     const standin::Player& mira = Server().PlayerNamed("Mira");
     for (int frame = 0; frame < ListFrames; ++frame) {
