@@ -53,7 +53,7 @@ TEST_F(bench, match)
     Record("match_frame", Percentile(drawn, 0.99) * 1000);
     Record("match_logic", Percentile(logic, 0.99) * 1000);
     Record("match_memory", PeakMegabytes());
-    Picture("match");
+    Picture("benchmark");
 }
 
 } // namespace benchmarks

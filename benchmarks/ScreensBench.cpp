@@ -34,7 +34,7 @@ TEST_F(bench, launch)
         SecondsUntil("the login screen", [&] { return IsShown(play); });
     });
     Record("launch", seconds);
-    Picture("login");
+    Picture("benchmark");
 }
 
 // Each panel of the game, opened in the lobby for the first time, until its first frame is drawn. Opened
@@ -51,6 +51,7 @@ TEST_F(bench, panel_open)
     m_log.AllowErrors("");
     double slowest = 0;
     std::string slowestPanel;
+    // The login screen is what launch measures.
     for (const std::string& panel : panels) {
         if (!IsTheGames(panel) || PanelManager::IsOpen(panel) || panel == "LoginPanel")
             continue;
@@ -65,7 +66,7 @@ TEST_F(bench, panel_open)
         if (!InLobby())
             ReachLobby("ann", "secret");
     }
-    fmt::print(stderr, "panel_open: the slowest was {}\n", slowestPanel);
+    fmt::print(stderr, "panel_open: the slowest was {}, {:.1f} ms\n", slowestPanel, slowest * 1000);
     Record("panel_open", slowest * 1000);
 }
 
@@ -100,7 +101,7 @@ TEST_F(bench, list_frame)
             world.SayToWorld(mira, fmt::format("line {} of frame {}, which says a little more", line, frame));
         worst = std::max(worst, TimedFrame());
     }
-    Picture("chat");
+    Picture("benchmark");
     Record("list_frame", worst * 1000);
 }
 
