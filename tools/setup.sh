@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by ./play and ./check, which source it from the repository's root.
+# Shared by ./play, ./check and ./bench, which source it from the repository's root.
 
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 

@@ -1,57 +1,11 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/SceneTables.h"
 #include "client/net/RvProtocolAdapter.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TestLinks.h"
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Counts what this program allocates on a thread while that thread asks it to. Not under the address
-// sanitizer, whose allocator would then miss the mistakes it is there to find.
-thread_local bool countAllocations = false;
-thread_local int allocations = 0;
-
-} // namespace
-
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size)
-{
-    allocations += countAllocations ? 1 : 0;
-    if (void* memory = std::malloc(size > 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t /*size*/) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t /*size*/) noexcept
-{
-    std::free(memory);
-}
-#endif
 
 namespace tests {
 namespace {
@@ -299,9 +253,8 @@ TEST_F(ServerMessagesTest, CustomCallbacksAreIsolatedAndTheLaterOfTwinsIsRemoved
 // What the receiving thread does is done here on the main one, whose allocations are counted.
 TEST_F(ServerMessagesTest, SteadyTrafficAllocatesNothing)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
-#endif
+    if (!AllocationCount::Works())
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     int heard = 0;
     NetworkManager::RegisterServerCustom(SERVER_CUSTOMMSG_ROOM,
                                          [&](CustomParam& args) { heard += args.GetInt(1); });
@@ -323,12 +276,11 @@ TEST_F(ServerMessagesTest, SteadyTrafficAllocatesNothing)
         exchange();
 
     heard = 0;
-    countAllocations = true;
+    const AllocationCount allocations;
     for (int round = 0; round < 10; ++round)
         exchange();
-    countAllocations = false;
     EXPECT_EQ(heard, 190);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(ServerMessagesTest, ABurstOfCustomMessagesIsSpreadOverFramesInOrder)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "benchmarks/Budgets.h"
+#include "tests/support/Journey.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace benchmarks {
+
+using namespace tests;
+
+// A journey at 1280x720 on the software renderer, with frames timed in real time.
+class Bench : public Journey {
+protected:
+    Bench();
+
+    // One frame of the client after the stand-in has settled, and the real seconds that the client's part
+    // took: with drawing, until the picture is finished.
+    double TimedFrame(bool drawing = true);
+    // Drawn frames, as a player who looks at the screen sees them: the first ones compile what it needs.
+    void Look(int frames = 10);
+    // Drawn frames until the condition holds, and the real seconds they took. Throws after a minute.
+    double SecondsUntil(const std::string& what, const std::function<bool()>& condition);
+
+public:
+    static double Seconds(const std::function<void()>& work);
+    // The value below which that fraction of them lie.
+    static double Percentile(std::vector<double> values, double fraction);
+
+    static double ResidentMegabytes();
+    // The most since the last ResetPeak.
+    static double PeakMegabytes();
+    static void ResetPeak();
+};
+
+// The suite's name in TEST_F(bench, name).
+using bench = Bench;
+
+} // namespace benchmarks
