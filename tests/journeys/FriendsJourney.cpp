@@ -25,6 +25,7 @@ TEST_F(journey, friends)
     WaitFor(panel.Named("searchtra/name"));
     EXPECT_EQ(TextOf(panel.Named("searchtra/name")), "Bella");
     EXPECT_EQ(TextOf(panel.Named("searchtra/level")), "LV.12");
+    EXPECT_EQ(TextOf(panel.Named("searchtra/state")), "Online");
     EXPECT_EQ(Find<TextInput>(panel.Named("searchinput")).GetText(), "");
     RunFrames(3);
     Picture("found");

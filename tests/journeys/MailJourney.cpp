@@ -28,7 +28,9 @@ TEST_F(journey, mail)
     auto& mail = Server()->GetTopic<standin::MailTopic>();
     standin::Player& annie = Server().PlayerNamed("Annie");
     mail.Post(annie, {"Mira", "A note from Mira", "See you in the park", {}});
-    mail.Post(annie, {"mail_sender_system", "A second gift", "mail_welcome_content#Annie", {{1002, 5}}});
+    mail.Post(
+        annie,
+        {"mail_sender_system", "A second gift", "mail_welcome_content#Annie", {{1002, 5}, {424242, 1}}});
     WaitFor(panel.Row("A second gift"));
     EXPECT_EQ(TextOf(panel.Named("letter/title/Text")), Welcome);
     Picture("letter");
@@ -56,6 +58,14 @@ TEST_F(journey, mail)
     for (const std::string title : {"A note from Mira", "A second gift"}) {
         Click(panel.Row(title).Calling("ReadMessage"));
         WaitFor(panel.Named("letter/title/Text").Showing(title));
+        if (title == "A second gift") {
+            // An item the tables do not know leaves its cell empty, not with the icon the cell last showed.
+            const Locator strip = panel.Named("horizontalScrollView");
+            WaitFor(strip.Showing("5"));
+            EXPECT_EQ(strip.Named("icon").FindAll().size(), 1U);
+            RunFrames(3);
+            Picture("unknown");
+        }
         if (!IsShown(panel.Named("getbtn/select")))
             Click(panel.Calling("AcceptMessage"));
         Click(panel.Row(title).Calling("DeleteMessage"));

@@ -137,8 +137,11 @@ void FriendUIPanel::SearchCallBack(CustomParam& args)
     SetSimage({card, "icon"}, args.GetString(6));
     SetSimage({card, "sex"}, SexSprite(args.GetInt(5)));
     const int state = args.GetInt(4);
-    if (state >= static_cast<int>(E_F_STATE_OFFLINE) && state <= static_cast<int>(E_F_STATE_GAMING))
-        ShowFriendState({card, "state"}, state);
+    if (state < static_cast<int>(E_F_STATE_OFFLINE) || state > static_cast<int>(E_F_STATE_GAMING))
+        return;
+    // The colour of the rows, and the card's own words for the state.
+    ShowFriendState({card, "state"}, state);
+    SetLangUageText({card, "state"}, fmt::format("online_{}", state));
 }
 
 void FriendUIPanel::SearchFriend()

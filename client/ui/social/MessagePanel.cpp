@@ -38,8 +38,16 @@ void MessageItemCell::Reset()
 
 void MessageStageCell::SetInfo(std::string_view icon, int num)
 {
+    SetActive(Widgets().icon, true);
     SetSimage(Widgets().icon, icon);
     SetText(Widgets().num, num);
+}
+
+// Hidden, since an icon without a sprite shows the asset's own picture.
+void MessageStageCell::Clear()
+{
+    SetActive(Widgets().icon, false);
+    SetText(Widgets().num, "");
 }
 
 void MessageStageCell::Reset()
@@ -151,10 +159,12 @@ void MessagePanel::ItemShow(MessageStageCell& cell, int index)
     const MailItem& item = itemList[index];
     const Handle<EquipMainCfgLoader> equips = ConfigManager::Get<EquipMainCfgLoader>();
     if (equips && equips->GetValue(item.id))
-        return;
+        return cell.Clear();
     const Handle<ItemMainCfgLoader> items = ConfigManager::Get<ItemMainCfgLoader>();
     if (const ItemMainCfg* row = items ? items->GetValue(item.id) : nullptr)
         cell.SetInfo(row->Photo, item.num);
+    else
+        cell.Clear();
 }
 
 // Closed panels stay subscribed, so this can arrive while hidden.

@@ -39,6 +39,8 @@ struct MessageStageCellManifest : Manifest {
 class MessageStageCell final : public Cell<MessageStageCellManifest> {
 public:
     void SetInfo(std::string_view icon, int num);
+    // Shows nothing, rather than the item the recycled cell held before.
+    void Clear();
     void Reset() override;
 };
 
