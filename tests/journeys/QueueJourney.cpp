@@ -206,6 +206,11 @@ TEST_F(journey, team)
     EXPECT_FALSE(IsShown(members.Calling("KickOutClick")));
     bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("hi annie"));
     WaitFor(queue.Named("chatView").Showing("hi annie"));
+    // An item link stays a link; what a peer types stays as typed.
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("cit_7_2_Sword"));
+    WaitFor(queue.Named("chatView").Showing("Sword"));
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("<b>bold</b>"));
+    WaitFor(queue.Named("chatView").Showing("<b>bold</b>"));
     RunSeconds(0.5);
     Picture("member");
 

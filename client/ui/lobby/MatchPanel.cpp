@@ -8,8 +8,6 @@
 #include "client/ui/social/ChatModuleManager.h"
 #include "engine/ui/text/Markup.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace client {
@@ -27,9 +25,10 @@ constexpr int NoticeReply = 4;
 constexpr int OpeningCount = 10;
 constexpr int GroupSize = 6;
 
+// The line's text is markup already, made safe by the chat model; escaping it again shows its links as tags.
 std::string LineText(const ChatData& line)
 {
-    return fmt::format("{0}:{1}", EscapeMarkup(line.speakerName), EscapeMarkup(line.text));
+    return line.Summary();
 }
 
 } // namespace
@@ -94,7 +93,7 @@ void MatchChatItemCell::SetChatData(const ChatData& data)
 {
     m_data = data;
     SetText(Widgets().name, EscapeMarkup(data.speakerName) + ":");
-    SetText(Widgets().msg, EscapeMarkup(data.text));
+    SetText(Widgets().msg, data.text);
 }
 
 void MatchChatItemCell::Reset()
