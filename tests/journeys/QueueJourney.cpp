@@ -204,15 +204,20 @@ TEST_F(journey, team)
     WaitFor(members.Row("bob").Named("host"));
     EXPECT_FALSE(IsShown(queue.Calling("StartMatch")));
     EXPECT_FALSE(IsShown(members.Calling("KickOutClick")));
-    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("hi annie <3 & bye"));
-    WaitFor(queue.Named("chatView").Showing("hi annie <3 & bye"));
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("hi annie"));
+    WaitFor(queue.Named("chatView").Showing("hi annie"));
+    // An item link stays a link; what a peer types stays as typed.
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("cit_7_2_Sword"));
+    WaitFor(queue.Named("chatView").Showing("Sword"));
+    bob.Send(CLIENT_CUSTOMMSG_CHAT, static_cast<int>(CHATTYPE_TEAM), 0, std::string("<b>bold</b>"));
+    WaitFor(queue.Named("chatView").Showing("<b>bold</b>"));
     RunSeconds(0.5);
     Picture("member");
 
     // The chat window opens on the team's tab, with the team's lines, and answers reach the leader.
     Click(queue.Calling("OpenChatUIPanel"));
     const Locator chat = In("ChatUIPanel");
-    WaitFor(chat.Named("worldview").Showing("hi annie <3 & bye"));
+    WaitFor(chat.Named("worldview").Showing("hi annie"));
     Fill(chat.Named("input"), "hello bob");
     Server().ForgetSent();
     bob.Take(SERVER_CUSTOMMSG_CHAT);

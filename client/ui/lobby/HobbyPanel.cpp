@@ -11,6 +11,7 @@
 #include "client/ui/economy/MorvixParams.h"
 #include "client/ui/lobby/NoticeBoard.h"
 #include "client/ui/social/ChatModuleManager.h"
+#include "client/ui/social/E_Letter.h"
 #include "client/world/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/host/Settings.h"
@@ -162,10 +163,28 @@ bool HobbyPanel::ShowFriendRedPoint() const
     return m_player && m_player->GetRecordRowNum(friend_request_rec) > 0;
 }
 
-// Unread letters, and read ones whose attachment is still to be taken, light the dot.
 bool HobbyPanel::ShowMailRedPoint() const
 {
-    // The letters are read through E_Letter, which comes with the mail.
+    return m_player && MailWaiting(*m_player);
+}
+
+bool HobbyPanel::HasAccessory(std::string_view document)
+{
+    return E_Letter::HasAccessory(document);
+}
+
+// Letters of any other state are skipped.
+bool HobbyPanel::MailWaiting(KzNetObject& player)
+{
+    const int rows = player.GetRecordRowNum(recordName);
+    for (int row = 0; row < rows; ++row) {
+        const E_Letter letter(player, row);
+        if (letter.read_flag == E_Letter::Unread)
+            return true;
+        if (letter.read_flag == E_Letter::Read && HasAccessory(letter.letter_appendix) &&
+            letter.letter_apdix == 0)
+            return true;
+    }
     return false;
 }
 

@@ -12,6 +12,11 @@ namespace client {
 struct ServerListCfg;
 class ServerListCfgLoader;
 
+// A server as a plain record; the list's rows are what the panel reads.
+struct ServerInfo {
+    std::string sid, sname, s_ip, s_port, idx, open_status, is_hot, is_new;
+};
+
 struct ServerItemCellManifest : Manifest {
     HIDESEEK_WIDGET(SImage, icon);
     HIDESEEK_WIDGET(Text, servername);
@@ -78,6 +83,7 @@ public:
 private:
     void Init() override;
     void OnStart() override;
+    void OnLateUpdate() override {}
 
     void SetServerName(const std::string& name);
     void ServerListShow(ServerItemCell& cell, int index);

@@ -8,8 +8,6 @@
 #include "client/ui/social/ChatModuleManager.h"
 #include "engine/ui/text/Markup.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace client {
@@ -27,10 +25,10 @@ constexpr int NoticeReply = 4;
 constexpr int OpeningCount = 10;
 constexpr int GroupSize = 6;
 
-// A line's text is markup already, with what was typed escaped by the chat model.
+// The line's text is markup already, made safe by the chat model; escaping it again shows its links as tags.
 std::string LineText(const ChatData& line)
 {
-    return fmt::format("{0}:{1}", EscapeMarkup(line.speakerName), line.text);
+    return line.Summary();
 }
 
 } // namespace

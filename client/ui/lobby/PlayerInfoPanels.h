@@ -92,6 +92,20 @@ class PlayerDataInfoPanel final : public Panel<PlayerDataInfoPanelManifest> {
 public:
     static void Describe(TypeBuilder<PlayerDataInfoPanel>& type);
 
+    // Figures the server keeps that no page shows yet.
+    static constexpr std::string_view DailySeekerGames = "DailySeekerGames",
+                                      WeekSeekerGames = "WeekSeekerGames",
+                                      DailySeekerCatchs = "DailySeekerCatchs",
+                                      WeekSeekerCatchs = "WeekSeekerCatchs",
+                                      SeekerOpenCatch = "SeekerOpenCatch", SeekerUseProp = "SeekerUseProp",
+                                      DailyHiderGames = "DailyHiderGames", WeekHiderGames = "WeekHiderGames",
+                                      DailyHiderAliveTime = "DailyHiderAliveTime",
+                                      WeekHiderAliveTime = "WeekHiderAliveTime",
+                                      HiderPretends = "HiderPretends", DailyHiderWins = "DailyHiderWins",
+                                      WeekHiderWins = "WeekHiderWins", HiderAliveWins = "HiderAliveWins",
+                                      HiderLastOne = "HiderLastOne", HiderUseProps = "HiderUseProps",
+                                      HiderSGrades = "HiderSGrades";
+
     // "0.0%" without games, else two decimals.
     static std::string WinRate(int games, int wins);
     // A duration in milliseconds as "h:m:s", unpadded.

@@ -87,5 +87,32 @@ TEST_F(HeartsTest, TheServerCannotAskForMoreHeartsThanTheRowHolds)
     }
 }
 
+TEST_F(HeartsTest, TheMailDotWaitsForUnreadLettersAndUntakenAttachments)
+{
+    constexpr std::string_view Gift = R"(<mail><obj cfg="1001" amount="2"/></mail>)";
+    // Each case is the letters in row order: read flag, attachment taken, attachment.
+    using Letter = std::tuple<int, int, std::string_view>;
+    const std::pair<std::vector<Letter>, bool> cases[] = {
+        {{}, false},
+        {{{0, 0, ""}}, true},
+        {{{1, 0, Gift}}, true},
+        {{{1, 1, Gift}}, false},
+        {{{1, 0, ""}, {1, 0, "<mail/>"}, {1, 0, "not xml"}}, false},
+        {{{2, 0, Gift}, {1, 1, Gift}}, false},
+        {{{1, 1, Gift}, {0, 1, ""}}, true},
+    };
+    for (const auto& [letters, lit] : cases) {
+        KzNetObject player(1);
+        for (const auto& [read, taken, appendix] : letters) {
+            const int row = player.GetRecordRowNum("RecvLetterRec");
+            player.AddRecordRow("RecvLetterRec", row,
+                                {Param(std::int64_t{row}), Param(std::string("sender")), Param(0), Param(0),
+                                 Param(0), Param(std::string("title")), Param(std::string("content")),
+                                 Param(taken), Param(std::string(appendix)), Param(45000.0), Param(read)});
+        }
+        EXPECT_EQ(HobbyPanel::MailWaiting(player), lit) << letters.size();
+    }
+}
+
 } // namespace
 } // namespace tests
