@@ -96,6 +96,17 @@ void ModelTopPanel::Register()
     ListenToProperties(m_scene, {this, &ModelTopPanel::ScenePropChange});
 }
 
+int ModelTopPanel::CaculateMaxHp(KzNetObject& player)
+{
+    const double base = static_cast<double>(player.GetPropInt("MaxHP")) + player.GetPropInt("MaxHPAdd");
+    return Saturate<int>((player.GetPropFloat("MaxHPMul") + 1.0) * base);
+}
+
+bool ModelTopPanel::IsShowName()
+{
+    return KzNetObjectManager::IsCombatScene();
+}
+
 void ModelTopPanel::InitSceneState()
 {
     const int state = m_scene ? m_scene->GetPropInt("CloneState") : 0;
@@ -130,7 +141,7 @@ void ModelTopPanel::Tag(const Handle<PlayerEntity>& entity)
 
 void ModelTopPanel::EntityCreat(CustomParam& args)
 {
-    if (!KzNetObjectManager::IsCombatScene())
+    if (!IsShowName())
         return;
     BaseEntity* created = args.GetObject<BaseEntity>(0);
     const Handle<PlayerEntity> entity = dynamic_cast<PlayerEntity*>(created);

@@ -51,6 +51,9 @@ class ModelTopPanel final : public Panel<ModelTopPanelManifest> {
 public:
     static void Describe(TypeBuilder<ModelTopPanel>& type) { (void)type; }
 
+    // The hearts of a player, for the heart row of a tag: the multiplier applies to the base and the bonus.
+    static int CaculateMaxHp(KzNetObject& player);
+
 private:
     void Init() override;
     void OnStart() override { InitSceneState(); }
@@ -60,6 +63,8 @@ private:
     // Lifts the tags that would cover nearer ones, before they follow their heads this frame.
     void StackTags();
 
+    // Tags are for the matches.
+    static bool IsShowName();
     void InitSceneState();
     void InitEntity();
     void Tag(const Handle<PlayerEntity>& entity);
@@ -71,6 +76,7 @@ private:
     void SetFollowTarget(const Handle<PlayerEntity>& entity, const Handle<UIFollowTarget>& target);
     void RecyclePlayerName(const Handle<PlayerEntity>& entity);
     Handle<ModelNameCell> GetCellByID(std::int64_t id) const;
+    // It changes nothing, so it is not put on the tagged players, whose every change would call it.
     void PropertyChange(KzNetObject&, std::string_view, const Param&, const Param&) {}
 
     std::map<std::shared_ptr<KzNetObject>, Handle<ModelNameCell>> modelNameDic;
