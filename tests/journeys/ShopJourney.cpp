@@ -72,6 +72,12 @@ TEST_F(journey, shop)
     Click(exchange.Calling("SureClick"));
     WaitUntil("the gold", [&] { return Me()->GetPropInt("GoldCoin") == gold + 1000; });
     EXPECT_EQ(Me()->GetPropInt("Diamonds"), diamonds - 10);
+    // Opened again in a mode it does not know, it keeps the offers' cells on show, and they offer nothing.
+    PanelManager::OpenPanel("BuyDiamondPanel", UILAYER::NORMAL, 2);
+    RunFrames();
+    Click(exchange.Named("diamond").Nth(0));
+    RunFrames();
+    EXPECT_FALSE(IsShown(exchange.Calling("SureClick")));
     Click(exchange.Calling("CloseClick"));
     WaitForGone(exchange);
 
