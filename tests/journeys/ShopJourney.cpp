@@ -120,6 +120,19 @@ TEST_F(journey, shop)
     WaitUntil("the ears", [] { return Me()->GetPropString("HeadDecoration") == "Head_Bunny"; });
     WaitForGone(shop.Named("use"));
 
+    // A name colour changes only the name, which is drawn in it; on another tab the name is plain again.
+    const auto rawName = [&] { return Find(shop.Named("itemname")).GetComponent<Text>()->GetText(); };
+    const std::string model = Preview()->Netobject()->GetPropString("ShopItemModel");
+    Click(shop.Calling("TabClick").Showing("Name colour"));
+    Click(shop.Calling("ItemClick").Nth(2));
+    EXPECT_EQ(rawName(), "<color=#4FD6A0>Mint</color>");
+    EXPECT_EQ(TextOf(shop.Named("itemname")), "Mint");
+    RunSeconds(0.5);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemModel"), model);
+    Picture("colour");
+    Click(shop.Calling("TabClick").Showing("Hats"));
+    EXPECT_EQ(rawName(), "Bunny Ears");
+
     // Another outfit: the preview changes model and stays where the shop's camera sees it.
     Click(shop.Calling("TabClick").Showing("Outfits"));
     Click(shop.Calling("ItemClick").Nth(1));
