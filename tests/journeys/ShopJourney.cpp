@@ -4,6 +4,7 @@
 #include "client/world/BaseEntity.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
@@ -145,6 +146,22 @@ TEST_F(journey, shop)
     ASSERT_TRUE(Preview()->AvatarModel());
     EXPECT_TRUE(OnLayer(Preview()->Owner(), Layers::Index("ClientEntity")));
     Picture("worn");
+
+    // A model that cannot be had leaves the one on show as it was, with its controller.
+    const auto controller = [] {
+        const Handle<Animator> animator =
+            Preview()->AvatarModel()->Owner().GetComponentInChildren<Animator>();
+        return animator ? animator->Controller() : nullptr;
+    };
+    const auto worn = controller();
+    ASSERT_TRUE(worn);
+    Preview()->Netobject()->SetPropString("Controller", "PoliceMan");
+    Preview()->Netobject()->SetPropString("ShopItemModel", "Role_Nobody");
+    RunSeconds(1);
+    EXPECT_EQ(controller(), worn);
+    Preview()->Netobject()->SetPropString("Controller", "PoliceWoman");
+    Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceWoman");
+    RunSeconds(1);
 
     Click(shop.Calling("CloseClick"));
     WaitForGone(shop);
