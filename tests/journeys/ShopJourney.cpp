@@ -159,6 +159,11 @@ TEST_F(journey, shop)
     Preview()->Netobject()->SetPropString("ShopItemModel", "Role_Nobody");
     RunSeconds(1);
     EXPECT_EQ(controller(), worn);
+    // A controller that cannot be had is told of.
+    Preview()->Netobject()->SetPropString("Controller", "Nobody");
+    Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceMan");
+    RunSeconds(1);
+    EXPECT_EQ(m_log.TakeErrors("no animation controller Nobody"), 1);
     Preview()->Netobject()->SetPropString("Controller", "PoliceWoman");
     Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceWoman");
     RunSeconds(1);
