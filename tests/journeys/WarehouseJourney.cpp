@@ -78,6 +78,9 @@ TEST_F(journey, warehouse)
     EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
     Picture("bought");
 
+    // A filter chosen now gives way to "All", which the next opening marks.
+    Click(ware.Calling("ShowDifTypeItem").Showing("SSR"));
+    WaitForGone(ware.Row(prop));
     Click(ware.Calling("CloseClick"));
     WaitForGone(ware);
     RunSeconds(31);
