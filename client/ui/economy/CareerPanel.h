@@ -179,8 +179,28 @@ private:
     void AchievementItemShow(AchievementCell& cell, int index);
     void AcceptAchievement(Object& pressed);
 
-    void OnRecordChange(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type, int row,
-                        int column, std::span<const Param> values);
+    // The handlers of the record changes, each under the name it has always had, two of them the other's.
+    using RecordHandler = void (CareerPanel::*)(KzNetObject&, std::string_view, KzNetobjectRecordChangeTypes,
+                                                int, int, std::span<const Param>);
+    struct RecordWatch {
+        std::string_view record;
+        RecordHandler handler;
+    };
+    static const RecordWatch RecordWatches[];
+
+    void SignRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                         int row, int column, std::span<const Param> values);
+    void DailyActiveRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                                int row, int column, std::span<const Param> values);
+    void ActivePrizeCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                             int row, int column, std::span<const Param> values);
+    void AchievementRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                                int row, int column, std::span<const Param> values);
+    void MealRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                         int row, int column, std::span<const Param> values);
+    // The progress and state of row `row` of a task or achievement list, from a changed record.
+    void ChangeProgress(KzNetObject& obj, std::string_view record, int row, std::vector<Progress>& list,
+                        LoopScrollView& view);
     void PropCallBack(KzNetObject& obj, std::string_view name, const Param& oldValue, const Param& newValue);
     void ChangeLangCallBack();
 
