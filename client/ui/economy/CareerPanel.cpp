@@ -287,6 +287,11 @@ void CareerPanel::InitSignInfo()
             signList.push_back({m_player->GetRecordValue(SignInRec, row, 0).GetInt(),
                                 m_player->GetRecordValue(SignInRec, row, 1).GetInt()});
     SetSignCfg();
+    SetSignState();
+}
+
+void CareerPanel::SetSignState()
+{
     if (!m_manifest.signTra)
         return;
     Object& days = m_manifest.signTra->Owner();
@@ -484,8 +489,13 @@ void CareerPanel::InitActiveInfo()
     if (m_player)
         for (int row = 0; row < m_player->GetRecordRowNum(ActivePrizeRec); ++row)
             SetDailyActiveInfo(m_player->GetRecordValue(ActivePrizeRec, row, 3).GetInt(), row);
-    activePrizeList = ReadProgress(DailyActiveRec);
+    SetActivePrizeInfo();
     m_manifest.activeaward->Resume(static_cast<int>(activePrizeList.size()), 0);
+}
+
+void CareerPanel::SetActivePrizeInfo()
+{
+    activePrizeList = ReadProgress(DailyActiveRec);
 }
 
 void CareerPanel::SetActiveScoreInfo()
