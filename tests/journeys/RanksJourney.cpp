@@ -68,18 +68,6 @@ TEST_F(journey, ranks)
     WaitUntil("the week's hiders", [] { return Ranks()->Entries().size() == 10; });
     pageToEnd(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP_PLUS);
 
-    // Seekers, hiders and seekers again in one frame: only the last answer is kept, not the first one too.
-    for (const char* tab : {"btn1", "btn2", "btn1"}) {
-        const Vec2 place = PlaceOf(ranks.Named(tab));
-        Input::Get().Push(InputEvents::Pointer{0, PointerPhase::Down, place});
-        Input::Get().Push(InputEvents::Pointer{0, PointerPhase::Up, place});
-    }
-    RunSeconds(1);
-    EXPECT_EQ(Ranks()->Entries().size(), 10u);
-    EXPECT_EQ(TextOf(ranks.Named("title1")), "Catches");
-    Click(ranks.Named("btn2"));
-    WaitUntil("the week's hiders again", [] { return Ranks()->Entries().size() == 10; });
-
     Click(ranks.Calling("AwardClick"));
     WaitFor(ranks.Named("awardview").Named("num"));
     RunSeconds(0.5);

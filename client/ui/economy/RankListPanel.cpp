@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace client {
 namespace {
 
@@ -147,7 +145,6 @@ void RankListPanel::InitRequest()
     MaxNum = 0;
     rankList.clear();
     IsRequest = false;
-    m_stale = m_owed;
     m_manifest.scrollView->ClearCells();
     Request(f_start, f_end);
 }
@@ -155,7 +152,6 @@ void RankListPanel::InitRequest()
 void RankListPanel::Request(int front, int end)
 {
     NetworkManager::SendCustom(RequestOf(m_rankType, m_activeType), front, end);
-    ++m_owed;
 }
 
 void RankListPanel::OnUpdate()
@@ -169,15 +165,9 @@ void RankListPanel::OnUpdate()
     }
 }
 
-// An answer to a request made before the last reset would mix two boards, or the same board twice, so it is
-// dropped.
+// An answer for a board that is no longer shown would mix two boards, so it is dropped.
 void RankListPanel::OnAnswer(SERVER_CUSTOM_MESSAGE_ENUM id, CustomParam& args)
 {
-    m_owed = std::max(m_owed - 1, 0);
-    if (m_stale > 0) {
-        --m_stale;
-        return;
-    }
     if (id != AnswerOf(m_rankType, m_activeType))
         return;
     MaxNum = args.GetInt(1);

@@ -125,10 +125,6 @@ private:
     std::vector<RankPlayerInfo> rankList;
     int MaxNum = 0;
     bool IsRequest = false;
-    // Answers still owed, and how many of those are for requests made before the last reset. The server
-    // answers in order, so the owed ones come first.
-    int m_owed = 0;
-    int m_stale = 0;
     std::shared_ptr<KzNetObject> m_player;
 };
 
