@@ -257,7 +257,7 @@ Routine BaseEntity::LoadController(std::string name)
     if (auto controller = operation->GetAsset<AnimationController>())
         SetAnimatorController(std::move(controller));
     else
-        Log::Error("no animation controller {}", name);
+        Log::Warning("no animation controller {}", name);
 }
 
 void BaseEntity::ApplyOnRenderers(const std::function<bool(Renderer&)>& predicate)
