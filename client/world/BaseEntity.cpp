@@ -17,7 +17,6 @@
 #include "client/world/movement/EntityMovementController.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
@@ -256,8 +255,6 @@ Routine BaseEntity::LoadController(std::string name)
     co_await Awaited(operation);
     if (auto controller = operation->GetAsset<AnimationController>())
         SetAnimatorController(std::move(controller));
-    else
-        Log::Warning("no animation controller {}", name);
 }
 
 void BaseEntity::ApplyOnRenderers(const std::function<bool(Renderer&)>& predicate)

@@ -163,7 +163,7 @@ TEST_F(journey, shop)
     Preview()->Netobject()->SetPropString("Controller", "Nobody");
     Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceMan");
     RunSeconds(1);
-    EXPECT_EQ(m_log.Count("no animation controller Nobody"), 1);
+    EXPECT_EQ(m_log.Count("controllers/nobody.bundle: cannot be read"), 1);
     Preview()->Netobject()->SetPropString("Controller", "PoliceWoman");
     Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceWoman");
     RunSeconds(1);
