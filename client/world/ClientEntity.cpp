@@ -14,6 +14,7 @@ Routine ClientEntity::OnSetupAvatar()
     const std::string name = m_netObject->GetPropString("ShopItemModel");
     const std::string type = m_netObject->GetPropString("ModelType");
     m_requestedModel = name;
+    m_modelShown = false;
     if (name.empty() || (type != "role" && type != "item"))
         co_return;
     const AssetOperation model = LoadModel(type == "role" ? ModelKind::Role : ModelKind::Item, name);
@@ -21,6 +22,7 @@ Routine ClientEntity::OnSetupAvatar()
     // A model asked for since then wins; one that is missing leaves the current one on show.
     if (name != m_requestedModel || !ShowModel(*model))
         co_return;
+    m_modelShown = true;
     // A new model's renderers come on the template's layer; the shop's camera sees only this entity's.
     OnSetupLayer();
     for (const Socket& socket : Sockets::All)
@@ -41,6 +43,9 @@ void ClientEntity::OnReady()
 Routine ClientEntity::ChageItem(std::shared_ptr<KzNetObject> netObj)
 {
     co_await OnSetupAvatar();
+    // The model kept on show keeps its controller too.
+    if (!m_modelShown)
+        co_return;
     if (netObj->GetPropString("ModelType") == "role")
         co_await OnSetupController();
     CrossFade("show");

@@ -32,6 +32,8 @@ private:
     void Wear(const Socket& socket, std::string_view child);
 
     std::string m_requestedModel;
+    // Whether the last model asked for is the one on show.
+    bool m_modelShown = false;
     RoutineHandle m_change;
 };
 

@@ -4,6 +4,7 @@
 #include "client/world/BaseEntity.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
@@ -72,6 +73,12 @@ TEST_F(journey, shop)
     Click(exchange.Calling("SureClick"));
     WaitUntil("the gold", [&] { return Me()->GetPropInt("GoldCoin") == gold + 1000; });
     EXPECT_EQ(Me()->GetPropInt("Diamonds"), diamonds - 10);
+    // Opened again in a mode it does not know, it keeps the offers' cells on show, and they offer nothing.
+    PanelManager::OpenPanel("BuyDiamondPanel", UILAYER::NORMAL, 2);
+    RunFrames();
+    Click(exchange.Named("diamond").Nth(0));
+    RunFrames();
+    EXPECT_FALSE(IsShown(exchange.Calling("SureClick")));
     Click(exchange.Calling("CloseClick"));
     WaitForGone(exchange);
 
@@ -114,6 +121,19 @@ TEST_F(journey, shop)
     WaitUntil("the ears", [] { return Me()->GetPropString("HeadDecoration") == "Head_Bunny"; });
     WaitForGone(shop.Named("use"));
 
+    // A name colour changes only the name, which is drawn in it; on another tab the name is plain again.
+    const auto rawName = [&] { return Find(shop.Named("itemname")).GetComponent<Text>()->GetText(); };
+    const std::string model = Preview()->Netobject()->GetPropString("ShopItemModel");
+    Click(shop.Calling("TabClick").Showing("Name colour"));
+    Click(shop.Calling("ItemClick").Nth(2));
+    EXPECT_EQ(rawName(), "<color=#4FD6A0>Mint</color>");
+    EXPECT_EQ(TextOf(shop.Named("itemname")), "Mint");
+    RunSeconds(0.5);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemModel"), model);
+    Picture("colour");
+    Click(shop.Calling("TabClick").Showing("Hats"));
+    EXPECT_EQ(rawName(), "Bunny Ears");
+
     // Another outfit: the preview changes model and stays where the shop's camera sees it.
     Click(shop.Calling("TabClick").Showing("Outfits"));
     Click(shop.Calling("ItemClick").Nth(1));
@@ -126,6 +146,27 @@ TEST_F(journey, shop)
     ASSERT_TRUE(Preview()->AvatarModel());
     EXPECT_TRUE(OnLayer(Preview()->Owner(), Layers::Index("ClientEntity")));
     Picture("worn");
+
+    // A model that cannot be had leaves the one on show as it was, with its controller.
+    const auto controller = [] {
+        const Handle<Animator> animator =
+            Preview()->AvatarModel()->Owner().GetComponentInChildren<Animator>();
+        return animator ? animator->Controller() : nullptr;
+    };
+    const auto worn = controller();
+    ASSERT_TRUE(worn);
+    Preview()->Netobject()->SetPropString("Controller", "PoliceMan");
+    Preview()->Netobject()->SetPropString("ShopItemModel", "Role_Nobody");
+    RunSeconds(1);
+    EXPECT_EQ(controller(), worn);
+    // A controller that cannot be had is told of.
+    Preview()->Netobject()->SetPropString("Controller", "Nobody");
+    Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceMan");
+    RunSeconds(1);
+    EXPECT_EQ(m_log.Count("controllers/nobody.bundle: cannot be read"), 1);
+    Preview()->Netobject()->SetPropString("Controller", "PoliceWoman");
+    Preview()->Netobject()->SetPropString("ShopItemModel", "Role_PoliceWoman");
+    RunSeconds(1);
 
     Click(shop.Calling("CloseClick"));
     WaitForGone(shop);

@@ -72,9 +72,15 @@ TEST_F(journey, warehouse)
     Click(ware.Calling("SelectMapClick").Showing("Sky Office"));
     WaitFor(ware.Row(prop));
     RunSeconds(1);
+    // One map at a time is marked chosen.
+    EXPECT_TRUE(IsShown(ware.Row("Sky Office").Named("select")));
+    EXPECT_FALSE(IsShown(ware.Row("Garden Market").Named("select")));
     EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
     Picture("bought");
 
+    // A filter chosen now gives way to "All", which the next opening marks.
+    Click(ware.Calling("ShowDifTypeItem").Showing("SSR"));
+    WaitForGone(ware.Row(prop));
     Click(ware.Calling("CloseClick"));
     WaitForGone(ware);
     RunSeconds(31);

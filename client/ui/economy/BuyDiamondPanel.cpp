@@ -111,6 +111,9 @@ void BuyDiamondPanel::BuyClick(Object& pressed)
         SetActive(m_manifest.m_ExpectBG, true);
         return;
     }
+    // A mode the panel does not know offers nothing, even in cells left from an earlier opening.
+    if (openType != OpenType::DiamondReplace)
+        return;
     const Object* parent = pressed.Parent();
     Object* grandparent = parent ? parent->Parent() : nullptr;
     const int index = grandparent ? m_manifest.scrollView->GetIndex(*grandparent) : -1;

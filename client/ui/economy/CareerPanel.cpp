@@ -198,14 +198,23 @@ void CareerPanel::Init()
     SetActive(m_manifest.signPanel, false);
 }
 
+// "ActivePrizeRec" holds the chests and "DailyActiveRec" the tasks; their handlers are named the other way
+// round.
+const CareerPanel::RecordWatch CareerPanel::RecordWatches[] = {
+    {SignInRec, &CareerPanel::SignRecCallBack},
+    {ActivePrizeRec, &CareerPanel::DailyActiveRecCallBack},
+    {DailyActiveRec, &CareerPanel::ActivePrizeCallBack},
+    {AchievementRec, &CareerPanel::AchievementRecCallBack},
+    {MealRec, &CareerPanel::MealRecCallBack},
+};
+
 void CareerPanel::Register()
 {
     m_player = KzNetObjectManager::MainPlayer();
     if (m_player) {
         m_player->RegisterPropertyChange({this, &CareerPanel::PropCallBack});
-        for (const std::string_view record :
-             {SignInRec, ActivePrizeRec, DailyActiveRec, AchievementRec, MealRec})
-            m_player->RegisterRecordChange(record, {this, &CareerPanel::OnRecordChange});
+        for (const RecordWatch& watch : RecordWatches)
+            m_player->RegisterRecordChange(watch.record, {this, watch.handler});
     }
     GameEventManager::RegisterEvent(GameEventTypes::ChangeLanguage, {this, &CareerPanel::ChangeLangCallBack});
 }
@@ -214,9 +223,8 @@ void CareerPanel::UnRegister()
 {
     if (m_player) {
         m_player->UnregisterPropertyChange({this, &CareerPanel::PropCallBack});
-        for (const std::string_view record :
-             {SignInRec, ActivePrizeRec, DailyActiveRec, AchievementRec, MealRec})
-            m_player->UnregisterRecordChange(record, {this, &CareerPanel::OnRecordChange});
+        for (const RecordWatch& watch : RecordWatches)
+            m_player->UnregisterRecordChange(watch.record, {this, watch.handler});
     }
     GameEventManager::UnregisterEvent(GameEventTypes::ChangeLanguage,
                                       {this, &CareerPanel::ChangeLangCallBack});
@@ -279,6 +287,11 @@ void CareerPanel::InitSignInfo()
             signList.push_back({m_player->GetRecordValue(SignInRec, row, 0).GetInt(),
                                 m_player->GetRecordValue(SignInRec, row, 1).GetInt()});
     SetSignCfg();
+    SetSignState();
+}
+
+void CareerPanel::SetSignState()
+{
     if (!m_manifest.signTra)
         return;
     Object& days = m_manifest.signTra->Owner();
@@ -476,8 +489,13 @@ void CareerPanel::InitActiveInfo()
     if (m_player)
         for (int row = 0; row < m_player->GetRecordRowNum(ActivePrizeRec); ++row)
             SetDailyActiveInfo(m_player->GetRecordValue(ActivePrizeRec, row, 3).GetInt(), row);
-    activePrizeList = ReadProgress(DailyActiveRec);
+    SetActivePrizeInfo();
     m_manifest.activeaward->Resume(static_cast<int>(activePrizeList.size()), 0);
+}
+
+void CareerPanel::SetActivePrizeInfo()
+{
+    activePrizeList = ReadProgress(DailyActiveRec);
 }
 
 void CareerPanel::SetActiveScoreInfo()
@@ -623,32 +641,60 @@ void CareerPanel::AcceptAchievement(Object& pressed)
 }
 
 // Only changed cells are followed; rows that come or go wait for the next fill of their tab.
-void CareerPanel::OnRecordChange(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
-                                 int row, int column, std::span<const Param> /*values*/)
+void CareerPanel::SignRecCallBack(KzNetObject& obj, std::string_view record,
+                                  KzNetobjectRecordChangeTypes type, int row, int /*column*/,
+                                  std::span<const Param> /*values*/)
 {
     if (type != KzNetobjectRecordChangeTypes::SetValue)
         return;
-    const auto cell = [&](int c) { return obj.GetRecordValue(record, row, c).GetInt(); };
-    if (record == SignInRec) {
-        const int t = cell(0);
-        const auto found = std::ranges::find(signList, t, &SignInfo::t);
-        if (found == signList.end())
-            return;
-        found->flag = cell(1);
-        SetSingState(t == 0 ? 7 : t);
-    } else if (record == ActivePrizeRec) {
-        if (column == 3)
-            SetDailyActiveInfo(cell(3), row);
-    } else if (record == DailyActiveRec || record == AchievementRec) {
-        std::vector<Progress>& list = record == DailyActiveRec ? activePrizeList : achievementInfoList;
-        if (row < 0 || row >= static_cast<int>(list.size()))
-            return;
-        list[row].curprogress = cell(2);
-        list[row].flag = cell(4);
-        (record == DailyActiveRec ? m_manifest.activeaward : m_manifest.achievementview)->Change(row);
-    } else if (record == MealRec) {
+    const int t = obj.GetRecordValue(record, row, 0).GetInt();
+    const auto found = std::ranges::find(signList, t, &SignInfo::t);
+    if (found == signList.end())
+        return;
+    found->flag = obj.GetRecordValue(record, row, 1).GetInt();
+    SetSingState(t == 0 ? 7 : t);
+}
+
+void CareerPanel::DailyActiveRecCallBack(KzNetObject& obj, std::string_view record,
+                                         KzNetobjectRecordChangeTypes type, int row, int column,
+                                         std::span<const Param> /*values*/)
+{
+    if (type == KzNetobjectRecordChangeTypes::SetValue && column == 3)
+        SetDailyActiveInfo(obj.GetRecordValue(record, row, 3).GetInt(), row);
+}
+
+void CareerPanel::ActivePrizeCallBack(KzNetObject& obj, std::string_view record,
+                                      KzNetobjectRecordChangeTypes type, int row, int /*column*/,
+                                      std::span<const Param> /*values*/)
+{
+    if (type == KzNetobjectRecordChangeTypes::SetValue)
+        ChangeProgress(obj, record, row, activePrizeList, *m_manifest.activeaward);
+}
+
+void CareerPanel::AchievementRecCallBack(KzNetObject& obj, std::string_view record,
+                                         KzNetobjectRecordChangeTypes type, int row, int /*column*/,
+                                         std::span<const Param> /*values*/)
+{
+    if (type == KzNetobjectRecordChangeTypes::SetValue)
+        ChangeProgress(obj, record, row, achievementInfoList, *m_manifest.achievementview);
+}
+
+void CareerPanel::ChangeProgress(KzNetObject& obj, std::string_view record, int row,
+                                 std::vector<Progress>& list, LoopScrollView& view)
+{
+    if (row < 0 || row >= static_cast<int>(list.size()))
+        return;
+    list[row].curprogress = obj.GetRecordValue(record, row, 2).GetInt();
+    list[row].flag = obj.GetRecordValue(record, row, 4).GetInt();
+    view.Change(row);
+}
+
+void CareerPanel::MealRecCallBack(KzNetObject& /*obj*/, std::string_view /*record*/,
+                                  KzNetobjectRecordChangeTypes type, int row, int /*column*/,
+                                  std::span<const Param> /*values*/)
+{
+    if (type == KzNetobjectRecordChangeTypes::SetValue)
         InitMealInfo(row + 1);
-    }
 }
 
 void CareerPanel::PropCallBack(KzNetObject& /*obj*/, std::string_view name, const Param& /*oldValue*/,

@@ -38,6 +38,9 @@ struct Progress {
     int flag = 0;
     int id = 0;
 };
+// A task and an achievement have the same fields.
+using ActivePrize = Progress;
+using Achievement = Progress;
 
 struct ActiveRewardCellManifest : Manifest {
     HIDESEEK_WIDGET(Text, title);
@@ -153,6 +156,7 @@ private:
     void LoginTabClick(EventTriggerType kind, Object& pressed);
     void InitSignInfo();
     void SetSignCfg();
+    void SetSignState();
     void SetSingState(int day);
     void SignClick(Object& pressed);
     void CheckbtnClick(Object& pressed);
@@ -170,6 +174,7 @@ private:
     void InitActiveInfo();
     void SetActiveScoreInfo();
     void SetDailyActiveInfo(int flag, int chest);
+    void SetActivePrizeInfo();
     void ActiveItemShow(ActiveRewardCell& cell, int index);
     void AcceptActiveScore(Object& pressed);
     void ShowAwardInfo(Object& pressed);
@@ -179,8 +184,28 @@ private:
     void AchievementItemShow(AchievementCell& cell, int index);
     void AcceptAchievement(Object& pressed);
 
-    void OnRecordChange(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type, int row,
-                        int column, std::span<const Param> values);
+    // The record changes, one handler for each record; the chests' and the tasks' are named after each other.
+    using RecordHandler = void (CareerPanel::*)(KzNetObject&, std::string_view, KzNetobjectRecordChangeTypes,
+                                                int, int, std::span<const Param>);
+    struct RecordWatch {
+        std::string_view record;
+        RecordHandler handler;
+    };
+    static const RecordWatch RecordWatches[];
+
+    void SignRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                         int row, int column, std::span<const Param> values);
+    void DailyActiveRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                                int row, int column, std::span<const Param> values);
+    void ActivePrizeCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                             int row, int column, std::span<const Param> values);
+    void AchievementRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                                int row, int column, std::span<const Param> values);
+    void MealRecCallBack(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type,
+                         int row, int column, std::span<const Param> values);
+    // The progress and state of row `row` of a task or achievement list, from a changed record.
+    void ChangeProgress(KzNetObject& obj, std::string_view record, int row, std::vector<Progress>& list,
+                        LoopScrollView& view);
     void PropCallBack(KzNetObject& obj, std::string_view name, const Param& oldValue, const Param& newValue);
     void ChangeLangCallBack();
 
@@ -194,8 +219,8 @@ private:
     std::string m_MealAcceptName;
     Handle<Object> m_AcceptActiveRewardGo;
     std::vector<SignInfo> signList;
-    std::vector<Progress> activePrizeList;
-    std::vector<Progress> achievementInfoList;
+    std::vector<ActivePrize> activePrizeList;
+    std::vector<Achievement> achievementInfoList;
     std::vector<SignAward> awardList;
     int SignClickIndex = -1;
     Handle<ItemMainCfgLoader> m_items;

@@ -47,6 +47,15 @@ void JoinGroup(LoopViewPoolCell& cell, const Handle<TriggerListenerGroup>& group
 
 } // namespace
 
+auto ShopUIPanel::PlayerShopInfo::EntryOf(ShopItemType type) -> int PlayerShopInfo::*
+{
+    static constexpr int PlayerShopInfo::*Entries[] = {
+        &PlayerShopInfo::roleIndex,   &PlayerShopInfo::weaponIndex,  &PlayerShopInfo::colorIndex,
+        &PlayerShopInfo::peggIndex,   &PlayerShopInfo::whistleIndex, &PlayerShopInfo::ghostIndex,
+        &PlayerShopInfo::effectIndex, &PlayerShopInfo::headIndex,    &PlayerShopInfo::waistIndex};
+    return Entries[static_cast<std::size_t>(type)];
+}
+
 void ShopTabCell::SetInfo(std::string_view name)
 {
     SetText(Widgets().name, name);
@@ -103,6 +112,7 @@ void ShopUIPanel::Init()
     m_itemGroup = &m_manifest.itemview->Owner().GetOrAddComponent<TriggerListenerGroup>();
     m_catalogue.Load();
     m_player = KzNetObjectManager::MainPlayer();
+    m_playerEntity = EntityManager::MainPlayer();
 }
 
 void ShopUIPanel::Register()
@@ -135,8 +145,7 @@ void ShopUIPanel::OnStart()
         const int at =
             m_catalogue.PositionOfWorn(category.type, m_player->GetPropString(category.wornProperty));
         const std::vector<ShopRow>& rows = m_catalogue.Rows(category.type);
-        playerShopInfo[static_cast<std::size_t>(category.type)] =
-            at >= 0 ? rows[at].ID : (rows.empty() ? 0 : rows.front().ID);
+        playerShopInfo[category.type] = at >= 0 ? rows[at].ID : (rows.empty() ? 0 : rows.front().ID);
     }
     SetText(m_manifest.gold, m_player->GetPropInt("GoldCoin"));
     SetText(m_manifest.diamond, m_player->GetPropInt("Diamonds"));
@@ -162,8 +171,8 @@ void ShopUIPanel::OnStart()
         SetBtns(*worn);
     }
 
-    CreatePreview(m_catalogue.PositionOf(ShopItemType::Role, playerShopInfo[0]));
-    if (const ShopRow color = m_catalogue.Find(ShopItemType::Color, playerShopInfo[2]))
+    CreatePreview(m_catalogue.PositionOf(ShopItemType::Role, playerShopInfo.roleIndex));
+    if (const ShopRow color = m_catalogue.Find(ShopItemType::Color, playerShopInfo.colorIndex))
         m_curColor = color.color;
     m_manifest.itemview->Resume(static_cast<int>(m_catalogue.Rows(ShopItemType::Role).size()));
 }
@@ -197,13 +206,13 @@ void ShopUIPanel::TabClick(Object& pressed)
     m_manifest.itemview->Resume(static_cast<int>(m_catalogue.Rows(itemType).size()));
 
     if (itemType == ShopItemType::Ghost) {
-        const ShopRow ghost = m_catalogue.FindOrFirst(ShopItemType::Ghost, playerShopInfo[5]);
+        const ShopRow ghost = m_catalogue.FindOrFirst(ShopItemType::Ghost, playerShopInfo.ghostIndex);
         InitVirtalEnity(std::string(ghost.model), "role", false, "");
     } else if (itemType == ShopItemType::Egg) {
-        const ShopRow egg = m_catalogue.FindOrFirst(ShopItemType::Egg, playerShopInfo[3]);
+        const ShopRow egg = m_catalogue.FindOrFirst(ShopItemType::Egg, playerShopInfo.peggIndex);
         InitVirtalEnity(std::string(egg.model), "item", false, "");
     } else {
-        PreviewRole(playerShopInfo[0]);
+        PreviewRole(playerShopInfo.roleIndex);
     }
 }
 
@@ -220,7 +229,7 @@ void ShopUIPanel::ItemShow(ShopItemUICell& cell, int index)
     if (index < 0 || index >= static_cast<int>(rows.size()))
         return;
     JoinGroup(cell, m_itemGroup);
-    const int selected = m_catalogue.PositionOf(itemType, playerShopInfo[static_cast<std::size_t>(itemType)]);
+    const int selected = m_catalogue.PositionOf(itemType, playerShopInfo[itemType]);
     startIndex = std::max(selected, 0);
     const std::vector<ItemState>& states = shopItemDic[itemType];
     if (itemType == ShopItemType::Role && static_cast<int>(states.size()) < index + 1)
@@ -268,7 +277,7 @@ void ShopUIPanel::ItemClick(Object& pressed)
     const ShopRow row = cell->GetObj();
     if (m_previewObject && row) {
         PreviewSelected(itemType, row);
-        playerShopInfo[static_cast<std::size_t>(itemType)] = row.ID;
+        playerShopInfo[itemType] = row.ID;
         m_curName = std::string(row.nameKey);
         ShowSelected(row);
         SetItmePrice(row.CostType, canbuy, row.CostValue);
@@ -342,13 +351,12 @@ void ShopUIPanel::SetColorText(const ShopItemColorCfg* colorcfg)
 
 void ShopUIPanel::BuyClick()
 {
-    NetworkManager::SendCustom(CategoryOf(itemType).buy, playerShopInfo[static_cast<std::size_t>(itemType)]);
+    NetworkManager::SendCustom(CategoryOf(itemType).buy, playerShopInfo[itemType]);
 }
 
 void ShopUIPanel::UseClick()
 {
-    NetworkManager::SendCustom(CategoryOf(itemType).puton,
-                               playerShopInfo[static_cast<std::size_t>(itemType)]);
+    NetworkManager::SendCustom(CategoryOf(itemType).puton, playerShopInfo[itemType]);
 }
 
 void ShopUIPanel::CloseClick()
@@ -375,16 +383,19 @@ void ShopUIPanel::CreatePreview(int roleIndex)
     m_previewObject->SetPropString("ModelType", "role");
     if (!m_catalogue.Rows(ShopItemType::Weapon).empty())
         m_previewObject->SetPropString(
-            "ShopItemWeapon", m_catalogue.FindOrFirst(ShopItemType::Weapon, playerShopInfo[1]).model);
+            "ShopItemWeapon",
+            m_catalogue.FindOrFirst(ShopItemType::Weapon, playerShopInfo.weaponIndex).model);
     for (const ShopItemType type : {ShopItemType::Head, ShopItemType::Waist, ShopItemType::Effect})
-        if (const ShopRow row = m_catalogue.Find(type, playerShopInfo[static_cast<std::size_t>(type)]))
+        if (const ShopRow row = m_catalogue.Find(type, playerShopInfo[type]))
             m_previewObject->SetPropString(AccessoryOf(type), row.model);
 
     m_entity = EntityManager::CreatShopClientEntity(m_previewObject);
     if (!m_entity)
         return;
-    if (const Handle<PlayerEntity> player = EntityManager::MainPlayer())
-        m_entity->SetPosition(player->Position() + Vec3(0.5F, 0, 0));
+    if (!m_playerEntity)
+        m_playerEntity = EntityManager::MainPlayer();
+    if (m_playerEntity)
+        m_entity->SetPosition(m_playerEntity->Position() + Vec3(0.5F, 0, 0));
     FaceCamera();
     m_entity->Owner().SetActive(true);
 }

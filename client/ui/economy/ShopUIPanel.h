@@ -11,6 +11,7 @@
 namespace client {
 
 class BaseEntity;
+class PlayerEntity;
 class KzNetObject;
 enum class KzNetobjectRecordChangeTypes;
 
@@ -68,7 +69,21 @@ struct ShopUIPanelManifest : Manifest {
 class ShopUIPanel final : public Panel<ShopUIPanelManifest> {
 public:
     // The selected row's ID in each category: the worn one at first, then the player's choice.
-    using PlayerShopInfo = std::array<int, ShopItemTypeCount>;
+    struct PlayerShopInfo {
+        int roleIndex = 0;
+        int weaponIndex = 0;
+        int colorIndex = 0;
+        int peggIndex = 0;
+        int whistleIndex = 0;
+        int ghostIndex = 0;
+        int effectIndex = 0;
+        int headIndex = 0;
+        int waistIndex = 0;
+
+        int& operator[](ShopItemType type) { return this->*EntryOf(type); }
+        int operator[](ShopItemType type) const { return this->*EntryOf(type); }
+        static auto EntryOf(ShopItemType type) -> int PlayerShopInfo::*;
+    };
 
     static constexpr std::int64_t PreviewObjectId = 99999;
     static constexpr int PreviewConfigId = 3;
@@ -124,6 +139,7 @@ private:
     std::shared_ptr<KzNetObject> m_previewObject;
     Handle<BaseEntity> m_entity;
     std::shared_ptr<KzNetObject> m_player;
+    Handle<PlayerEntity> m_playerEntity;
     // The selected thing's icon, large, and whether it is worn, owned or for sale.
     Handle<Transform> selected;
     Handle<Transform> state;

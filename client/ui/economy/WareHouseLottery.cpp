@@ -289,7 +289,7 @@ void WareHousePanel::RewardShow(RewardItemCell& cell, int index)
 void WareHousePanel::ChipShow(ChipItemCell& cell, int index)
 {
     if (index >= 0 && index < static_cast<int>(chipList.size()))
-        cell.SetItemInfo(chipList[index].first, std::to_string(chipList[index].second));
+        cell.SetItemInfo(chipList[index].id, std::to_string(chipList[index].num));
 }
 
 void WareHousePanel::ReadVoucher()

@@ -84,7 +84,8 @@ void WareHousePanel::Init()
         m_maps = maps->GetMapList();
     m_zoomMaterial = AssetLoadManager::LoadAsset<Material>("material/warehouse.mat", "warehouse");
     const IVec2 screen = Window::Size();
-    screenpos = Vec2(screen) / 2.0f + offect1;
+    // Whole-number halves, as the zoom's target was always placed.
+    screenpos = Vec2(screen / 2) + offect1;
     m_player = KzNetObjectManager::MainPlayer();
     m_toolBox = KzNetObjectManager::GetView(E_VIEW_ID_DEF::VIEW_ID_TOOL_Box);
     resultList.clear();

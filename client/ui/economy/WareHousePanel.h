@@ -161,6 +161,11 @@ public:
         int num = 0;
         std::string mapname;
     };
+    // A line of the fragments' list, which no answer fills.
+    struct ChipInfo {
+        std::string id;
+        int num = 0;
+    };
 
     static constexpr int VoucherId = 21909001;
     static constexpr std::size_t HistoryKept = 11;
@@ -283,7 +288,7 @@ private:
     std::shared_ptr<RenderObject> One_RenderObject;
     bool Is_One = false;
     int PanelLayer = 0;
-    std::vector<std::pair<std::string, int>> chipList;
+    std::vector<ChipInfo> chipList;
     std::shared_ptr<KzNetView> m_toolBox;
     std::shared_ptr<KzNetObject> m_voucher;
     int m_voucherCount = 0;
