@@ -37,6 +37,8 @@ protected:
     void EnterLobby(const std::string& account, const std::string& role);
     // Opens a panel as the lobby's button does.
     void OpenPanel(const std::string& panel);
+    // Every panel of the game's content, by name: the tests' own are left out.
+    static std::vector<std::string> GamePanels();
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
