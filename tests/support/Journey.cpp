@@ -128,6 +128,15 @@ void Journey::OpenPanel(const std::string& panel)
     WaitForPanel(panel);
 }
 
+void Journey::ForgetEverything()
+{
+    Stop();
+    m_server.reset();
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        std::filesystem::remove_all(entry.path());
+    m_clock.Advance(-m_clock.Seconds());
+}
+
 std::vector<std::string> Journey::GamePanels()
 {
     // Those of the tests' own content have no classes of the game.
