@@ -69,10 +69,9 @@ std::string OpenPanels()
 } // namespace
 
 // Presses, drags, keys, text and window sizes at random from the first frame on, the way an impatient
-// player might. Nothing may crash or hang, and a seed plays the same game every time.
+// player might. Nothing may crash, hang or log an error, and a seed plays the same game every time.
 TEST_F(journey, monkey)
 {
-    m_log.AllowErrors("");
     constexpr int Steps = 2500;
 
     // What happened, and which panels were shown after it.
