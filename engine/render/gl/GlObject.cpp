@@ -38,6 +38,8 @@ bool GlObject::Ensure()
     OperationsByKind[static_cast<int>(m_kind)].make(1, &m_name);
     if (!held && m_name != 0)
         ++s_held;
+    else if (held && m_name == 0)
+        --s_held;
     m_context = Graphics::Get().GetLife();
     return true;
 }
