@@ -8,8 +8,13 @@
 #include "tests/support/Journey.h"
 
 #include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 
 namespace tests {
@@ -68,8 +73,8 @@ std::string OpenPanels()
 
 } // namespace
 
-// Presses, drags, keys, text and window sizes at random from the first frame on, the way an impatient
-// player might. Nothing may crash, hang or log an error, and a seed plays the same game every time.
+// Presses, drags, fingers, keys, text and window sizes at random from the first frame on, the way an
+// impatient player might. Nothing may crash, hang or log an error, and a seed plays the same game every time.
 TEST_F(journey, monkey)
 {
     constexpr int Steps = 2500;
@@ -99,10 +104,22 @@ TEST_F(journey, monkey)
                 const Vec2 pixel = anywhere();
                 action = fmt::format("click {} {}", pixel.x, pixel.y);
                 ClickAt(pixel);
-            } else if (roll < 70) {
+            } else if (roll < 65) {
                 const Vec2 from = anywhere(), to = anywhere();
                 action = fmt::format("drag {} {} to {} {}", from.x, from.y, to.x, to.y);
                 DragAt(from, to, 0.05 * static_cast<double>(1 + below(10)));
+            } else if (roll < 70) {
+                // One finger holds still, as on a stick, while another drags and is lifted or cancelled.
+                const Vec2 held = anywhere(), from = anywhere(), to = anywhere();
+                const PointerPhase lift = below(4) == 0 ? PointerPhase::Cancel : PointerPhase::Up;
+                action = fmt::format("hold {} {} and drag {} {} to {} {} ending {}", held.x, held.y, from.x,
+                                     from.y, to.x, to.y, static_cast<int>(lift));
+                Point(PointerPhase::Down, held, 1);
+                Point(PointerPhase::Down, from, 2);
+                for (const float part : {0.25f, 0.5f, 0.75f, 1.0f})
+                    Point(PointerPhase::Move, Lerp(from, to, part), 2);
+                Point(lift, to, 2);
+                Point(PointerPhase::Up, held, 1);
             } else if (roll < 82) {
                 const Key key = Keys[below(std::size(Keys))];
                 action = fmt::format("key {}", static_cast<int>(key));
@@ -133,9 +150,37 @@ TEST_F(journey, monkey)
         return trace;
     };
 
-    const std::vector<std::string> first = play(20261229);
+    constexpr std::uint64_t Seed = 20261229;
+    // The first play runs in a process of its own, as each of a player's launches does: the few values that
+    // the client keeps for the whole of its process must not carry one play into the next.
+    const TestFolder traces;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int status = 1;
+        try {
+            std::ofstream out(traces.Path() / "first");
+            for (const std::string& line : play(Seed))
+                out << line << '\n';
+            status = out.good() ? 0 : 1;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "the first play ended early: {}\n", error.what());
+        }
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the first play ended with status " << status;
+    std::vector<std::string> first;
+    std::ifstream in(traces.Path() / "first");
+    for (std::string line; std::getline(in, line);)
+        first.push_back(line);
+
     ForgetEverything();
-    const std::vector<std::string> second = play(20261229);
+    const std::vector<std::string> second = play(Seed);
     ASSERT_EQ(first.size(), second.size());
     const auto [inFirst, inSecond] = std::ranges::mismatch(first, second);
     if (inFirst != first.end())
