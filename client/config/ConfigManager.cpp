@@ -37,7 +37,10 @@ float ConfigManager::progress()
 std::optional<XmlNode> ConfigManager::GetDocument(std::string_view path, const std::string& bundleName)
 {
     const auto asset = AssetLoadManager::LoadAsset<TextAsset>(bundleName, path);
-    return asset ? ParseConfigDocument(path, asset->Text()) : std::nullopt;
+    std::optional<XmlNode> document = asset ? ParseConfigDocument(path, asset->Text()) : std::nullopt;
+    // The document owns what it read; the load's reference goes back at once, whether or not it found it.
+    AssetLoadManager::UnLoadAssetBundle(bundleName);
+    return document;
 }
 
 ConfigLoaderBase* ConfigManager::Find(std::type_index type)

@@ -1,36 +1,10 @@
-#include "client/assets/Utility.h"
 #include "client/ui/framework/PanelManager.h"
-#include "engine/assets/AssetLibrary.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Strings.h"
 #include "tests/support/Journey.h"
 
 #include <climits>
-#include <set>
 
 namespace tests {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Every panel of the game's content: the template of each bundle in ui/ that is named as its bundle.
-std::vector<std::string> GamePanels()
-{
-    // Those of the tests' own content have no classes of the game.
-    const std::set<std::string> fixtures = {"FaultyPanel", "WidgetsPanel", "StickPanel"};
-    std::vector<std::string> panels;
-    for (const fs::directory_entry& file : fs::directory_iterator(Utility::GetAssetBundleDiskPath("ui"))) {
-        if (!file.is_regular_file())
-            continue;
-        const std::shared_ptr<Bundle> bundle = AssetLibrary::Get().Open(file.path());
-        for (const BundleFile::Entry& entry : bundle->Entries())
-            if (entry.format == TemplateData::Format && ToLower(entry.name) == file.path().stem().string() &&
-                !fixtures.contains(entry.name))
-                panels.push_back(entry.name);
-    }
-    std::ranges::sort(panels);
-    return panels;
-}
 
 // What a careless or hostile server might follow a message id with: nothing, the wrong kinds, extremes, and
 // for messages with sub-commands each of the first few with such values after it.

@@ -1,10 +1,14 @@
 #include "tests/support/Journey.h"
 
 #include "client/app/StateControllerManager.h"
+#include "client/assets/Utility.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/PlayerEntity.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/input/PointerRouter.h"
@@ -13,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace tests {
@@ -121,6 +126,35 @@ void Journey::OpenPanel(const std::string& panel)
 {
     PanelManager::OpenPanel(panel, UILAYER::NORMAL);
     WaitForPanel(panel);
+}
+
+void Journey::ForgetEverything()
+{
+    Stop();
+    m_server.reset();
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        std::filesystem::remove_all(entry.path());
+    m_clock.Advance(-m_clock.Seconds());
+}
+
+std::vector<std::string> Journey::GamePanels()
+{
+    // Those of the tests' own content have no classes of the game.
+    const std::set<std::string> fixtures = {"FaultyPanel", "WidgetsPanel", "StickPanel"};
+    std::vector<std::string> panels;
+    // The template of each bundle in ui/ that is named as its bundle.
+    for (const std::filesystem::directory_entry& file :
+         std::filesystem::directory_iterator(Utility::GetAssetBundleDiskPath("ui"))) {
+        if (!file.is_regular_file())
+            continue;
+        const std::shared_ptr<Bundle> bundle = AssetLibrary::Get().Open(file.path());
+        for (const BundleFile::Entry& entry : bundle->Entries())
+            if (entry.format == TemplateData::Format && ToLower(entry.name) == file.path().stem().string() &&
+                !fixtures.contains(entry.name))
+                panels.push_back(entry.name);
+    }
+    std::ranges::sort(panels);
+    return panels;
 }
 
 void Journey::Start()

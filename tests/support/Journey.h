@@ -30,6 +30,9 @@ protected:
     // Starts the client with m_options. A second call restarts it on the same data folder.
     void Start();
     void Stop() { m_application.reset(); }
+    // Stops the client and the stand-in, empties the data folder and turns the clock back: the next Start
+    // is a first launch on a new server, as at the beginning of the test.
+    void ForgetEverything();
     // The stand-in, which is the one entry of the client's server list. It starts at its first use.
     TestServer& Server();
 
@@ -37,6 +40,8 @@ protected:
     void EnterLobby(const std::string& account, const std::string& role);
     // Opens a panel as the lobby's button does.
     void OpenPanel(const std::string& panel);
+    // Every panel of the game's content, by name: the tests' own are left out.
+    static std::vector<std::string> GamePanels();
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);

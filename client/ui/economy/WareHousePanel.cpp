@@ -24,6 +24,7 @@
 namespace client {
 namespace {
 
+constexpr std::string_view ZoomBundle = "material/warehouse.mat";
 constexpr std::string_view ItemTypeNames[] = {"All", "Prop_N", "Prop_R", "Prop_SR", "Prop_SSR"};
 
 std::string StoreOf(int scene)
@@ -82,7 +83,8 @@ void WareHousePanel::Init()
     m_lottery = ConfigManager::Get<LotterCfgLoader>();
     if (const Handle<WareListCfgLoader> maps = ConfigManager::Get<WareListCfgLoader>())
         m_maps = maps->GetMapList();
-    m_zoomMaterial = AssetLoadManager::LoadAsset<Material>("material/warehouse.mat", "warehouse");
+    m_zoomMaterial = AssetLoadManager::LoadAsset<Material>(std::string(ZoomBundle), "warehouse");
+    m_zoomLoaded = true;
     const IVec2 screen = Window::Size();
     // Whole-number halves, as the zoom's target was always placed.
     screenpos = Vec2(screen / 2) + offect1;
@@ -106,6 +108,12 @@ void WareHousePanel::Register()
     m_toolBox = KzNetObjectManager::GetView(E_VIEW_ID_DEF::VIEW_ID_TOOL_Box);
     if (m_toolBox)
         m_toolBox->RegisterViewChange({this, &WareHousePanel::OnToolBoxChange});
+}
+
+void WareHousePanel::Destroy()
+{
+    if (std::exchange(m_zoomLoaded, false))
+        AssetLoadManager::UnLoadAssetBundle(std::string(ZoomBundle));
 }
 
 void WareHousePanel::UnRegister()

@@ -200,6 +200,7 @@ private:
     void OnUpdate() override;
     void Register() override;
     void UnRegister() override;
+    void Destroy() override;
 
     // The warehouse page.
     void ShowSceneItem(int sceneid, WareItemType type);
@@ -260,6 +261,8 @@ private:
     OperationType operationType = OperationType::WareHouse;
     std::shared_ptr<KzNetObject> m_player;
     std::shared_ptr<Material> m_zoomMaterial;
+    // The load took a reference on the material's bundle, found or not, which destruction gives back.
+    bool m_zoomLoaded = false;
     bool m_explained = false;
     std::vector<std::string> m_rendering;
 

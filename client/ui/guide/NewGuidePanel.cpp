@@ -56,11 +56,18 @@ void NewGuidePanel::Init()
     if (m_player)
         m_inputCompoment = m_player->GetCompoment<PlayerInputCompoment>();
     m_hide = FindSceneObject(HideName);
-    if (!m_outlineMat) {
+    if (!m_outlineLoaded) {
         m_outlineMat = AssetLoadManager::LoadAsset<Material>(std::string(OutlineBundle), OutlineName);
+        m_outlineLoaded = true;
         if (m_outlineMat)
             m_outlineMat->SetFloat("_OutlineFactor", 0.01f);
     }
+}
+
+void NewGuidePanel::Destroy()
+{
+    if (std::exchange(m_outlineLoaded, false))
+        AssetLoadManager::UnLoadAssetBundle(std::string(OutlineBundle));
 }
 
 void NewGuidePanel::OnStart()

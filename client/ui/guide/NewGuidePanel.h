@@ -88,6 +88,7 @@ private:
     void Register() override;
     void UnRegister() override;
     void OnUpdate() override;
+    void Destroy() override;
 
     // The controls that the asset binds.
     void BtnClick() { m_isclick = true; }
@@ -143,6 +144,8 @@ private:
     Handle<Transform> m_YiZi;
     Handle<Transform> m_hidePoint;
     std::shared_ptr<Material> m_outlineMat;
+    // The load took a reference on the material's bundle, found or not, which destruction gives back.
+    bool m_outlineLoaded = false;
     Handle<BaseEntity> m_entity;
     Handle<Object> m_effect3;
     Handle<Object> m_go;

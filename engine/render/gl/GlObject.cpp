@@ -34,7 +34,12 @@ bool GlObject::Ensure()
         return false;
     if (!Graphics::CanDraw())
         throw std::logic_error("there is no graphics device");
+    const bool held = m_name != 0;
     OperationsByKind[static_cast<int>(m_kind)].make(1, &m_name);
+    if (!held && m_name != 0)
+        ++s_held;
+    else if (held && m_name == 0)
+        --s_held;
     m_context = Graphics::Get().GetLife();
     return true;
 }
@@ -43,6 +48,8 @@ void GlObject::Release()
 {
     if (Exists())
         OperationsByKind[static_cast<int>(m_kind)].remove(1, &m_name);
+    if (m_name != 0)
+        --s_held;
     m_name = 0;
     m_context = {};
 }

@@ -2,6 +2,8 @@
 
 #include "engine/base/Handle.h"
 
+#include <cstddef>
+
 namespace engine {
 
 // Owns the name of an OpenGL object. It may outlive the context, and is then empty again.
@@ -20,7 +22,12 @@ public:
     void Release();
     unsigned Name() const { return m_name; }
 
+    // The objects that hold a name, counting those whose context has ended until they let go.
+    static std::size_t HeldCount() { return s_held; }
+
 private:
+    static inline std::size_t s_held = 0;
+
     Kind m_kind;
     unsigned m_name = 0;
     Life m_context;

@@ -1,3 +1,4 @@
+#include "client/assets/AssetLoadManager.h"
 #include "client/config/AllLoaders.h"
 #include "client/config/ConfigManager.h"
 #include "client/config/ConfigParseUtil.h"
@@ -257,6 +258,16 @@ TEST_F(Loaders, TheDownloadedServerListReplacesTheBuiltInOne)
     EXPECT_THAT(list->GetServerNames(), ElementsAre("z", "y", "x", "w"));
     EXPECT_THAT(list->GetKeys(), ElementsAre("z", "y", "w"));
     EXPECT_EQ(list->GetRecommendServer()->idx, "y");
+}
+
+// A panel reads a document each time it opens; the table bundle must not stay held by those reads.
+TEST_F(Loaders, ReadingADocumentGivesTheBundleBack)
+{
+    AssetLoadManager::CreateInstance();
+    const int references = AssetLoadManager::ReferenceCount();
+    EXPECT_TRUE(ConfigManager::GetDocument("guild_config"));
+    EXPECT_FALSE(ConfigManager::GetDocument("no_such_document"));
+    EXPECT_EQ(AssetLoadManager::ReferenceCount(), references);
 }
 
 TEST(WordFilter, PutsAStarForEachCharacter)
