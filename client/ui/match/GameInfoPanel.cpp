@@ -5,6 +5,7 @@
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
+#include "client/ui/match/ScoreRecords.h"
 #include "engine/ui/text/Markup.h"
 
 #include <algorithm>
@@ -12,27 +13,12 @@
 namespace client {
 namespace {
 
-constexpr std::string_view HiderRecord = "HiderObjRec";
-constexpr std::string_view SeekerRecord = "SeekerObjRec";
-
-// Where each side keeps what its row shows.
-struct Columns {
-    int num, time, state, rate, guildname, guildguid;
-};
-constexpr Columns HiderColumns{-1, 3, 7, 8, 12, 13};
-constexpr Columns SeekerColumns{3, -1, 6, 7, 10, 11};
-
-std::vector<GameInfo> ReadRecord(KzNetObject* scene, std::string_view record, const Columns& columns)
+std::vector<GameInfo> ReadRecord(KzNetObject* scene, std::string_view record, const ScoreColumns& columns)
 {
     std::vector<GameInfo> rows;
-    const int count = scene ? scene->GetRecordRowNum(record) : 0;
-    for (int row = 0; row < count; ++row) {
-        const auto cell = [&](int column) { return scene->GetRecordValue(record, row, column); };
-        const auto number = [&](int column) { return column < 0 ? 0 : cell(column).GetInt(); };
-        rows.push_back({cell(1).GetString(), number(columns.num), number(columns.time), number(columns.state),
-                        cell(2).GetInt(), number(columns.rate), cell(0).GetLong(),
-                        cell(columns.guildname).GetString(), cell(columns.guildguid).GetLong()});
-    }
+    for (const ScoreRow& row : ReadScoreRecord(scene, record, columns))
+        rows.push_back({row.name, row.num, row.time, row.state, row.level, row.rate, row.rguid, row.guildname,
+                        row.guildguid});
     return rows;
 }
 

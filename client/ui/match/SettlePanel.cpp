@@ -6,6 +6,7 @@
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/UIAudio.h"
 #include "client/ui/match/AdvertGate.h"
+#include "client/ui/match/ScoreRecords.h"
 #include "client/world/RoomCamp.h"
 #include "engine/ui/text/Markup.h"
 
@@ -14,27 +15,12 @@
 namespace client {
 namespace {
 
-constexpr std::string_view HiderRecord = "HiderObjRec";
-constexpr std::string_view SeekerRecord = "SeekerObjRec";
-
-// The columns of the two score records.
-struct Columns {
-    int num, time, type, rate, goldcoin, exp;
-};
-constexpr Columns HiderColumns{-1, 3, 7, 8, 9, 10};
-constexpr Columns SeekerColumns{3, -1, 6, 7, 8, 9};
-
-std::vector<SettleInfo> ReadRecord(KzNetObject* scene, std::string_view record, const Columns& columns)
+std::vector<SettleInfo> ReadRecord(KzNetObject* scene, std::string_view record, const ScoreColumns& columns)
 {
     std::vector<SettleInfo> rows;
-    const int count = scene ? scene->GetRecordRowNum(record) : 0;
-    for (int row = 0; row < count; ++row) {
-        const auto cell = [&](int column) { return scene->GetRecordValue(record, row, column); };
-        const auto number = [&](int column) { return column < 0 ? 0 : cell(column).GetInt(); };
-        rows.push_back({cell(0).GetLong(), cell(1).GetString(), number(columns.num), number(columns.time),
-                        number(columns.type), number(columns.rate), cell(2).GetInt(),
-                        number(columns.goldcoin), number(columns.exp)});
-    }
+    for (const ScoreRow& row : ReadScoreRecord(scene, record, columns))
+        rows.push_back(
+            {row.rguid, row.name, row.num, row.time, row.state, row.rate, row.level, row.goldcoin, row.exp});
     return rows;
 }
 
