@@ -1,9 +1,7 @@
 #include "benchmarks/Bench.h"
 #include "client/ui/framework/PanelManager.h"
-#include "engine/base/Strings.h"
 #include "standin/Server.h"
 #include "standin/topics/ChatTopic.h"
-#include "tests/support/PanelStage.h"
 
 #include <algorithm>
 
@@ -13,12 +11,6 @@ namespace {
 constexpr int ListFrames = 90;
 // Chat lines that arrive in each frame of the flood.
 constexpr int LinesPerFrame = 10;
-
-// Not one of those that only tests use.
-bool IsTheGames(const std::string& panel)
-{
-    return std::filesystem::exists(BuildFolder() / "share/hideseek/Linux/ui" / (ToLower(panel) + ".bundle"));
-}
 
 } // namespace
 
@@ -41,11 +33,8 @@ TEST_F(bench, launch)
 // out of their context, some complain; only the time is looked at here.
 TEST_F(bench, panel_open)
 {
-    std::vector<std::string> panels;
-    {
-        Start();
-        panels = PanelStage().Names();
-    }
+    Start();
+    const std::vector<std::string> panels = GamePanels();
     ReachLobby("ann", "secret");
     Look();
     m_log.AllowErrors("");
@@ -53,7 +42,7 @@ TEST_F(bench, panel_open)
     std::string slowestPanel;
     // The login screen is what launch measures.
     for (const std::string& panel : panels) {
-        if (!IsTheGames(panel) || PanelManager::IsOpen(panel) || panel == "LoginPanel")
+        if (PanelManager::IsOpen(panel) || panel == "LoginPanel")
             continue;
         const double seconds = Seconds([&] {
             PanelManager::OpenPanel(panel, UILAYER::NORMAL);

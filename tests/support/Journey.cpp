@@ -9,6 +9,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Strings.h"
+#include "engine/host/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/input/PointerRouter.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <stdexcept>
 
 namespace tests {
@@ -139,18 +139,19 @@ void Journey::ForgetEverything()
 
 std::vector<std::string> Journey::GamePanels()
 {
-    // Those of the tests' own content have no classes of the game.
-    const std::set<std::string> fixtures = {"FaultyPanel", "WidgetsPanel", "StickPanel"};
+    // The tests run on the game's content with their own added; only the game's content has the game's
+    // panels.
+    const std::filesystem::path ui = Utility::GetAssetBundleDiskPath("ui");
+    const std::filesystem::path gameUi =
+        BuildFolder() / "share" / "hideseek" / ui.lexically_relative(Device::Info().contentFolder);
     std::vector<std::string> panels;
     // The template of each bundle in ui/ that is named as its bundle.
-    for (const std::filesystem::directory_entry& file :
-         std::filesystem::directory_iterator(Utility::GetAssetBundleDiskPath("ui"))) {
-        if (!file.is_regular_file())
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(ui)) {
+        if (!file.is_regular_file() || !std::filesystem::exists(gameUi / file.path().filename()))
             continue;
         const std::shared_ptr<Bundle> bundle = AssetLibrary::Get().Open(file.path());
         for (const BundleFile::Entry& entry : bundle->Entries())
-            if (entry.format == TemplateData::Format && ToLower(entry.name) == file.path().stem().string() &&
-                !fixtures.contains(entry.name))
+            if (entry.format == TemplateData::Format && ToLower(entry.name) == file.path().stem().string())
                 panels.push_back(entry.name);
     }
     std::ranges::sort(panels);
