@@ -15,9 +15,36 @@ IVec2 UsableSize(IVec2 size)
     return glm::clamp(size, 1, Bitmap::MaxSide);
 }
 
+GLint InternalFormat(PixelFormat format)
+{
+    return format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
+}
+
 GLenum Channels(PixelFormat format)
 {
     return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+// The next smaller level of tightly packed rows: each pixel the mean of the two by two below it, of which an
+// odd last row or column has only one.
+std::vector<std::uint8_t> HalfLevel(std::span<const std::uint8_t> level, IVec2 size, int channels)
+{
+    const IVec2 half = glm::max(size / 2, 1);
+    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half.x) * half.y * channels);
+    const auto at = [&](int x, int y, int channel) {
+        return level[(static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) *
+                         channels +
+                     channel];
+    };
+    for (int y = 0; y < half.y; ++y)
+        for (int x = 0; x < half.x; ++x)
+            for (int channel = 0; channel < channels; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                smaller[(static_cast<std::size_t>(y) * half.x + x) * channels + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return smaller;
 }
 
 } // namespace
@@ -89,13 +116,12 @@ void Texture::Bind(int unit) const
 
 void Texture::Allocate() const
 {
-    const bool rgba = m_format == PixelFormat::Rgba;
     // A render texture may be shown before anything is drawn into it.
     const std::vector<Pixel> clear(m_bytes.empty() ? m_size.x * m_size.y : 0);
     const void* pixels = m_bytes.empty() ? static_cast<const void*>(clear.data()) : m_bytes.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, m_size.x, m_size.y, 0, Channels(m_format),
+    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormat(m_format), m_size.x, m_size.y, 0, Channels(m_format),
                  GL_UNSIGNED_BYTE, pixels);
-    if (rgba)
+    if (m_format == PixelFormat::Rgba)
         return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -121,7 +147,28 @@ void Texture::ApplySampling() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Wrapping[static_cast<int>(m_wrap)]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Wrapping[static_cast<int>(m_wrap)]);
     if (m_filter == TextureFilter::Mipmapped)
+        MakeSmallerLevels();
+}
+
+void Texture::MakeSmallerLevels() const
+{
+    // What only the device holds, the device must shrink. The software renderer compiles a program for each
+    // kind of texture the first time it does so, for longer than a frame may take, so the levels of what is
+    // held here are made here.
+    if (m_bytes.empty()) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::span<const std::uint8_t> larger = m_bytes;
+    std::vector<std::uint8_t> level;
+    IVec2 size = m_size;
+    for (GLint index = 1; size != IVec2(1); ++index) {
+        level = HalfLevel(larger, size, BytesPerPixel());
+        larger = level;
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, index, InternalFormat(m_format), size.x, size.y, 0, Channels(m_format),
+                     GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 } // namespace engine

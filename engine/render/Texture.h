@@ -50,6 +50,7 @@ private:
     void Allocate() const;
     void UploadChangedRows() const;
     void ApplySampling() const;
+    void MakeSmallerLevels() const;
 
     IVec2 m_size;
     PixelFormat m_format = PixelFormat::Rgba;

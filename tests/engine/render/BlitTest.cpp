@@ -71,5 +71,44 @@ TEST_F(BlitTest, DebugLinesShowOnlyWhenSwitchedOn)
     }
 }
 
+// The smaller levels are made from the texture's own pixels, also of odd sizes and of one channel.
+TEST_F(BlitTest, AShrunkTextureShowsTheMeanOfItsPixels)
+{
+    struct Case {
+        IVec2 size;
+        PixelFormat format;
+        std::vector<std::uint8_t> bytes;
+        Color shown;
+    };
+    const Pixel white{255, 255, 255, 255};
+    const Pixel black{0, 0, 0, 255};
+    const auto pixels = [](std::initializer_list<Pixel> list) {
+        std::vector<std::uint8_t> bytes;
+        for (const Pixel& pixel : list)
+            bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        return bytes;
+    };
+    const std::vector<Case> cases{
+        {{4, 4},
+         PixelFormat::Rgba,
+         pixels({white, black, white, black, black, white, black, white, white, black, white, black, black,
+                 white, black, white}),
+         Color::Grey},
+        {{2, 1}, PixelFormat::Rgba, pixels({white, black}), Color::Grey},
+        // The last odd column is left out of the first smaller level.
+        {{3, 1}, PixelFormat::Rgba, pixels({white, white, black}), Color::White},
+        // One channel is shown as white of that opacity.
+        {{2, 2}, PixelFormat::Coverage, {255, 255, 0, 0}, {1, 1, 1, 0.5f}},
+    };
+    const auto target = Graphics::Temporary(IVec2(1));
+    for (const Case& test : cases) {
+        Texture texture(test.size, test.format);
+        texture.Write(IVec2(0), test.size, test.bytes);
+        texture.SetFilter(TextureFilter::Mipmapped);
+        Graphics::Blit(texture, target.get());
+        EXPECT_THAT(target->Read().Pixels()[0], Shows(test.shown)) << test.size.x << "x" << test.size.y;
+    }
+}
+
 } // namespace
 } // namespace tests
