@@ -183,7 +183,7 @@ void HttpRequest::Start(ProgressHandler progress, CompleteHandler complete, Erro
     const std::string range = fmt::format("{}-", m_startLength);
     curl_easy_setopt(curl->Get(), CURLOPT_RANGE, range.c_str());
     curl->OnWrite([&transfer](const char* data, std::size_t size) { return transfer.Write(data, size); });
-    curl->OnProgress([this] { return !IsClose(); });
+    curl->OnProgress([this](std::int64_t, std::int64_t) { return !IsClose(); });
     const std::string failure = curl->Perform();
 
     if (IsClose())
