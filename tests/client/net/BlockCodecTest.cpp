@@ -38,6 +38,9 @@ TEST(BlockCodecTest, DecodesBlocksAssembledByHand)
         // Level 1, where "abc" hashes to 457 and "aaa" to 777.
         {"05 00 13 | 08 00 00 80 'abc' 74 45 '0123456789'", "abcabcabc" + tail},
         {"05 00 21 | 08 00 00 80 'aaa' 70 77 14 '0123456789'", std::string(23, 'a') + tail},
+        // Of a match only the first position is entered: "bcd" (524) still names position 1 and not 6, and
+        // "abc" names 5. The stand-in's encoder shares the table, so only a block like this one can pin it.
+        {"05 00 1D | A0 01 00 80 'abcdX' 72 45 'Y' 42 52 73 45 '0123456789'", "abcdXabcdYbcdXabcdY" + tail},
         // A control word that falls within the last literals is passed over, whatever it says.
         {"0D 00 04 | 04 00 00 00 'ab' FF FF FF FF 'cd'", "abcd"},
     };
