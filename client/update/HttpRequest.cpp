@@ -67,8 +67,10 @@ struct HttpRequest::Transfer {
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         const bool http = request.m_url.starts_with("http");
-        if (!http || status == 206)
+        if (!http)
             return true;
+        if (status == 206)
+            return CheckRange();
         if (status != 200) {
             error = fmt::format("httpManager ResponseCallback Error: {} answered {}", request.m_url, status);
             return false;
@@ -85,6 +87,25 @@ struct HttpRequest::Transfer {
             request.filesize = request.fileFullSize;
         }
         return true;
+    }
+
+    // A part of the file is only of use when it begins where the file on disk ends.
+    bool CheckRange()
+    {
+        curl_header* header = nullptr;
+        std::int64_t first = -1;
+        if (curl_easy_header(curl, "Content-Range", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) {
+            const std::string_view range = header->value;
+            const std::size_t dash = range.find('-');
+            if (range.starts_with("bytes ") && dash != std::string_view::npos)
+                first = ParseNumber<std::int64_t>(range.substr(6, dash - 6)).value_or(-1);
+        }
+        if (first == request.m_startLength)
+            return true;
+        error = fmt::format(
+            "httpManager ResponseCallback Error: {} sent a part from byte {} where {} was asked for",
+            request.m_url, first, request.m_startLength);
+        return false;
     }
 };
 

@@ -121,6 +121,30 @@ TEST_F(HttpRequestManagerTest, ContinuesFromTheBytesOnDisk)
     EXPECT_EQ(m_web.Requests("\" 206 "), 2);
 }
 
+// A part that does not begin where the cached bytes end would scramble the file: it is refused and the cached
+// bytes are kept.
+TEST_F(HttpRequestManagerTest, APartFromTheWrongPlaceIsRefused)
+{
+    const std::string cached = Pack.substr(0, 1234);
+    const auto partFrom = [&](std::string range) {
+        return [range = std::move(range)](int socket, const std::string&) {
+            ScriptedServer::Send(socket,
+                                 fmt::format("HTTP/1.1 206 Partial Content\r\n{}Content-Length: {}\r\n"
+                                             "Connection: close\r\n\r\n{}",
+                                             range, Pack.size(), Pack));
+        };
+    };
+    ScriptedServer fromTheStart(partFrom(fmt::format("Content-Range: bytes 0-4999/{}\r\n", Pack.size())));
+    ScriptedServer unsaid(partFrom(""));
+    for (const ScriptedServer* server : {&fromTheStart, &unsaid}) {
+        WriteFileAtomically(Cache() / "p.zip", cached, Durability::Cached);
+        EXPECT_THAT(Fetch(server->Url()), testing::HasSubstr("where 1234 was asked for"));
+        EXPECT_EQ(Cached(), cached);
+    }
+    EXPECT_EQ(Fetch(m_web.HttpUrl()), "");
+    EXPECT_EQ(Cached(), Pack);
+}
+
 // What goes wrong ends in an error; a mended server then finishes the file from what was kept.
 TEST_F(HttpRequestManagerTest, BadAnswersFailAndAMendedServerRecovers)
 {
