@@ -56,10 +56,15 @@ void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
 
 void GameUpdater::OnCreated()
 {
+    // Without its texts the updater still runs, and shows their ids.
     if (const auto table = BuiltInText("GameUpdaterConfig")) {
-        const Json texts = Json::Parse(table->Text());
-        for (const auto& [id, text] : texts.AsObject())
-            m_logConfig[id] = text.IsString() ? text.AsString() : text.Dump();
+        try {
+            const Json texts = Json::Parse(table->Text());
+            for (const auto& [id, text] : texts.AsObject())
+                m_logConfig[id] = text.IsString() ? text.AsString() : text.Dump();
+        } catch (const std::exception& failure) {
+            Log::Error("the built-in message table GameUpdaterConfig cannot be read: {}", failure.what());
+        }
     } else {
         Log::Error("the built-in message table GameUpdaterConfig is missing");
     }
