@@ -60,48 +60,9 @@ void MatchPanelCell::Reset()
     m_info.reset();
 }
 
-void FriendCell::SetInfo(const FreindInfo& info)
-{
-    m_info = info;
-    SetSimage(Widgets().icon, info.hair);
-    SetText(Widgets().name, EscapeMarkup(info.name));
-    SetText(Widgets().level, LevelText(info.level));
-}
-
-// Only those who could come are offered the invitation.
-void FriendCell::SetOnline(int type)
-{
-    ShowFriendState(Widgets().state, type);
-    if (type == static_cast<int>(E_F_STATE_OFFLINE) || type == static_cast<int>(E_F_STATE_GAMING))
-        SetActive(Widgets().invite, false);
-}
-
 void FriendCell::SetOnline(std::string_view state)
 {
     SetText(Widgets().state, state);
-}
-
-void FriendCell::Reset()
-{
-    LoopViewPoolCell::Reset();
-    m_info.reset();
-    SetActive(Widgets().invite, true);
-    SetTextColor(Widgets().state, Color::Black);
-}
-
-void MatchChatItemCell::SetChatData(const ChatData& data)
-{
-    m_data = data;
-    SetText(Widgets().name, EscapeMarkup(data.speakerName) + ":");
-    SetText(Widgets().msg, data.text);
-}
-
-void MatchChatItemCell::Reset()
-{
-    LoopViewPoolCell::Reset();
-    SetText(Widgets().name, "");
-    SetText(Widgets().msg, "");
-    m_data.reset();
 }
 
 void MatchPanel::Describe(TypeBuilder<MatchPanel>& type)

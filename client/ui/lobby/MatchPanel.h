@@ -3,6 +3,7 @@
 #include "client/net/KzNetObject.h"
 #include "client/ui/framework/ChatScrollView.h"
 #include "client/ui/framework/Panel.h"
+#include "client/ui/lobby/LobbyRows.h"
 #include "client/ui/social/ChatData.h"
 #include "client/ui/social/FreindInfo.h"
 
@@ -47,25 +48,11 @@ private:
 // A friend's row: it only carries its FriendCell.
 class MatchCell final : public LoopViewPoolCell {};
 
-struct FriendCellManifest : Manifest {
-    HIDESEEK_WIDGET(SImage, icon);
-    HIDESEEK_WIDGET(Text, name);
-    HIDESEEK_WIDGET(Text, level);
-    HIDESEEK_WIDGET(Text, state);
-    HIDESEEK_WIDGET(Transform, invite);
-};
-
 // A friend, with the button that invites it into the queue.
-class FriendCell final : public Cell<FriendCellManifest> {
+class FriendCell final : public FriendRow<FriendCellManifest> {
 public:
-    void SetInfo(const FreindInfo& info);
-    void SetOnline(int type);
+    using FriendRow::SetOnline;
     void SetOnline(std::string_view state);
-    void Reset() override;
-    const std::optional<FreindInfo>& GetInfo() const { return m_info; }
-
-private:
-    std::optional<FreindInfo> m_info;
 };
 
 // A chat line's row: it only carries its MatchChatItemCell.
@@ -74,19 +61,7 @@ public:
     ChatData m_data;
 };
 
-struct MatchChatItemCellManifest : Manifest {
-    HIDESEEK_WIDGET(Text, name);
-    HIDESEEK_WIDGET(Text, msg);
-};
-
-class MatchChatItemCell final : public Cell<MatchChatItemCellManifest> {
-public:
-    void SetChatData(const ChatData& data);
-    void Reset() override;
-
-private:
-    std::optional<ChatData> m_data;
-};
+class MatchChatItemCell final : public ChatRow<MatchChatItemCellManifest> {};
 
 struct MatchPanelManifest : Manifest {
     HIDESEEK_WIDGET(LoopHorizontalScrollView, teamscrollview);

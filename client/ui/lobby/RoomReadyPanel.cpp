@@ -63,45 +63,6 @@ void RoomReadyPlayerCell::Reset()
     SetActive(Widgets().leader, false);
 }
 
-void RoomFriendCell::SetInfo(const FreindInfo& info)
-{
-    m_info = info;
-    SetSimage(Widgets().icon, info.hair);
-    SetText(Widgets().name, EscapeMarkup(info.name));
-    SetText(Widgets().level, LevelText(info.level));
-}
-
-// Offline friends and those in a match cannot come.
-void RoomFriendCell::SetOnline(int type)
-{
-    ShowFriendState(Widgets().state, type);
-    const auto state = static_cast<E_FRIEND_ONLINE_STATE>(type);
-    if (state == E_F_STATE_OFFLINE || state == E_F_STATE_GAMING)
-        SetActive(Widgets().invite, false);
-}
-
-void RoomFriendCell::Reset()
-{
-    LoopViewPoolCell::Reset();
-    m_info.reset();
-    SetActive(Widgets().invite, true);
-}
-
-void RoomChatPanelCell::SetChatData(const ChatData& data)
-{
-    m_data = data;
-    SetText(Widgets().name, EscapeMarkup(data.speakerName) + ":");
-    SetText(Widgets().msg, data.text);
-}
-
-void RoomChatPanelCell::Reset()
-{
-    LoopViewPoolCell::Reset();
-    m_data.reset();
-    SetText(Widgets().name, "");
-    SetText(Widgets().msg, "");
-}
-
 void RoomReadyPanel::Describe(TypeBuilder<RoomReadyPanel>& type)
 {
     HIDESEEK_HANDLERS(type, StartGame_Click, ExitRoom_Click, Close_CLick, KickOut_Click, InviteFriend,

@@ -3,6 +3,7 @@
 #include "client/net/KzNetObject.h"
 #include "client/net/wire/MatchCommands.h"
 #include "client/ui/framework/Panel.h"
+#include "client/ui/lobby/LobbyRows.h"
 #include "client/ui/social/ChatData.h"
 #include "client/ui/social/FreindInfo.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -58,40 +59,10 @@ private:
     std::optional<RoomPlayerInfo> playerInfo;
 };
 
-struct RoomFriendCellManifest : Manifest {
-    HIDESEEK_WIDGET(SImage, icon);
-    HIDESEEK_WIDGET(Text, name);
-    HIDESEEK_WIDGET(Text, level);
-    HIDESEEK_WIDGET(Text, state);
-    HIDESEEK_WIDGET(Transform, invite);
-};
-
-// A friend with an invite button, which shows while the friend can join.
-class RoomFriendCell final : public Cell<RoomFriendCellManifest> {
-public:
-    void SetInfo(const FreindInfo& info);
-    void SetOnline(int type);
-    void Reset() override;
-    const std::optional<FreindInfo>& GetInfo() const { return m_info; }
-
-private:
-    std::optional<FreindInfo> m_info;
-};
-
-struct RoomChatPanelCellManifest : Manifest {
-    HIDESEEK_WIDGET(Text, name);
-    HIDESEEK_WIDGET(Text, msg);
-};
+class RoomFriendCell final : public FriendRow<RoomFriendCellManifest> {};
 
 // One line of the room's chat.
-class RoomChatPanelCell final : public Cell<RoomChatPanelCellManifest> {
-public:
-    void SetChatData(const ChatData& data);
-    void Reset() override;
-
-private:
-    std::optional<ChatData> m_data;
-};
+class RoomChatPanelCell final : public ChatRow<RoomChatPanelCellManifest> {};
 
 struct RoomReadyPanelManifest : Manifest {
     HIDESEEK_WIDGET(LoopVerticalScrollView, playerView);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "client/ui/framework/Panel.h"
+#include "client/ui/social/ChatData.h"
+#include "client/ui/social/FreindInfo.h"
+
+#include <optional>
+
+// The rows that the queue's panel and the room's panel both show. Each list has a manifest type of its own,
+// since the widgets of a manifest type are looked up once, in the first panel that shows one.
+namespace client {
+
+template <int List>
+struct FriendRowManifest : Manifest {
+    HIDESEEK_WIDGET(SImage, icon);
+    HIDESEEK_WIDGET(Text, name);
+    HIDESEEK_WIDGET(Text, level);
+    HIDESEEK_WIDGET(Text, state);
+    HIDESEEK_WIDGET(Transform, invite);
+};
+
+// A friend with an invite button, which shows while the friend can join.
+template <class ManifestType>
+class FriendRow : public Cell<ManifestType> {
+public:
+    void SetInfo(const FreindInfo& info);
+    // Offline friends and those in a match cannot come.
+    void SetOnline(int type);
+    void Reset() override;
+    const std::optional<FreindInfo>& GetInfo() const { return m_info; }
+
+private:
+    std::optional<FreindInfo> m_info;
+};
+
+template <int List>
+struct ChatRowManifest : Manifest {
+    HIDESEEK_WIDGET(Text, name);
+    HIDESEEK_WIDGET(Text, msg);
+};
+
+// One line of a chat: who spoke, and what.
+template <class ManifestType>
+class ChatRow : public Cell<ManifestType> {
+public:
+    void SetChatData(const ChatData& data);
+    void Reset() override;
+
+private:
+    std::optional<ChatData> m_data;
+};
+
+using FriendCellManifest = FriendRowManifest<0>;
+using RoomFriendCellManifest = FriendRowManifest<1>;
+using MatchChatItemCellManifest = ChatRowManifest<0>;
+using RoomChatPanelCellManifest = ChatRowManifest<1>;
+
+extern template class FriendRow<FriendCellManifest>;
+extern template class FriendRow<RoomFriendCellManifest>;
+extern template class ChatRow<MatchChatItemCellManifest>;
+extern template class ChatRow<RoomChatPanelCellManifest>;
+
+} // namespace client
