@@ -11,11 +11,12 @@ namespace {
 
 constexpr const char* RoleScene = "Role";
 
-std::vector<Vec3> ParsePoints(std::string_view text)
+// Points on the map have x and y only; a third number there counts for nothing.
+std::vector<Vec3> ParsePoints(std::string_view text, bool flat = false)
 {
     std::vector<Vec3> points;
     for (const std::string& point : GameConvert::StringSplit(text, ';'))
-        points.push_back(ConfigParseUtil::ParseVec3(point));
+        points.push_back(ConfigParseUtil::ParseVec3(point) * Vec3(1, 1, flat ? 0 : 1));
     return points;
 }
 
@@ -24,8 +25,8 @@ std::vector<Vec3> ParsePoints(std::string_view text)
 void SceneListCfg::Init()
 {
     sceneID = GameConvert::IntConvert(ID.substr(ID.find('_') + 1));
-    worldPostionlist = ParsePoints(WorldPostion);
-    mapPostionlist = ParsePoints(MapPostion);
+    worldPostionlist = ParsePoints(WorldPostion, true);
+    mapPostionlist = ParsePoints(MapPostion, true);
     targetposlist = ParsePoints(TargetLocation);
     showLanguage = GameConvert::StringSplit(ShowLanguage, ',');
 }

@@ -31,15 +31,15 @@ void ObjectTimer::OnFrame()
 {
     if (!m_isRun)
         return;
+    // A callback that fails must neither come again every frame nor keep the timer from finishing.
     if (m_currTime >= m_nextTime) {
-        m_onRunningHandler(m_myArgs);
+        Guarded(Owner().Name(), [this] { m_onRunningHandler(m_myArgs); });
         m_nextTime = m_currTime + m_durationTime;
     }
 
     m_currTime = Time::Real() - m_offsetTime - m_timeStart;
     if (m_totalTime <= 0 || m_currTime <= m_totalTime)
         return;
-    // A callback that fails must not leave the timer to finish again every frame.
     Guarded(Owner().Name(), [this] { m_onFinishHandler(m_myArgs); });
     if (m_isRepeate)
         ReStart();

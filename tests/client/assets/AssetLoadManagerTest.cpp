@@ -106,5 +106,27 @@ TEST_F(AssetLoadManagerTest, ASceneChangeDropsPendingLoadsWithTheirReferences)
     EXPECT_EQ(Counts(), "112");
 }
 
+// Quarter seconds add up without rounding, so the boundary is met exactly.
+TEST_F(AssetLoadManagerTest, AssetsNoOneHoldsGoOnlyOnceMoreThanNinetySecondsHavePassed)
+{
+    RunFrames();
+    std::weak_ptr<TextAsset> note = AssetLoadManager::LoadAsset<TextAsset>("c", "note");
+    const auto runQuarters = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            m_clock.Advance(0.25);
+            m_engine->RunFrame();
+        }
+    };
+    runQuarters(360);
+    EXPECT_FALSE(note.expired()) << "not at 90 s exactly";
+    runQuarters(1);
+    EXPECT_TRUE(note.expired());
+    EXPECT_EQ(Counts(), "--1") << "the bundle stays";
+
+    note = AssetLoadManager::LoadAsset<TextAsset>("c", "note");
+    runQuarters(360);
+    EXPECT_FALSE(note.expired()) << "the count starts again";
+}
+
 } // namespace
 } // namespace tests

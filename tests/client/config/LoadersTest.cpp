@@ -283,7 +283,7 @@ TEST(WordFilter, PutsAStarForEachCharacter)
 
 TEST(SceneListCfg, DerivesItsListsFromItsTexts)
 {
-    SceneListCfg scene{.ID = "scene_12", .WorldPostion = "1,2;3,4", .TargetLocation = "0.5,6,7,x"};
+    SceneListCfg scene{.ID = "scene_12", .WorldPostion = "1,2,9;3,4", .TargetLocation = "0.5,6,7,x"};
     scene.Init();
     EXPECT_EQ(scene.sceneID, 12);
     EXPECT_THAT(scene.worldPostionlist, ElementsAre(Vec3(1, 2, 0), Vec3(3, 4, 0)));

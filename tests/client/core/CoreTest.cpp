@@ -150,6 +150,24 @@ TEST_F(ObjectTimerTest, RepeatsAndTicksOnceForAnyNumberOfMissedIntervals)
     EXPECT_FALSE(timer->IsRun());
 }
 
+TEST_F(ObjectTimerTest, AFailingTickComesOncePerIntervalAndTheTimerStillFinishes)
+{
+    int ticks = 0;
+    int finishes = 0;
+    const Handle<ObjectTimer> timer = ObjectTimer::CreateTimer("failing");
+    timer->Run(
+        1, 3.5f, [&] { ++finishes; },
+        [&] {
+            ++ticks;
+            throw std::runtime_error("tick");
+        });
+    RunSeconds(5);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(m_log.TakeErrors("failing: tick"), 3);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(timer);
+}
+
 TEST(ObjectPool, ResetsWhatItGetsAndKeepsTheOldestUpToItsSize)
 {
     struct Item {
