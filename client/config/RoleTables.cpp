@@ -42,6 +42,7 @@ void RoleKeyCfgLoader::OnUnload()
 {
     m_data.Clear();
     m_dataProf.Clear();
+    m_dataStrings.clear();
 }
 
 std::string RoleRandomNameCfgLoader::RandomRoleName() const

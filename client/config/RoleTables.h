@@ -2,6 +2,8 @@
 
 #include "client/config/TableLoader.h"
 
+#include <map>
+
 namespace client {
 
 // A playable model. Sex is 0 for a man.
@@ -40,6 +42,8 @@ private:
     void OnUnload() override;
 
     ConfigTable<int, RoleKeyCfg> m_dataProf;
+    // Kept for the table's shape; no row fills it.
+    std::map<std::string, int, std::less<>> m_dataStrings;
 };
 
 // A part of a name. The first three digits of ID say which: 151 to 155, in the order of NamePart.
