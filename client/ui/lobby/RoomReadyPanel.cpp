@@ -191,33 +191,12 @@ void RoomReadyPanel::ModeSelectCallBack(int mode)
 void RoomReadyPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int /*column*/,
                                        std::span<const Param> old)
 {
-    const auto byGuid = [&](std::int64_t rguid) {
-        return std::ranges::find(friendList, rguid, &FreindInfo::rguid);
-    };
-    switch (change) {
-    case KzNetobjectRecordChangeTypes::AddRow:
-        if (m_player) {
-            friendList.push_back(FreindInfo::Read(*m_player, row));
-            m_manifest.teamview->Add();
-        }
-        break;
-    case KzNetobjectRecordChangeTypes::RemoveRow:
-        if (old.size() > 1)
-            if (const auto found = byGuid(old[1].GetLong()); found != friendList.end()) {
-                const auto index = static_cast<int>(found - friendList.begin());
-                friendList.erase(found);
-                m_manifest.teamview->Remove(index);
-            }
-        break;
-    case KzNetobjectRecordChangeTypes::SetValue:
-        if (m_player && row < static_cast<int>(friendList.size())) {
-            const FreindInfo changed = FreindInfo::Read(*m_player, row);
-            if (const auto found = byGuid(changed.rguid); found != friendList.end())
-                *found = changed;
-        }
-        break;
-    default: break;
-    }
+    using Kind = FriendListChange::Kind;
+    const FriendListChange applied = ApplyFriendRecordChange(friendList, m_player.get(), change, row, old);
+    if (applied.kind == Kind::Added)
+        m_manifest.teamview->Add();
+    else if (applied.kind == Kind::Removed)
+        m_manifest.teamview->Remove(applied.index);
     ShowOnlineNum();
     SortFriends();
     m_manifest.teamview->Refresh(0);
@@ -371,10 +350,7 @@ int RoomReadyPanel::GetMapIndex(int sceneId) const
 
 void RoomReadyPanel::ReadFriends()
 {
-    friendList.clear();
-    if (m_player)
-        for (int row = 0; row < m_player->GetRecordRowNum(friend_rec); ++row)
-            friendList.push_back(FreindInfo::Read(*m_player, row));
+    friendList = FreindInfo::ReadAll(m_player.get());
     ShowOnlineNum();
     SortFriends();
     m_manifest.teamview->Resume(static_cast<int>(friendList.size()));

@@ -104,10 +104,7 @@ void ChatUIPanel::Init()
 
 void ChatUIPanel::GetAllFriendInfo()
 {
-    friendList.clear();
-    if (m_player)
-        for (int row = 0; row < m_player->GetRecordRowNum(friend_rec); ++row)
-            friendList.push_back(FreindInfo::Read(*m_player, row));
+    friendList = FreindInfo::ReadAll(m_player.get());
     m_manifest.friendview->Resume(static_cast<int>(friendList.size()), 0);
     SetActive(m_manifest.friendchat, false);
 }

@@ -4,6 +4,8 @@
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/WidgetHelpers.h"
 
+#include <algorithm>
+
 namespace client {
 namespace {
 
@@ -28,6 +30,49 @@ FreindInfo FreindInfo::Read(KzNetObject& player, int row)
         .power = cell(7).GetInt(),
         .labor = cell(8).GetString(),
     };
+}
+
+std::vector<FreindInfo> FreindInfo::ReadAll(KzNetObject* player)
+{
+    std::vector<FreindInfo> all;
+    if (player)
+        for (int row = 0; row < player->GetRecordRowNum(friend_rec); ++row)
+            all.push_back(Read(*player, row));
+    return all;
+}
+
+FriendListChange ApplyFriendRecordChange(std::vector<FreindInfo>& list, KzNetObject* player,
+                                         KzNetobjectRecordChangeTypes change, int row,
+                                         std::span<const Param> old)
+{
+    using Kind = FriendListChange::Kind;
+    const auto indexOf = [&](std::int64_t rguid) {
+        return static_cast<int>(std::ranges::find(list, rguid, &FreindInfo::rguid) - list.begin());
+    };
+    const int size = static_cast<int>(list.size());
+    switch (change) {
+    case KzNetobjectRecordChangeTypes::AddRow:
+        if (!player)
+            return {};
+        list.push_back(FreindInfo::Read(*player, row));
+        return {Kind::Added, size};
+    case KzNetobjectRecordChangeTypes::RemoveRow:
+        if (const int index = old.size() > 1 ? indexOf(old[1].GetLong()) : size; index < size) {
+            list.erase(list.begin() + index);
+            return {Kind::Removed, index};
+        }
+        return {};
+    case KzNetobjectRecordChangeTypes::SetValue:
+        if (player && row < size) {
+            FreindInfo changed = FreindInfo::Read(*player, row);
+            if (const int index = indexOf(changed.rguid); index < size) {
+                list[index] = std::move(changed);
+                return {Kind::Changed, index};
+            }
+        }
+        return {};
+    default: return {};
+    }
 }
 
 RequestFriendInfo RequestFriendInfo::Read(KzNetObject& player, int row)

@@ -3,12 +3,16 @@
 #include "client/ui/framework/Target.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace client {
 
 class KzNetObject;
+class Param;
+enum class KzNetobjectRecordChangeTypes;
 
 // One row of the player's "friend_rec".
 struct FreindInfo {
@@ -16,6 +20,8 @@ struct FreindInfo {
 
     // Missing cells read as 0 or empty.
     static FreindInfo Read(KzNetObject& player, int row);
+    // Every row; none without a player.
+    static std::vector<FreindInfo> ReadAll(KzNetObject* player);
 
     std::string name;
     std::int64_t rguid = 0;
@@ -28,6 +34,17 @@ struct FreindInfo {
     int power = 0;
     std::string labor;
 };
+
+// What a change of the friend record did to a list of its rows, which follows the friends by their ids.
+struct FriendListChange {
+    enum class Kind { None, Added, Removed, Changed };
+    Kind kind = Kind::None;
+    // Of the row added, removed or changed.
+    int index = -1;
+};
+FriendListChange ApplyFriendRecordChange(std::vector<FreindInfo>& list, KzNetObject* player,
+                                         KzNetobjectRecordChangeTypes change, int row,
+                                         std::span<const Param> old);
 
 // One row of the player's "friend_request_rec".
 struct RequestFriendInfo {

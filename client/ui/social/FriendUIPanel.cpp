@@ -62,10 +62,7 @@ void FriendUIPanel::OnStart()
     SetActive(m_manifest.searchtra, false);
     m_player = KzNetObjectManager::MainPlayer();
     ShowRed();
-    friendList.clear();
-    if (m_player)
-        for (int row = 0; row < m_player->GetRecordRowNum(FreindInfo::friend_rec); ++row)
-            friendList.push_back(FreindInfo::Read(*m_player, row));
+    friendList = FreindInfo::ReadAll(m_player.get());
     m_manifest.scrollView->Resume(static_cast<int>(friendList.size()));
 }
 
