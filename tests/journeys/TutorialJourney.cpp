@@ -213,6 +213,8 @@ TEST_F(journey, tutorial_exit)
     EXPECT_TRUE(GuideManager::IsRunning());
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_GUIDE_COMPLETE).empty());
     RunSeconds(0.5);
+    // The step that was under way shows its hint again.
+    EXPECT_TRUE(IsShown(guide.Showing("Drag right on the turn pad to look right")));
     Picture("back");
 
     // Skipping for good ends the tutorial as finishing it does.

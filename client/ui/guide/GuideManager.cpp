@@ -20,6 +20,8 @@ void GuideManager::StartGuide()
     GuideManager& self = Self();
     self.m_current.reset();
     self.m_running = true;
+    for (GuideNode& node : self.m_guideNodes)
+        node.Resume();
     PanelManager::OpenPanel(PanelName, UILAYER::NORMAL);
 }
 

@@ -11,6 +11,8 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 
+#include <utility>
+
 namespace client {
 namespace {
 
@@ -60,14 +62,19 @@ GuideNode::GuideNode(const NewGuideCfg& cfg)
 
 void GuideNode::Enter()
 {
-    if (m_enter.empty())
+    if (std::exchange(m_entered, true) || m_enter.empty())
         return;
     const Guide::Method enter = m_obj->Find(m_enter);
-    m_enter.clear();
     if (!enter)
         return;
     enter(m_enterarg);
     PlayAuido();
+}
+
+void GuideNode::Resume()
+{
+    if (!m_iscomplete)
+        m_entered = false;
 }
 
 void GuideNode::PlayAuido()

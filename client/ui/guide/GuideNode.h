@@ -37,6 +37,8 @@ public:
 
     // Runs the entry method the first time only.
     void Enter();
+    // A step begun but not finished enters again, on a new screen of the tutorial after a reconnection.
+    void Resume();
     void Update(float delta);
     void PlayAuido();
     void StopAudio();
@@ -58,6 +60,7 @@ private:
     float m_totalTime = 0;
     float m_timer = 0;
     std::string m_enter;
+    bool m_entered = false;
     std::string m_enterarg;
     std::vector<ActionCfg> m_actions;
     std::vector<ConditionCfg> m_conditions;
