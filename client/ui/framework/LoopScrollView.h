@@ -82,6 +82,9 @@ public:
     Delegate<void()> onDragFinished;
     // May refuse a step of a drag, given its delta.
     Delegate<bool(Vec2)> canDrag;
+    // The list itself never calls this, nor reads the flag below; they are its owner's to use.
+    Delegate<void()> onReady;
+    bool IsInStart = false;
 
 protected:
     // How close an edge of the content counts as being at the view's edge.

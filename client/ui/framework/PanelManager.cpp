@@ -196,13 +196,16 @@ void PanelManager::TurnPanel(std::string_view uiName, bool on)
 
 void PanelManager::TurnPanel(std::string_view uiName, bool on, Pooled<CustomParam> args)
 {
-    const Handle<UIBase> panel = GetPanel(uiName);
-    if (!on)
-        HidePanel(uiName);
-    else if (ShowPanel(uiName))
-        panel->Refresh(std::move(args));
-    else
-        OpenPanel(uiName, UILAYER::NORMAL, std::move(args));
+    const std::string name(uiName);
+    const Handle<UIBase> panel = GetPanel(name);
+    if (!on) {
+        HidePanel(name);
+    } else if (!ShowPanel(name)) {
+        OpenPanel(name, UILAYER::NORMAL, std::move(args));
+    } else if (panel) {
+        // Showing it may already have closed it.
+        Guarded(name, [&] { panel->Refresh(std::move(args)); });
+    }
 }
 
 Handle<UIBase> PanelManager::GetPanel(std::string_view uiName)

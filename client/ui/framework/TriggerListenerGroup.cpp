@@ -21,7 +21,8 @@ void TriggerListenerGroup::RemoveTrigger(TriggerListener& trigger)
 void TriggerListenerGroup::SelectTrigger(TriggerListener& trigger)
 {
     const Handle<TriggerListener> previous = std::exchange(m_selectedTrigger, &trigger);
-    if (previous && previous.Get() != &trigger)
+    // One that code has deselected already is not told twice.
+    if (previous && previous.Get() != &trigger && previous->Selected())
         previous->DoDeselect();
 }
 

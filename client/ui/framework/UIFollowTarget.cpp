@@ -36,17 +36,20 @@ void UIFollowTarget::OnLateFrame()
         return;
 
     RectTransform& rect = *GetComponent<RectTransform>();
-    const RectTransform& space = range ? *range : *rect.ParentRect();
+    // Without a rectangle to place it in, it stays where it is.
+    const RectTransform* space = range ? range.Get() : rect.ParentRect();
+    if (!space)
+        return;
     const Vec3 screen = camera->WorldToScreen(m_target->Position());
     if (screen.z < 0) {
         // Out of sight, also when the window has fewer pixels than the canvas has units.
-        return rect.SetAnchoredPosition(glm::max(Vec2(Window::Size()), space.Size()));
+        return rect.SetAnchoredPosition(glm::max(Vec2(Window::Size()), space->Size()));
     }
 
     constexpr float MinScale = 0.1f;
     const float distance = glm::distance(m_target->Position(), camera->GetTransform().Position());
     rect.SetLocalScale(Vec3(distance < m_minDistance ? 1 : std::max(MinScale, 1 - distance / m_maxDistance)));
-    if (const std::optional<Vec2> local = space.ScreenToLocal(Vec2(screen)))
+    if (const std::optional<Vec2> local = space->ScreenToLocal(Vec2(screen)))
         rect.SetAnchoredPosition(*local + offsetPosition);
 }
 

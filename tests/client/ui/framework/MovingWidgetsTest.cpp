@@ -31,6 +31,13 @@ TEST_F(MovingWidgetsTest, ATagFollowsItsTargetAndShrinksWithDistance)
     target.SetPosition({0, 0, -5});
     RunFrames();
     EXPECT_GT(rect.ScreenRect().min.x, Window::Size().x);
+
+    // A tag with nothing to place it in stays where it is.
+    auto& loose = Object::Create<RectTransform>("loose").AddComponent<UIFollowTarget>();
+    loose.FollowTransform(&target);
+    RunFrames();
+    EXPECT_EQ(loose.GetComponent<RectTransform>()->AnchoredPosition(), Vec2(0));
+
     target.Owner().DestroyNow();
     RunFrames();
     EXPECT_TRUE(tag.Expired());

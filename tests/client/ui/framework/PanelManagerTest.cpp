@@ -143,6 +143,10 @@ TEST_F(PanelManagerTest, HidesAndShowsTheLobbysPanelsOfTheNormalBand)
     PanelManager::TurnPanel("B", true, CustomParam::Of(3));
     EXPECT_EQ(Trace(), "opened:A opened:B B.UnRegister B.OnStart B.Register ");
     EXPECT_TRUE(a->IsRunning() && b->IsRunning());
+
+    m_inHook["B.OnStart"] = [] { throw std::runtime_error("broken"); };
+    PanelManager::TurnPanel("B", true, CustomParam::Of(4));
+    EXPECT_EQ(m_log.TakeErrors("B: broken"), 1);
 }
 
 TEST_F(PanelManagerTest, CachesSixPanelsUntilTheSceneIsLeft)

@@ -85,17 +85,21 @@ TEST_F(TriggerListenerTest, BindsAHandlerOnceAndASingleHandlerTakesItsPlace)
 TEST_F(TriggerListenerTest, TabsStaySelectedInAGroupAndToggleAlone)
 {
     TriggerListener& a = Watch("a", {Select, Deselect});
-    TriggerListener& b = Watch("b", {PointerClick});
+    TriggerListener& b = Watch("b", {PointerClick, Deselect});
     EXPECT_THAT(Click(a), ElementsAre(Select));
     EXPECT_THAT(Click(b), ElementsAre(Deselect, PointerClick));
     EXPECT_THAT(Click(b), ElementsAre(PointerClick));
     EXPECT_TRUE(b.Selected() && b.Owner().Find("select")->IsActiveSelf());
     EXPECT_FALSE(a.Selected() || a.Owner().Find("select")->IsActiveSelf());
+    // A tab that code has deselected is not deselected again by the group.
+    b.SetSelected(false);
+    EXPECT_THAT(Click(a), ElementsAre(Select));
+    b.SetSelected(true);
 
     std::string args;
     Get<TriggerListenerGroup>("tabs").OnFinishHandler.Add([&](const Param& arg) { args += arg.GetString(); });
     Get<TriggerListenerGroup>("tabs").DoFinish();
-    EXPECT_EQ(args, "aab");
+    EXPECT_EQ(args, "aabb");
 
     TriggerListener& lone = Watch("lone", {Select, Deselect});
     EXPECT_THAT(Click(lone), ElementsAre(Select));
