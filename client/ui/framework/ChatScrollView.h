@@ -52,6 +52,8 @@ private:
     // Follow mode.
     bool m_autoUp = false;
     float m_timer = 0;
+    // Set and never read.
+    float m_delta = 10;
 };
 
 } // namespace client

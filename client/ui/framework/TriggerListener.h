@@ -93,6 +93,8 @@ private:
     Entry m_onEnter, m_onExit, m_onDown, m_onUp, m_onClick, m_onDrop, m_onHold, m_onSelect, m_onDeselect,
         m_onMove, m_onLongPress;
     std::map<EventTriggerType, ButtonHandler> m_funcs;
+    // Never filled: m_onEnter and the others above hold the entries.
+    std::vector<Entry> m_delegates;
     std::vector<Param> m_triggerArg;
 
     // With this image the button swaps sprites; without, it tints.

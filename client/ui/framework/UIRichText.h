@@ -39,6 +39,8 @@ private:
     std::shared_ptr<TextAsset> m_emojiTextAsset;
     std::shared_ptr<Texture> m_emojiAtlas;
     float m_maxPreferredWidth = 100;
+    // Never read.
+    Handle<RectTransform> m_cacheRectTransform;
     // By the offset of their tags in the drawn text.
     mutable std::map<std::size_t, EmojiInfo> m_emojiDic;
 };

@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/LanguageTables.h"
 #include "client/core/GameEventManager.h"
+#include "client/net/KzNetObjectManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/TypeRegistry.h"
@@ -75,6 +76,11 @@ void UITextParse::ChangeLanguage(GameEventTypes, CustomParam& args)
     m_languageType = args.GetInt(0);
     Settings::SetInt(languageKey, m_languageType);
     Parse(m_languageType);
+}
+
+void UITextParse::OnCreated()
+{
+    m_netobject = KzNetObjectManager::MainPlayer();
 }
 
 void UITextParse::OnEnabled()

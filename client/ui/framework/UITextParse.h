@@ -4,10 +4,13 @@
 #include "client/core/GameEventTypes.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace client {
+
+class KzNetObject;
 
 // Renders the Text beside it in the player's language. The translation table gives the wording, and the
 // numbers in the text as it stands fill that wording's placeholders.
@@ -23,12 +26,16 @@ public:
     void ChangeLanguage(GameEventTypes event, CustomParam& args);
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
     // The key of the wording.
     std::string m_language;
     int m_languageType = 0;
+    // Set and never read.
+    std::string m_format;
+    std::shared_ptr<KzNetObject> m_netobject;
 };
 
 } // namespace client
