@@ -6,6 +6,9 @@
 #include "engine/base/Xml.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/match/MatchTopic.h"
+#include "standin/topics/QueueTopic.h"
+#include "standin/topics/RoomTopic.h"
 
 #include <fmt/format.h>
 
@@ -86,7 +89,26 @@ std::string FriendTopic::HeadOf(const Player& player) const
 
 int FriendTopic::PresenceOf(const Player& player) const
 {
-    return static_cast<int>(player.IsOnline() ? client::E_F_STATE_ONLINE : client::E_F_STATE_OFFLINE);
+    using enum client::E_FRIEND_ONLINE_STATE;
+    if (!player.IsOnline())
+        return static_cast<int>(E_F_STATE_OFFLINE);
+    if (m_server.GetTopic<MatchTopic>().MatchOf(player))
+        return static_cast<int>(E_F_STATE_GAMING);
+    if (m_server.GetTopic<QueueTopic>().QueueOf(player) || m_server.GetTopic<RoomTopic>().RoomOf(player))
+        return static_cast<int>(E_F_STATE_TEAMING);
+    return static_cast<int>(E_F_STATE_ONLINE);
+}
+
+void FriendTopic::OnTick(float /*seconds*/)
+{
+    // Once a second is soon enough for a list that people glance at.
+    if (m_server.Seconds() - m_lastLook < 1)
+        return;
+    m_lastLook = m_server.Seconds();
+    for (Player* player : m_server.Players())
+        if (const auto shown = m_shown.find(player->Guid());
+            shown == m_shown.end() || shown->second != PresenceOf(*player))
+            ShowPresence(*player);
 }
 
 void FriendTopic::MakeFriends(Player& a, Player& b) const
@@ -109,11 +131,13 @@ void FriendTopic::Request(Player& from, Player& to) const
                   std::string());
 }
 
-void FriendTopic::ShowPresence(const Player& player) const
+void FriendTopic::ShowPresence(const Player& player)
 {
+    const int presence = PresenceOf(player);
+    m_shown[player.Guid()] = presence;
     for (Player* other : m_server.Players())
         if (const int row = other->FindRow(Friends, GuidColumn, player.Guid()); row >= 0)
-            other->SetCell(Friends, row, OnlineColumn, PresenceOf(player));
+            other->SetCell(Friends, row, OnlineColumn, presence);
 }
 
 void FriendTopic::OnAdd(Player& player, CustomParam& args)

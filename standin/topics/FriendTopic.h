@@ -2,6 +2,8 @@
 
 #include "standin/Topic.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace standin {
@@ -16,11 +18,15 @@ public:
     void OnPlayerCreated(Player& player) override;
     void OnLogin(Player& player) override { ShowPresence(player); }
     void OnLogout(Player& player) override { ShowPresence(player); }
+    // Friends see each other go into a queue, a room or a match, and come back.
+    void OnTick(float seconds) override;
 
     // Each on the other's list, and no request left between them.
     void MakeFriends(Player& a, Player& b) const;
     // The head picture that a player shows.
     std::string HeadOf(const Player& player) const;
+    // An E_FRIEND_ONLINE_STATE.
+    int PresenceOf(const Player& player) const;
 
 private:
     void OnAdd(Player& player, CustomParam& args);
@@ -29,8 +35,11 @@ private:
     void OnAnswer(Player& player, CustomParam& args, bool agree);
     void OnCard(Player& player, CustomParam& args);
     void Request(Player& from, Player& to) const;
-    void ShowPresence(const Player& player) const;
-    int PresenceOf(const Player& player) const;
+    void ShowPresence(const Player& player);
+
+    // What each player's friends were last shown, by role id.
+    std::map<std::int64_t, int> m_shown;
+    double m_lastLook = 0;
 };
 
 } // namespace standin

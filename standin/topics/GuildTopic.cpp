@@ -48,11 +48,6 @@ void Send(const Player& player, int sub, CustomParam args = {})
     player.Send(SERVER_CUSTOMMSG_GUILD, all);
 }
 
-int Presence(const Player& player)
-{
-    return static_cast<int>(player.IsOnline() ? E_F_STATE_ONLINE : E_F_STATE_OFFLINE);
-}
-
 } // namespace
 
 GuildTopic::GuildTopic(Server& server) : Topic(server)
@@ -304,7 +299,7 @@ void GuildTopic::OnMembers(Player& player)
         args.Add(member.position);
         args.Add(member.weekly);
         args.Add(member.daily);
-        args.Add(Presence(*other));
+        args.Add(m_server.GetTopic<FriendTopic>().PresenceOf(*other));
         args.Add(0.0);
     }
     Send(player, static_cast<int>(SUB_SERVERMSG_REFRESH_MEMBER_LIST), args);

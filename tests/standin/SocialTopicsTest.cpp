@@ -1,5 +1,7 @@
+#include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
 #include "standin/Player.h"
+#include "standin/topics/FriendTopic.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -85,6 +87,29 @@ TEST_F(SocialTopicsTest, ARequestToAPlayerWaitsAndOneToABotIsTaken)
     EXPECT_LT(bob.FindRow("friend_request_rec", 0, std::string("ann")), 0);
     EXPECT_GE(bob.FindRow("friend_rec", 0, std::string("ann")), 0);
     EXPECT_GE(ann.FindRow("friend_rec", 0, std::string("bob")), 0);
+}
+
+// A friend's row says whether the friend can be invited: online, in a queue or room, or away.
+TEST_F(SocialTopicsTest, AFriendsRowFollowsWhereTheFriendIs)
+{
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    m_server->GetTopic<standin::FriendTopic>().MakeFriends(ann, bob);
+    const auto bobsState = [&] {
+        m_clock.Advance(1.5);
+        m_server.Settle();
+        return ann.Rows("friend_rec")
+            .at(static_cast<std::size_t>(ann.FindRow("friend_rec", 0, std::string("bob"))))[3]
+            .GetInt();
+    };
+    EXPECT_EQ(bobsState(), static_cast<int>(E_F_STATE_ONLINE));
+    m_bob.Send(CLIENT_CUSTOMMSG_ROOM, static_cast<int>(SUB_CUSTOMMSG_CREATE_ROOM), 101,
+               static_cast<int>(HIDING_CAT_MODE_TYPICAL));
+    EXPECT_EQ(bobsState(), static_cast<int>(E_F_STATE_TEAMING));
+    m_bob.Send(CLIENT_CUSTOMMSG_ROOM, static_cast<int>(SUB_CUSTOMMSG_QUIT_ROOM));
+    EXPECT_EQ(bobsState(), static_cast<int>(E_F_STATE_ONLINE));
+    m_bob.Disconnect();
+    EXPECT_EQ(bobsState(), static_cast<int>(E_F_STATE_OFFLINE));
 }
 
 TEST_F(SocialTopicsTest, TheRankingTotalIsWhatCanBePaged)
