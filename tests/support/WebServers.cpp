@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -62,6 +63,24 @@ bool Accepts(int port)
     const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(probe);
     return connected;
+}
+
+// The path of a request made only to know that those before it are in the log.
+constexpr std::string_view SettlingPath = "/.settled";
+
+// Asks for the path and reads the whole answer.
+void Fetch(int port, std::string_view path)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = fmt::format("GET {} HTTP/1.0\r\n\r\n", path);
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        for (char buffer[512]; recv(connection, buffer, sizeof buffer, 0) > 0;) {
+        }
+    }
+    close(connection);
 }
 
 } // namespace
@@ -168,20 +187,29 @@ std::filesystem::path WebServer::Authority()
     return CertificateFolder() / "cert.pem";
 }
 
+std::vector<std::string> WebServer::LogLines() const
+{
+    // The server logs a request after it has answered it, and handles one at a time: once it has answered
+    // this one, it has logged those before it.
+    Fetch(m_httpPort, SettlingPath);
+    std::ifstream log(m_folder / "access.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        if (line.find(SettlingPath) == std::string::npos)
+            lines.push_back(std::move(line));
+    return lines;
+}
+
 int WebServer::Requests(std::string_view text) const
 {
-    std::ifstream log(m_folder / "access.log");
-    int count = 0;
-    for (std::string line; std::getline(log, line);)
-        count += line.find(text) != std::string::npos;
-    return count;
+    return static_cast<int>(std::ranges::count_if(
+        LogLines(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 std::vector<std::string> WebServer::Paths() const
 {
-    std::ifstream log(m_folder / "access.log");
     std::vector<std::string> paths;
-    for (std::string line; std::getline(log, line);) {
+    for (const std::string& line : LogLines()) {
         const std::size_t start = line.find("\"GET ");
         const std::size_t end = line.find(' ', start + 5);
         if (start != std::string::npos && end != std::string::npos)

@@ -29,6 +29,8 @@ public:
 
 private:
     void Stop();
+    // Of every request answered so far.
+    std::vector<std::string> LogLines() const;
 
     std::filesystem::path m_folder;
     std::filesystem::path m_root;
