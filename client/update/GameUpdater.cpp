@@ -46,6 +46,14 @@ void Save(std::string_view path, std::string_view text)
     WriteFileAtomically(std::filesystem::path(path), text, Durability::Flushed);
 }
 
+// The packs, once the versions that they bring are saved.
+void RemovePatchCache()
+{
+    const std::string cache = GameInfoManager::GetAttibute("patch_cache");
+    if (std::error_code error; !cache.empty() && std::filesystem::exists(cache, error))
+        std::filesystem::remove_all(cache, error);
+}
+
 } // namespace
 
 void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
@@ -186,6 +194,8 @@ Routine GameUpdater::CheckRemote()
     Log::Info("patch_version local:{0} remote:{1}", GameInfoManager::PatchVersion(),
               m_remoteConfig.patch_version);
     if (GameInfoManager::PatchVersion() >= m_remoteConfig.patch_version) {
+        // Also those of an update that was killed between saving its versions and removing them.
+        RemovePatchCache();
         HandOff();
         co_return;
     }
@@ -297,9 +307,7 @@ void GameUpdater::OnFrame()
         GameInfoManager::SetServerListVersion(m_remoteConfig.server_list_version);
         GameInfoManager::SaveClientConfig();
         HandOff();
-        const std::string cache = GameInfoManager::GetAttibute("patch_cache");
-        if (std::error_code error; !cache.empty() && std::filesystem::exists(cache, error))
-            std::filesystem::remove_all(cache, error);
+        RemovePatchCache();
         break;
     }
     case UpdaterState::Error:
