@@ -7,15 +7,8 @@
 #include "engine/host/Settings.h"
 #include "tests/support/Journey.h"
 #include "tests/support/UpdateSite.h"
+#include "tests/support/WriteTrace.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <chrono>
 #include <map>
 #include <random>
 
@@ -23,94 +16,34 @@ namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr std::string_view Password = "Tr0ub4dor&3";
 // What the player had before this play: every later state keeps it.
 constexpr std::string_view OldSettings = R"({"VideoGuide": 1})";
 
-// The files that a kill may catch half-written, by what they hold.
-enum class Group { Settings, Configuration, Download, Content, Other };
-constexpr std::array Targets = {Group::Settings, Group::Configuration, Group::Download, Group::Content};
-constexpr std::string_view GroupNames[] = {"settings", "configuration", "download", "content", "other"};
+// What a kill may catch half-done. The writes of a file's bytes vary in number with the timing of the
+// threads, its creations, renames and removals do not.
+enum class Group { Settings, Configuration, DownloadData, DownloadRemoval, ContentData, ContentFiles, Count };
+constexpr std::string_view GroupNames[] = {"settings",           "configuration",  "downloaded bytes",
+                                           "download's removal", "unpacked bytes", "unpacked files"};
 
-Group GroupOf(const fs::path& relative)
+int GroupOf(const fs::path& relative, WriteKind kind)
 {
     const std::string name = relative.generic_string();
+    Group group = Group::ContentData;
     if (name.starts_with("patch_cache"))
-        return Group::Download;
-    if (name.starts_with("settings.json"))
-        return Group::Settings;
-    if (name.starts_with("clientConfig.json"))
-        return Group::Configuration;
+        group = kind == WriteKind::Remove ? Group::DownloadRemoval : Group::DownloadData;
+    else if (name.starts_with("settings.json"))
+        group = Group::Settings;
+    else if (name.starts_with("clientConfig.json"))
+        group = Group::Configuration;
     // The tests' own.
-    if (name.starts_with("server_list.json") || name.starts_with("standin"))
-        return Group::Other;
-    return Group::Content;
+    else if (name.starts_with("server_list.json") || name.starts_with("standin"))
+        return -1;
+    else if (kind != WriteKind::Data)
+        group = Group::ContentFiles;
+    return static_cast<int>(group);
 }
-
-// Counts, by group, what happens to the files below a folder: each write, creation, rename and removal.
-class WriteWatch {
-public:
-    explicit WriteWatch(fs::path folder)
-        : m_root(std::move(folder)), m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        if (m_fd < 0)
-            throw std::system_error(errno, std::generic_category(), "inotify");
-        Watch(m_root);
-    }
-    WriteWatch(const WriteWatch&) = delete;
-    ~WriteWatch() { close(m_fd); }
-
-    // Takes in what happened so far, waiting a moment for something.
-    void Poll()
-    {
-        pollfd waiting{.fd = m_fd, .events = POLLIN};
-        poll(&waiting, 1, 5);
-        alignas(inotify_event) char buffer[64 * 1024];
-        for (ssize_t length; (length = read(m_fd, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                const auto folder = m_folders.find(event->wd);
-                if (folder == m_folders.end() || event->len == 0)
-                    continue;
-                const fs::path path = folder->second / event->name;
-                if ((event->mask & IN_ISDIR) && (event->mask & IN_CREATE))
-                    Watch(path);
-                else if (!(event->mask & IN_ISDIR))
-                    ++m_counts[static_cast<std::size_t>(GroupOf(path.lexically_relative(m_root)))];
-            }
-        }
-    }
-
-    int Count(Group group) const { return m_counts[static_cast<std::size_t>(group)]; }
-
-private:
-    void Watch(const fs::path& folder)
-    {
-        const int watch = inotify_add_watch(m_fd, folder.c_str(),
-                                            IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_CLOSE_WRITE);
-        if (watch >= 0)
-            m_folders[watch] = folder;
-        // What was made inside before the watch began.
-        std::error_code ignored;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
-            if (entry.is_directory(ignored))
-                Watch(entry.path());
-    }
-
-    fs::path m_root;
-    int m_fd;
-    std::map<int, fs::path> m_folders;
-    std::array<int, std::size(GroupNames)> m_counts{};
-};
-
-// Where to kill: when the group has seen that many events.
-struct KillPoint {
-    Group group;
-    int at;
-};
 
 // What the whole pack holds: the patched content, less the built-in resources.
 std::map<fs::path, std::string> PackEntries()
@@ -164,62 +97,42 @@ protected:
         Stop();
     }
 
-    // Plays in a child process, which is killed at the point; without one it plays to the end. True when it
-    // was killed.
-    bool PlayKilled(std::optional<KillPoint> point, std::array<int, std::size(GroupNames)>* counts = nullptr)
+    // A kill point that a play does not reach, since the bytes come in other portions this time, leaves the
+    // play to finish.
+    void Trace(std::optional<KillPoint> point)
     {
-        WriteWatch watch(m_folder.Path());
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            int status = 0;
-            try {
-                Play();
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "the play ended early: {}\n", error.what());
-                status = 1;
-            }
-            std::fflush(nullptr);
-            std::_Exit(status);
-        }
-        if (child < 0)
-            throw std::system_error(errno, std::generic_category(), "fork");
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        int status = 0;
-        bool killed = false;
-        while (waitpid(child, &status, WNOHANG) != child) {
-            watch.Poll();
-            if (std::chrono::steady_clock::now() > until) {
-                ADD_FAILURE() << "the play took too long";
-                point.reset();
-                killed = true;
-            }
-            if (killed || (point && watch.Count(point->group) >= point->at)) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                killed = true;
-                break;
-            }
-        }
-        watch.Poll();
-        if (counts)
-            for (std::size_t group = 0; group < counts->size(); ++group)
-                (*counts)[group] = watch.Count(static_cast<Group>(group));
-        if (!killed) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the play ended with " << status;
-        }
-        return killed;
+        const WriteTraceResult result =
+            TraceWrites(m_folder.Path(), static_cast<int>(Group::Count), &GroupOf, point, [this] { Play(); });
+        EXPECT_TRUE(result.killed || result.finished) << "the play ended early";
+        m_writes = result.writes;
     }
 
-    // What the killed client left reads as a state it was in: files that parse, and a version that claims
+    // A file's JSON object; a failure names the file.
+    static Json Loaded(const fs::path& file)
+    {
+        try {
+            Json value = Json::Parse(ReadFile(file).value_or(""));
+            value.AsObject();
+            return value;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << file.filename() << " does not load: " << error.what();
+            return Json::Members();
+        }
+    }
+
+    // What the killed client left reads as a state it was in: files that load, and a version that claims
     // only what is installed.
     void ExpectLoadable()
     {
         const fs::path data = m_folder.Path();
-        const Json settings = Json::Parse(ReadFile(data / "settings.json").value_or(""));
-        EXPECT_EQ(settings.At("VideoGuide").AsNumber(), 1);
-        const Json saved = Json::Parse(ReadFile(data / "clientConfig.json").value_or(""));
-        EXPECT_EQ(saved.At("use_update").AsString(), "1");
+        const Json settings = Loaded(data / "settings.json"),
+                   configuration = Loaded(data / "clientConfig.json");
+        const Json* guide = settings.Find("VideoGuide");
+        EXPECT_TRUE(guide && guide->IsNumber() && guide->AsNumber() == 1)
+            << "the settings lost what they had";
+        const Json* update = configuration.Find("use_update");
+        EXPECT_TRUE(update && update->IsString() && update->AsString() == "1")
+            << "the configuration lost what it had";
         const std::string pack = m_site->Saved("pack_version");
         EXPECT_EQ(pack, m_site->Saved("patch_version"));
         if (pack != "1")
@@ -266,6 +179,7 @@ protected:
 
     std::optional<UpdateSite> m_site;
     std::map<fs::path, std::string> m_entries;
+    std::vector<int> m_writes;
 };
 
 // A player's game is killed at moments spread over what it writes: the settings, the saved configuration, the
@@ -273,29 +187,28 @@ protected:
 // screen on whole content, with settings and configuration that load.
 TEST_F(killing, anywhere)
 {
-    // A play to the end, to learn how many events each group sees.
+    // A play to the end, to learn how many writes each group sees.
     Fresh();
-    std::array<int, std::size(GroupNames)> counts{};
-    ASSERT_FALSE(PlayKilled(std::nullopt, &counts));
+    Trace(std::nullopt);
     ExpectLoadable();
+    const std::vector<int> writes = m_writes;
 
-    // Each group at its first and last event and at seeded moments between; more of them with ./check --all.
-    const int between = std::getenv("HIDESEEK_THOROUGH") ? 8 : 1;
+    // Before each group's first and last write and seeded ones between; more of them with ./check --all.
+    const int between = std::getenv("HIDESEEK_THOROUGH") ? 12 : 1;
     std::mt19937 random(20261229);
     std::vector<KillPoint> points;
-    for (const Group group : Targets) {
-        const int events = counts[static_cast<std::size_t>(group)];
-        ASSERT_GT(events, 0) << GroupNames[static_cast<std::size_t>(group)];
+    for (int group = 0; group < static_cast<int>(Group::Count); ++group) {
+        const int count = writes[static_cast<std::size_t>(group)];
+        ASSERT_GT(count, 0) << GroupNames[group];
         points.push_back({group, 1});
         for (int each = 0; each < between; ++each)
-            points.push_back({group, std::uniform_int_distribution(1, events)(random)});
-        points.push_back({group, events});
+            points.push_back({group, std::uniform_int_distribution(1, count)(random)});
+        points.push_back({group, count});
     }
     for (const KillPoint& point : points) {
-        SCOPED_TRACE(fmt::format("killed at event {} of the {}", point.at,
-                                 GroupNames[static_cast<std::size_t>(point.group)]));
+        SCOPED_TRACE(fmt::format("killed before write {} to the {}", point.at, GroupNames[point.group]));
         Fresh();
-        PlayKilled(point);
+        Trace(point);
         ExpectLoadable();
         ExpectRestart();
     }
