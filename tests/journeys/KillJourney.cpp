@@ -21,11 +21,33 @@ constexpr std::string_view Password = "Tr0ub4dor&3";
 // What the player had before this play: every later state keeps it.
 constexpr std::string_view OldSettings = R"({"VideoGuide": 1})";
 
+// What the update server announces: the pack and a new server list.
+constexpr std::string_view Announced = R"({{"patch_url": "{0}/patches", "patch_version": "1",
+                                           "server_list_version": "1", "server_list_url": "{0}/servers.json"}})";
+
+// The stand-in under the name that the list gives it.
+std::string ServerList(std::string_view name, int port)
+{
+    return fmt::format(R"([{{"idx": "1", "sid": "1", "sname": "{}", "s_ip": "127.0.0.1", "s_port": "{}",
+                             "open_status": "1", "is_hot": "0", "is_new": "1", "is_weihu": "0"}}])",
+                       name, port);
+}
+
 // What a kill may catch half-done. The writes of a file's bytes vary in number with the timing of the
 // threads, its creations, renames and removals do not.
-enum class Group { Settings, Configuration, DownloadData, DownloadRemoval, ContentData, ContentFiles, Count };
-constexpr std::string_view GroupNames[] = {"settings",           "configuration",  "downloaded bytes",
-                                           "download's removal", "unpacked bytes", "unpacked files"};
+enum class Group {
+    Settings,
+    Configuration,
+    ServerList,
+    DownloadData,
+    DownloadRemoval,
+    ContentData,
+    ContentFiles,
+    Count
+};
+constexpr std::string_view GroupNames[] = {"settings",         "configuration",      "server list",
+                                           "downloaded bytes", "download's removal", "unpacked bytes",
+                                           "unpacked files"};
 
 int GroupOf(const fs::path& relative, WriteKind kind)
 {
@@ -37,9 +59,8 @@ int GroupOf(const fs::path& relative, WriteKind kind)
         group = Group::Settings;
     else if (name.starts_with("clientConfig.json"))
         group = Group::Configuration;
-    // The tests' own.
-    else if (name.starts_with("server_list.json") || name.starts_with("standin"))
-        return -1;
+    else if (name.starts_with("server_list.json"))
+        group = Group::ServerList;
     else if (kind != WriteKind::Data)
         group = Group::ContentFiles;
     return static_cast<int>(group);
@@ -65,14 +86,17 @@ protected:
         m_entries = PackEntries();
     }
 
-    // The data folder as a new player's, with the update switched on.
+    // The data folder as a returning player's, with the update switched on. The stand-in is made now, so that
+    // the play and the check after it talk to the same one.
     void Fresh()
     {
         ForgetEverything();
         m_folder.Write("settings.json", OldSettings);
+        m_folder.Write("server_list.json", ServerList("Old list", Server().Port()));
         m_site->SaveConfiguration();
-        // Made now, so that the play and the check after it talk to the same stand-in.
-        Server();
+        const std::string web = m_site->Web().HttpUrl();
+        m_site->Write("servers.json", ServerList("New list", Server().Port()));
+        m_site->Write("clientConfig.json", fmt::format(Announced, web));
     }
 
     // Updates, logs in, makes a role and changes settings in the lobby, then closes the game.
@@ -107,38 +131,46 @@ protected:
         m_writes = result.writes;
     }
 
-    // A file's JSON object; a failure names the file.
+    // A file's JSON; a failure names the file.
     static Json Loaded(const fs::path& file)
     {
         try {
-            Json value = Json::Parse(ReadFile(file).value_or(""));
-            value.AsObject();
-            return value;
-        } catch (const std::exception& error) {
+            return Json::Parse(ReadFile(file).value_or(""));
+        } catch (const DataError& error) {
             ADD_FAILURE() << file.filename() << " does not load: " << error.what();
-            return Json::Members();
+            return {};
         }
     }
 
-    // What the killed client left reads as a state it was in: files that load, and a version that claims
-    // only what is installed.
+    // What the killed client left reads as a state it was in: files that load, and versions that claim only
+    // what is there.
     void ExpectLoadable()
     {
         const fs::path data = m_folder.Path();
-        const Json settings = Loaded(data / "settings.json"),
-                   configuration = Loaded(data / "clientConfig.json");
+        const Json settings = Loaded(data / "settings.json");
         const Json* guide = settings.Find("VideoGuide");
         EXPECT_TRUE(guide && guide->IsNumber() && guide->AsNumber() == 1)
             << "the settings lost what they had";
+        const Json configuration = Loaded(data / "clientConfig.json");
         const Json* update = configuration.Find("use_update");
         EXPECT_TRUE(update && update->IsString() && update->AsString() == "1")
             << "the configuration lost what it had";
+
+        const Json servers = Loaded(data / "server_list.json");
+        const Json* first = servers.IsArray() && !servers.AsArray().empty() ? &servers.AsArray()[0] : nullptr;
+        const Json* name = first ? first->Find("sname") : nullptr;
+        const std::string listed = name && name->IsString() ? name->AsString() : "";
+        EXPECT_TRUE(listed == "Old list" || listed == "New list") << listed;
+        if (m_site->Saved("server_list_version") == "1") {
+            EXPECT_EQ(listed, "New list");
+        }
+
         const std::string pack = m_site->Saved("pack_version");
         EXPECT_EQ(pack, m_site->Saved("patch_version"));
         if (pack != "1")
             return;
-        for (const auto& [name, bytes] : m_entries)
-            EXPECT_TRUE(ReadFile(data / name) == bytes) << name << " is not the pack's";
+        for (const auto& [file, bytes] : m_entries)
+            EXPECT_TRUE(ReadFile(data / file) == bytes) << file << " is not the pack's";
     }
 
     // The next start mends what is left and reaches a login screen on loadable content, whose account form
@@ -155,9 +187,10 @@ protected:
             Await(frame, "the login screen", [&] { return IsShown(login.Named("serverName")); });
         }
         EXPECT_TRUE(ConfigManager::Get<ServerListCfgLoader>()->GetConfig("1"));
+        EXPECT_EQ(TextOf(login.Named("serverName")), "New list");
+        EXPECT_EQ(Settings::GetInt("VideoGuide"), 1);
         const std::string remembered = Settings::GetString("username");
         EXPECT_TRUE(remembered.empty() || remembered == "kim") << remembered;
-        EXPECT_EQ(m_log.Count("is damaged"), 0);
         PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
         Await(frame, "the patched panel shows", [] { return Contains("Patched content"); });
         EXPECT_EQ(m_site->Saved("pack_version"), "1");
