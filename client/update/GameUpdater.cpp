@@ -46,6 +46,17 @@ void Save(std::string_view path, std::string_view text)
     WriteFileAtomically(std::filesystem::path(path), text, Durability::Flushed);
 }
 
+// Why the launcher could not read the list, or nothing. Saved with its version, an unreadable list would keep
+// the player from every server until the next list.
+std::string ServerListFault(const std::string& text)
+{
+    try {
+        return Json::Parse(text).IsArray() ? "" : "the server list is not a JSON array";
+    } catch (const DataError& error) {
+        return error.what();
+    }
+}
+
 // The packs, once the versions that they bring are saved.
 void RemovePatchCache()
 {
@@ -179,9 +190,10 @@ Routine GameUpdater::CheckRemote()
         Log::Info("download server_list {0}", listUrl);
         const auto list = TextRequest::Get(listUrl);
         co_await list;
-        if (!list->Error().empty() || list->Text().empty()) {
+        const std::string fault = list->Error().empty() ? ServerListFault(list->Text()) : list->Error();
+        if (!fault.empty()) {
             SetState(UpdaterState::Error,
-                     fmt::format("download server_list failed\nfile:{0}\nerror:{1}", listUrl, list->Error()));
+                     fmt::format("download server_list failed\nfile:{0}\nerror:{1}", listUrl, fault));
             co_return;
         }
         const std::string listPath = GameInfoManager::GetAttibute("server_list_local");

@@ -204,6 +204,7 @@ TEST_F(journey, update_sequence)
     };
     site.Write("servers.json",
                R"([{"idx": "1", "sid": "1", "sname": "Elsewhere", "s_ip": "127.0.0.1", "s_port": "1"}])");
+    site.Write("broken.json", "<html>Service Unavailable</html>");
     site.Write("apk", "an installer");
 
     struct Case {
@@ -279,6 +280,13 @@ TEST_F(journey, update_sequence)
          "",
          {"/clientConfig.json", "/servers.json"},
          ""},
+        {"a server list that is not one, which is not kept",
+         "",
+         fmt::format(R"("server_list_version": "3", "server_list_url": "{}/broken.json")", web),
+         [] {},
+         "download server_list failed",
+         {"/clientConfig.json", "/broken.json"},
+         ""},
         {"a remote configuration that is not JSON", "", "", [] {}, "", {"/clientConfig.json"}, ""},
         {"no update", R"(, "use_update": "0")", patch, [] {}, "", {}, ""},
     };
@@ -315,6 +323,10 @@ TEST_F(journey, update_sequence)
                     testing::ElementsAreArray(test.fetched));
         if (!test.packVersion.empty()) {
             EXPECT_EQ(site.Saved("pack_version"), test.packVersion);
+        }
+        if (test.name == std::string_view("a server list that is not one, which is not kept")) {
+            EXPECT_NE(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "broken.json"));
+            EXPECT_EQ(site.Saved("server_list_version"), "0");
         }
         if (test.name == std::string_view("a newer server list")) {
             EXPECT_EQ(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "servers.json"));
