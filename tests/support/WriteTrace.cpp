@@ -220,6 +220,9 @@ WriteTraceResult TraceWrites(const fs::path& folder, int groups, const WriteGrou
                 result.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             continue;
         }
+        // Once killed, no thread takes another step.
+        if (result.killed)
+            continue;
         const int event = status >> 16;
         int signal = 0;
         if (event == PTRACE_EVENT_SECCOMP) {
