@@ -46,6 +46,25 @@ void Save(std::string_view path, std::string_view text)
     WriteFileAtomically(std::filesystem::path(path), text, Durability::Flushed);
 }
 
+// Why the launcher could not read the list, or nothing. Saved with its version, an unreadable list would keep
+// the player from every server until the next list.
+std::string ServerListFault(const std::string& text)
+{
+    try {
+        return Json::Parse(text).IsArray() ? "" : "the server list is not a JSON array";
+    } catch (const DataError& error) {
+        return error.what();
+    }
+}
+
+// The packs, once the versions that they bring are saved.
+void RemovePatchCache()
+{
+    const std::string cache = GameInfoManager::GetAttibute("patch_cache");
+    if (std::error_code error; !cache.empty() && std::filesystem::exists(cache, error))
+        std::filesystem::remove_all(cache, error);
+}
+
 } // namespace
 
 void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
@@ -176,9 +195,10 @@ Routine GameUpdater::CheckRemote()
         Log::Info("download server_list {0}", listUrl);
         const auto list = TextRequest::Get(listUrl);
         co_await list;
-        if (!list->Error().empty() || list->Text().empty()) {
+        const std::string fault = list->Error().empty() ? ServerListFault(list->Text()) : list->Error();
+        if (!fault.empty()) {
             SetState(UpdaterState::Error,
-                     fmt::format("download server_list failed\nfile:{0}\nerror:{1}", listUrl, list->Error()));
+                     fmt::format("download server_list failed\nfile:{0}\nerror:{1}", listUrl, fault));
             co_return;
         }
         const std::string listPath = GameInfoManager::GetAttibute("server_list_local");
@@ -191,6 +211,8 @@ Routine GameUpdater::CheckRemote()
     Log::Info("patch_version local:{0} remote:{1}", GameInfoManager::PatchVersion(),
               m_remoteConfig.patch_version);
     if (GameInfoManager::PatchVersion() >= m_remoteConfig.patch_version) {
+        // Also those of an update that was killed between saving its versions and removing them.
+        RemovePatchCache();
         HandOff();
         co_return;
     }
@@ -302,9 +324,7 @@ void GameUpdater::OnFrame()
         GameInfoManager::SetServerListVersion(m_remoteConfig.server_list_version);
         GameInfoManager::SaveClientConfig();
         HandOff();
-        const std::string cache = GameInfoManager::GetAttibute("patch_cache");
-        if (std::error_code error; !cache.empty() && std::filesystem::exists(cache, error))
-            std::filesystem::remove_all(cache, error);
+        RemovePatchCache();
         break;
     }
     case UpdaterState::Error:

@@ -1,14 +1,9 @@
-#include "client/config/GameInfoManager.h"
-#include "client/ui/framework/PanelManager.h"
 #include "client/update/HttpSettings.h"
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
-#include "engine/base/Json.h"
-#include "engine/scene/Scene.h"
 #include "tests/support/Journey.h"
-#include "tests/support/WebServers.h"
+#include "tests/support/UpdateSite.h"
 #include "tests/support/ZipBuilder.h"
-#include "tools/patch/PatchPacker.h"
 
 #include <poll.h>
 
@@ -29,135 +24,11 @@ void HoldOpen(int socket)
     poll(&waiting, 1, 15000);
 }
 
-// Frames in real time, since the downloads and the unpacking run on threads.
-void Await(const std::function<void()>& frame, const std::string& what,
-           const std::function<bool()>& condition)
-{
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            throw std::runtime_error("waited in vain until " + what);
-        frame();
-        std::this_thread::sleep_for(1ms);
-    }
-}
-
-bool LauncherActive()
-{
-    const Handle<Object> launcher = Scene::Find("GameLauncher");
-    return launcher && launcher->IsActiveSelf();
-}
-
-using Showing = std::function<bool(const std::string&)>;
-
 bool Contains(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::ranges::any_of(texts,
                                [&](const std::string& each) { return each.find(text) != std::string::npos; });
 }
-
-// The update server: nginx on loopback, publishing pack 1 made from the test content and its patched copy.
-class UpdateSite {
-public:
-    explicit UpdateSite(std::filesystem::path data) : m_data(std::move(data))
-    {
-        HttpSettings::authorities = WebServer::Authority();
-        HttpSettings::stallTimeout = 2s;
-        tools::MakePatch({.from = BuildFolder() / "test-content",
-                          .to = BuildFolder() / "test-patch",
-                          .publish = Patches(),
-                          .pack = 1,
-                          .appVersion = "1.0.0"});
-        m_pack = ReadFile(Patches() / "0-1.zip").value();
-        m_list = ReadFile(Patches() / "Patches.xml").value();
-        Announce(m_web.HttpUrl() + "/patches");
-        SaveConfiguration();
-    }
-
-    ~UpdateSite()
-    {
-        HttpSettings::authorities.clear();
-        HttpSettings::stallTimeout = 20s;
-    }
-
-    std::filesystem::path Patches() const { return m_site.Path() / "patches"; }
-    std::filesystem::path Data() const { return m_data; }
-
-    // What the update server's configuration says.
-    void Announce(const std::string& patchUrl)
-    {
-        m_site.Write("clientConfig.json",
-                     fmt::format(R"({{"patch_url": "{}", "patch_version": "1", "server_list_version": "0"}})",
-                                 patchUrl));
-    }
-
-    // The saved configuration that turns the update on; the rest comes from the built-in one.
-    void SaveConfiguration(const std::string& more = "") const
-    {
-        WriteFileAtomically(
-            m_data / "clientConfig.json",
-            fmt::format(R"({{"use_update": "1", "client_config_url": "{}/clientConfig.json"{}}})",
-                        m_web.HttpUrl(), more),
-            Durability::Cached);
-    }
-
-    // Declares the pack at another size.
-    void DeclarePackSize(std::size_t size) const
-    {
-        std::string list = m_list;
-        const std::string declared =
-            fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), m_pack.size());
-        const std::size_t at = list.find(declared);
-        EXPECT_NE(at, std::string::npos) << list;
-        list.replace(at, declared.size(),
-                     fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), size));
-        m_site.Write("patches/Patches.xml", list);
-    }
-
-    void PublishPack(const std::string& bytes) const
-    {
-        m_site.Write("patches/0-1.zip", bytes);
-        DeclarePackSize(bytes.size());
-    }
-
-    void MendServer()
-    {
-        m_site.Write("patches/0-1.zip", m_pack);
-        m_site.Write("patches/Patches.xml", m_list);
-        Announce(m_web.HttpUrl() + "/patches");
-        HttpSettings::authorities = WebServer::Authority();
-    }
-
-    std::string Saved(const std::string& key) const
-    {
-        const Json saved = Json::Parse(ReadFile(Data() / "clientConfig.json").value_or("{}"));
-        const Json* value = saved.Find(key);
-        return value && value->IsString() ? value->AsString() : "";
-    }
-
-    // The update ended in the launcher, and the probe panel shows the patched copy.
-    void ExpectPatched(const std::function<void()>& frame, const Showing& showing) const
-    {
-        Await(frame, "the launcher starts", &LauncherActive);
-        PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
-        Await(frame, "the patched panel shows", [&] { return showing("Patched content"); });
-        EXPECT_EQ(Saved("patch_version"), "1");
-        EXPECT_EQ(Saved("pack_version"), "1");
-        EXPECT_FALSE(std::filesystem::exists(Data() / "patch_cache"));
-    }
-
-    const std::string& Pack() const { return m_pack; }
-    const std::string& List() const { return m_list; }
-    const WebServer& Web() const { return m_web; }
-    const std::filesystem::path& Site() const { return m_site.Path(); }
-    void Write(const std::string& name, const std::string& bytes) const { m_site.Write(name, bytes); }
-
-private:
-    std::filesystem::path m_data;
-    TestFolder m_site;
-    WebServer m_web{m_site.Path()};
-    std::string m_pack, m_list;
-};
 
 // A file of the list, and otherwise the start of the pack and then `act`.
 ScriptedServer::Script Serving(const UpdateSite& site, std::size_t bytes, std::function<void(int)> act)
@@ -333,6 +204,7 @@ TEST_F(journey, update_sequence)
     };
     site.Write("servers.json",
                R"([{"idx": "1", "sid": "1", "sname": "Elsewhere", "s_ip": "127.0.0.1", "s_port": "1"}])");
+    site.Write("broken.json", "<html>Service Unavailable</html>");
     site.Write("apk", "an installer");
 
     struct Case {
@@ -408,6 +280,13 @@ TEST_F(journey, update_sequence)
          "",
          {"/clientConfig.json", "/servers.json"},
          ""},
+        {"a server list that is not one, which is not kept",
+         "",
+         fmt::format(R"("server_list_version": "3", "server_list_url": "{}/broken.json")", web),
+         [] {},
+         "download server_list failed",
+         {"/clientConfig.json", "/broken.json"},
+         ""},
         {"a remote configuration that is not JSON", "", "", [] {}, "", {"/clientConfig.json"}, ""},
         {"no update", R"(, "use_update": "0")", patch, [] {}, "", {}, ""},
     };
@@ -444,6 +323,10 @@ TEST_F(journey, update_sequence)
                     testing::ElementsAreArray(test.fetched));
         if (!test.packVersion.empty()) {
             EXPECT_EQ(site.Saved("pack_version"), test.packVersion);
+        }
+        if (test.name == std::string_view("a server list that is not one, which is not kept")) {
+            EXPECT_NE(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "broken.json"));
+            EXPECT_EQ(site.Saved("server_list_version"), "0");
         }
         if (test.name == std::string_view("a newer server list")) {
             EXPECT_EQ(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "servers.json"));
