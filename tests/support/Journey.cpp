@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tests {
@@ -78,6 +79,26 @@ std::vector<Vec2> FreePixels(const Locator& widget)
     return pixels;
 }
 
+// JOURNEY_LOCALE ("ar", "zh_CN") and JOURNEY_WINDOW ("1440x1080") play every journey in another language or
+// window; empty when they are not set.
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Where the pictures go: a folder of their own for another language or window, so that none overwrites
+// another.
+std::filesystem::path ScreensFolder()
+{
+    const std::filesystem::path screens = BuildFolder().parent_path() / "screens";
+    const std::string locale = Variable("JOURNEY_LOCALE");
+    const std::string window = Variable("JOURNEY_WINDOW");
+    if (locale.empty() && window.empty())
+        return screens;
+    return screens / fmt::format("{}{}{}", locale, locale.empty() || window.empty() ? "" : "-", window);
+}
+
 int FramesIn(double seconds, double frameTime)
 {
     return static_cast<int>(std::lround(seconds / frameTime));
@@ -88,6 +109,16 @@ int FramesIn(double seconds, double frameTime)
 Journey::Journey() : m_options(TestOptions(m_folder.Path()))
 {
     m_options.window.mode = WindowMode::Offscreen;
+    if (const std::string locale = Variable("JOURNEY_LOCALE"); !locale.empty())
+        m_options.device.language = LanguageOfLocale(locale);
+    if (const std::string window = Variable("JOURNEY_WINDOW"); !window.empty()) {
+        const std::vector<std::string> sides = Split(window, 'x');
+        const std::optional<int> width = sides.size() == 2 ? ParseNumber<int>(sides[0]) : std::nullopt;
+        const std::optional<int> height = sides.size() == 2 ? ParseNumber<int>(sides[1]) : std::nullopt;
+        if (!width || !height || *width <= 0 || *height <= 0)
+            throw std::invalid_argument("JOURNEY_WINDOW is WIDTHxHEIGHT, not " + window);
+        m_options.window.size = {*width, *height};
+    }
 }
 
 void Journey::TearDown()
@@ -224,7 +255,11 @@ void Journey::WaitForGone(const Locator& widget, double seconds)
 
 void Journey::WaitForText(const std::string& text, double seconds)
 {
-    const auto contains = [&](const std::string& shown) { return shown.find(text) != shown.npos; };
+    const std::vector<std::string> wordings = WordingsOf(text);
+    const auto contains = [&](const std::string& shown) {
+        return std::ranges::any_of(
+            wordings, [&](const std::string& wording) { return shown.find(wording) != shown.npos; });
+    };
     WaitUntil(
         '"' + text + "\" is shown", [&] { return std::ranges::any_of(Texts(), contains); }, seconds);
 }
@@ -353,7 +388,7 @@ void Journey::Press(Key key)
 
 void Journey::Picture(const std::string& name)
 {
-    const std::filesystem::path folder = BuildFolder().parent_path() / "screens";
+    const std::filesystem::path folder = ScreensFolder();
     std::filesystem::create_directories(folder);
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     Graphics::Get().Capture().SavePng(folder / fmt::format("{}-{}.png", test, name));

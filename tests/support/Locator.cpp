@@ -1,5 +1,8 @@
 #include "tests/support/Locator.h"
 
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameParamManager.h"
 #include "client/ui/framework/LoopViewPoolCell.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/TriggerListener.h"
@@ -26,6 +29,18 @@ void Collect(Object& object, const std::function<bool(const Object&)>& matches, 
 }
 
 } // namespace
+
+std::vector<std::string> WordingsOf(const std::string& english)
+{
+    std::vector<std::string> wordings{english};
+    const LanguageType language = GameParamManager::GetLanguageType();
+    if (language == LanguageType::English || !ConfigManager::isDone())
+        return wordings;
+    const LanguageChangeCfgLoader& texts = *ConfigManager::Get<LanguageChangeCfgLoader>();
+    for (const LanguageChangeCfg* row : texts.GetData().Where(&LanguageChangeCfg::English, english))
+        wordings.push_back(texts.GetLanguage(row->LangUage, language));
+    return wordings;
+}
 
 std::vector<std::string> TextsOf(const Object& object)
 {
@@ -79,7 +94,7 @@ Locator Locator::Showing(std::string text) const
 {
     return Where('"' + text + '"', [text](const Object& object) {
         const Handle<Text> label = object.GetComponent<Text>();
-        return label && label->IsRunning() && label->PlainText() == text;
+        return label && label->IsRunning() && std::ranges::count(WordingsOf(text), label->PlainText()) > 0;
     });
 }
 

@@ -50,5 +50,8 @@ Locator In(std::string panel);
 
 // The texts of the active labels on and below the object, without their tags; empty ones are left out.
 std::vector<std::string> TextsOf(const engine::Object& object);
+// Journeys name the texts they look for in English. In another language (JOURNEY_LOCALE) the screen shows the
+// translation of that text instead, of any row that reads so in English: these are all the texts it may show.
+std::vector<std::string> WordingsOf(const std::string& english);
 
 } // namespace tests

@@ -14,7 +14,8 @@ void LoopScrollView::Describe(TypeBuilder<LoopScrollView>& type)
         .Field("threshold", &LoopScrollView::m_threshold)
         .Field("reverseDirection", &LoopScrollView::m_reverseDirection)
         .Field("beforeTransform", &LoopScrollView::m_beforeTransform)
-        .Field("afterTransform", &LoopScrollView::m_afterTransform);
+        .Field("afterTransform", &LoopScrollView::m_afterTransform)
+        .Field("emptyTransform", &LoopScrollView::m_emptyTransform);
 }
 
 void LoopScrollView::OnFirstFrame()
@@ -32,6 +33,7 @@ void LoopScrollView::OnLateFrame()
         m_isChangeTotalCount = false;
     WidgetHelpers::SetActive(m_beforeTransform, m_itemTypeStart != 0);
     WidgetHelpers::SetActive(m_afterTransform, m_itemTypeEnd != m_totalCount);
+    WidgetHelpers::SetActive(m_emptyTransform, m_totalCount == 0);
 }
 
 void LoopScrollView::Resume(int count, int startidx)

@@ -150,6 +150,8 @@ private:
     // Shown while there are entries before, or after, those that have a cell.
     Handle<Transform> m_beforeTransform;
     Handle<Transform> m_afterTransform;
+    // Shown while there are no entries at all, so that an empty list does not look like a blank box.
+    Handle<Transform> m_emptyTransform;
     // Cells this far out of sight stay. It grows with the cells, so that a new one is not dropped at once.
     float m_threshold = 100;
     bool m_reverseDirection = false;

@@ -16,11 +16,24 @@ void UIFollowTarget::Describe(TypeBuilder<UIFollowTarget>& type)
 
 void UIFollowTarget::FollowTransform(Handle<Transform> target)
 {
+    const bool following = Active();
     m_state = target ? FollowState::Active : FollowState::Expired;
     if (target) {
         m_target = target;
         GetTransform().SetLocalScale(Vec3(1));
+        // A new one keeps out of sight until the late frame puts it over its point: it would show where it
+        // was made or last stood, and its point's place is known only after the frame's updates.
+        if (!following)
+            Park();
     }
+}
+
+void UIFollowTarget::Park()
+{
+    RectTransform& rect = *GetComponent<RectTransform>();
+    // Out of sight, also when the window has fewer pixels than the canvas has units.
+    if (const RectTransform* space = range ? range.Get() : rect.ParentRect())
+        rect.SetAnchoredPosition(glm::max(Vec2(Window::Size()), space->Size()));
 }
 
 void UIFollowTarget::OnLateFrame()
@@ -41,10 +54,8 @@ void UIFollowTarget::OnLateFrame()
     if (!space)
         return;
     const Vec3 screen = camera->WorldToScreen(m_target->Position());
-    if (screen.z < 0) {
-        // Out of sight, also when the window has fewer pixels than the canvas has units.
-        return rect.SetAnchoredPosition(glm::max(Vec2(Window::Size()), space->Size()));
-    }
+    if (screen.z < 0)
+        return Park();
 
     constexpr float MinScale = 0.1f;
     const float distance = glm::distance(m_target->Position(), camera->GetTransform().Position());

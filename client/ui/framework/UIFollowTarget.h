@@ -25,6 +25,8 @@ private:
     enum class FollowState { None, Active, Expired };
 
     void OnLateFrame() override;
+    // Out of sight, also when the window has fewer pixels than the canvas has units.
+    void Park();
 
     Handle<Transform> m_target;
     FollowState m_state = FollowState::None;

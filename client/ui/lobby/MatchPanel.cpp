@@ -95,6 +95,7 @@ std::vector<TeamInfo> MatchPanel::ReadMembers(const CustomParam& args, int first
 
 void MatchPanel::Init()
 {
+    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     m_player = KzNetObjectManager::MainPlayer();
     if (m_player)
         self_rguid = m_player->GetPropLong("RGuid");
@@ -111,9 +112,7 @@ void MatchPanel::OnStart()
     teamlist.clear();
     ChatList->clear();
 
-    worldChatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
-    if (worldChatDataList && !worldChatDataList->empty())
-        SetText(m_manifest.inputtext, LineText(worldChatDataList->back()));
+    SetNewMsg();
 
     // Both histories: a line of a queue before the last match would stand where the first new one belongs.
     ChatModuleManager::ClearTeamData();

@@ -145,6 +145,7 @@ private:
     std::vector<FreindInfo> friendList;
     std::shared_ptr<KzNetObject> m_player;
     std::int64_t self_rguid = 0;
+    // Stands in the world line while nobody has spoken, as in the lobby.
     std::string startMsg;
     EnterType enterType = EnterType::Team;
 };

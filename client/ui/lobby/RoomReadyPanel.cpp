@@ -71,6 +71,7 @@ void RoomReadyPanel::Describe(TypeBuilder<RoomReadyPanel>& type)
 
 void RoomReadyPanel::Init()
 {
+    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     m_manifest.playerView->Resume(0);
     m_manifest.playerView->SetItemShowHandler(this, &RoomReadyPanel::PlayerItemShow);
     m_manifest.chatview->Resume(0);

@@ -179,6 +179,7 @@ private:
     std::vector<FreindInfo> friendList;
     ChatHistory chatList = std::make_shared<std::vector<ChatData>>();
     ChatHistory worldChatDataList;
+    // Stands in the world line while nobody has spoken, as in the lobby.
     std::string startMsg;
     std::shared_ptr<KzNetObject> m_player;
     std::int64_t self_rguid = 0;

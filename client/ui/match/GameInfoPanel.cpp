@@ -56,6 +56,8 @@ void GameLeftCell::SetInfo(const GameInfo& info, const std::string& state, const
     SetText(Widgets().num, info.num);
     SetText(Widgets().state, state);
     SetText(Widgets().teamname, guildname);
+    // Without a guild the name stands alone, in the middle of the row like the rest of it.
+    SetActive(Widgets().teamname, !guildname.empty());
 }
 
 void GameLeftCell::Reset()
@@ -72,6 +74,7 @@ void GameRightCell::SetInfo(const GameInfo& info, const std::string& state, cons
     SetText(Widgets().time, std::to_string(info.time) + "s");
     SetText(Widgets().state, state);
     SetText(Widgets().teamname, guildname);
+    SetActive(Widgets().teamname, !guildname.empty());
 }
 
 void GameRightCell::Reset()

@@ -114,8 +114,30 @@ void SceneChatUIPanel::OnStart()
 // An empty pane would stand over the view like a placeholder. It keeps its room, so the input stays put.
 void SceneChatUIPanel::ShowLines()
 {
-    if (const Handle<Image> pane = Target(Target(m_manifest.scrollview), "body/lines").Get<Image>())
-        pane->SetEnabled(!chatList->empty());
+    if (const Handle<Image> glass = Target(Target(m_manifest.scrollview), "body/lines/glass").Get<Image>())
+        glass->SetEnabled(!chatList->empty());
+}
+
+// The glass lies only behind the lines on show, so that a few lines do not stand on a large empty pane.
+void SceneChatUIPanel::OnLateUpdate()
+{
+    const Target lines(Target(m_manifest.scrollview), "body/lines");
+    const Handle<RectTransform> pane = lines.Get<RectTransform>();
+    const Handle<RectTransform> glass = Target(lines, "glass").Get<RectTransform>();
+    const Handle<RectTransform> viewport = Target(lines, "viewport").Get<RectTransform>();
+    const Handle<RectTransform> content = Target(viewport, "content").Get<RectTransform>();
+    if (!pane || !glass || !viewport || !content)
+        return;
+    const Rect whole = pane->LocalRect();
+    const Rect view = viewport->BoundsIn(*pane);
+    const Rect shown = content->BoundsIn(*pane);
+    const float margin = (whole.Height() - view.Height()) / 2;
+    const float bottom = std::max(shown.min.y, view.min.y) - margin - whole.min.y;
+    const float top = whole.max.y - std::min(shown.max.y, view.max.y) - margin;
+    const Vec2 min{0, std::min(bottom, whole.Height())};
+    const Vec2 max{0, -std::max(top, 0.0f)};
+    if (glass->OffsetMin() != min || glass->OffsetMax() != max)
+        glass->SetOffsets(min, max);
 }
 
 void SceneChatUIPanel::Register()

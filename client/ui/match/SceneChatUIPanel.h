@@ -57,6 +57,7 @@ private:
     void Register() override;
 
     void ShowLines();
+    void OnLateUpdate() override;
     void ChatCallBack(CustomParam& args);
     void ChatItemShow(SceneChatUICell& cell, int index);
     void FaceItemShow(FaceCell& cell, int index);

@@ -136,6 +136,15 @@ TEST_F(LoopScrollViewTest, RecyclingLeavesTheVisibleCellsInPlace)
     EXPECT_NEAR(GapAtBottom(list, 4), first, 0.1);
 }
 
+TEST_F(LoopScrollViewTest, AnEmptyListSaysSoUntilItHasAnEntry)
+{
+    const Object& empty = Get<Transform>("empty").Owner();
+    for (const int count : {0, 1, 0}) {
+        Fill("marked", count);
+        EXPECT_EQ(empty.IsActiveSelf(), count == 0) << count;
+    }
+}
+
 TEST_F(LoopScrollViewTest, FollowsEditsOfItsEntries)
 {
     for (const char* name : {"column", "grid", "row"}) {

@@ -20,6 +20,7 @@ TEST_F(MovingWidgetsTest, ATagFollowsItsTargetAndShrinksWithDistance)
     auto& tag = Get<UIFollowTarget>("tag");
     const auto& rect = Get<RectTransform>("tag");
     tag.FollowTransform(&target);
+    EXPECT_GT(rect.ScreenRect().min.x, Window::Size().x) << "on show before it is over its target";
 
     for (const auto& [distance, scale] : {std::pair(3.0f, 1.0f), {25, 0.5f}, {48, 0.1f}, {100, 0.1f}}) {
         target.SetPosition({0, 0, distance});
