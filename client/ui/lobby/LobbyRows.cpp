@@ -48,6 +48,17 @@ void ChatRow<ManifestType>::Reset()
     this->SetText(this->Widgets().msg, "");
 }
 
+void FollowFriendRecord(std::vector<FreindInfo>& list, KzNetObject* player, ChatScrollView& view,
+                        KzNetobjectRecordChangeTypes change, int row, std::span<const Param> old)
+{
+    using Kind = FriendListChange::Kind;
+    const FriendListChange applied = ApplyFriendRecordChange(list, player, change, row, old);
+    if (applied.kind == Kind::Added)
+        view.Add();
+    else if (applied.kind == Kind::Removed)
+        view.Remove(applied.index);
+}
+
 template class FriendRow<FriendCellManifest>;
 template class FriendRow<RoomFriendCellManifest>;
 template class ChatRow<MatchChatItemCellManifest>;

@@ -5,6 +5,8 @@
 #include "client/ui/social/FreindInfo.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 // The rows that the queue's panel and the room's panel both show. Each list has a manifest type of its own,
 // since the widgets of a manifest type are looked up once, in the first panel that shows one.
@@ -49,6 +51,11 @@ public:
 private:
     std::optional<ChatData> m_data;
 };
+
+// Follows a change of the player's friend record in the list and in the view that shows it; the caller then
+// sorts and refreshes.
+void FollowFriendRecord(std::vector<FreindInfo>& list, KzNetObject* player, ChatScrollView& view,
+                        KzNetobjectRecordChangeTypes change, int row, std::span<const Param> old);
 
 using FriendCellManifest = FriendRowManifest<0>;
 using RoomFriendCellManifest = FriendRowManifest<1>;

@@ -192,12 +192,7 @@ void RoomReadyPanel::ModeSelectCallBack(int mode)
 void RoomReadyPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int /*column*/,
                                        std::span<const Param> old)
 {
-    using Kind = FriendListChange::Kind;
-    const FriendListChange applied = ApplyFriendRecordChange(friendList, m_player.get(), change, row, old);
-    if (applied.kind == Kind::Added)
-        m_manifest.teamview->Add();
-    else if (applied.kind == Kind::Removed)
-        m_manifest.teamview->Remove(applied.index);
+    FollowFriendRecord(friendList, m_player.get(), *m_manifest.teamview, change, row, old);
     ShowOnlineNum();
     SortFriends();
     m_manifest.teamview->Refresh(0);
