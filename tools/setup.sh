@@ -19,7 +19,14 @@ install_packages() {
     done <packages.txt
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        # A bare system has no sudo; say what root has to run rather than fail on a missing command.
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo here; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
