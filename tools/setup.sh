@@ -30,6 +30,12 @@ install_packages() {
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The tests run web servers of their own on loopback. The package also starts one for the whole machine,
+    # on port 80 and at every boot, which nobody asked for: one installed here is stopped and kept stopped.
+    if [[ " ${missing[*]} " == *" nginx "* && -d /run/systemd/system ]]; then
+        "${as_root[@]}" systemctl disable --now --quiet nginx ||
+            echo "The machine's nginx could not be stopped; the tests do not use it." >&2
+    fi
 }
 
 # configure PRESET: makes build/PRESET unless it is there.
