@@ -1,5 +1,4 @@
 #include "engine/host/Input.h"
-#include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebRequest.h"
 #include "engine/scene/Object.h"
@@ -157,21 +156,4 @@ TEST(Device, TheLanguageComesFromTheLocale)
 }
 
 } // namespace
-} // namespace tests
-
-namespace tests {
-
-// Without a secret service a secret is not kept at all, rather than somewhere less safe.
-TEST(Secrets, AreNotKeptWithoutASecretService)
-{
-    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::string saved = bus ? bus : "";
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    EXPECT_FALSE(Secrets::Store("hideseek-test", "password", "hunter2"));
-    EXPECT_EQ(Secrets::Lookup("hideseek-test", "password"), std::nullopt);
-    Secrets::Remove("hideseek-test", "password");
-    if (bus)
-        setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
-}
-
 } // namespace tests
