@@ -6,28 +6,29 @@
 namespace client {
 namespace {
 
+// The panel's operation, with the text where it takes one.
+template <auto Operation>
+auto Call(NewGuidePanel& panel, std::string_view arg)
+{
+    if constexpr (std::is_invocable_v<decltype(Operation), NewGuidePanel&, std::string_view>)
+        return (panel.*Operation)(arg);
+    else
+        return (panel.*Operation)();
+}
+
 // An action on the panel, which answers true once it has run (or found no panel to run on).
 template <auto Operation>
 bool Act(NewGuidePanel* panel, std::string_view arg)
 {
-    if (panel) {
-        if constexpr (std::is_invocable_v<decltype(Operation), NewGuidePanel&, std::string_view>)
-            (panel->*Operation)(arg);
-        else
-            (panel->*Operation)();
-    }
+    if (panel)
+        Call<Operation>(*panel, arg);
     return true;
 }
 
 template <auto Operation>
 bool Ask(NewGuidePanel* panel, std::string_view arg)
 {
-    if (!panel)
-        return false;
-    if constexpr (std::is_invocable_v<decltype(Operation), NewGuidePanel&, std::string_view>)
-        return (panel->*Operation)(arg);
-    else
-        return (panel->*Operation)();
+    return panel && Call<Operation>(*panel, arg);
 }
 
 } // namespace
