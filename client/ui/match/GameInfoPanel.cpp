@@ -33,12 +33,6 @@ std::string GuildTag(const std::string& guild)
                          : "[" + GameItemUtil::Translate("Team_title") + "]" + EscapeMarkup(guild);
 }
 
-// Names are drawn as they were typed, markup and all.
-std::string NameWithLevel(const GameInfo& info)
-{
-    return EscapeMarkup(info.name) + "(LV." + std::to_string(info.level) + ")";
-}
-
 template <class CellType>
 const GameInfo* RowOf(Object& pressed)
 {
@@ -52,7 +46,7 @@ const GameInfo* RowOf(Object& pressed)
 void GameLeftCell::SetInfo(const GameInfo& info, const std::string& state, const std::string& guildname)
 {
     m_info = info;
-    SetText(Widgets().name, NameWithLevel(info));
+    SetText(Widgets().name, NameWithLevel(info.name, info.level));
     SetText(Widgets().num, info.num);
     SetText(Widgets().state, state);
     SetText(Widgets().teamname, guildname);
@@ -70,7 +64,7 @@ void GameLeftCell::Reset()
 void GameRightCell::SetInfo(const GameInfo& info, const std::string& state, const std::string& guildname)
 {
     m_info = info;
-    SetText(Widgets().name, NameWithLevel(info));
+    SetText(Widgets().name, NameWithLevel(info.name, info.level));
     SetText(Widgets().time, std::to_string(info.time) + "s");
     SetText(Widgets().state, state);
     SetText(Widgets().teamname, guildname);

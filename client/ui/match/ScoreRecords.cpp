@@ -1,5 +1,7 @@
 #include "client/ui/match/ScoreRecords.h"
 
+#include "engine/ui/text/Markup.h"
+
 namespace client {
 
 std::vector<ScoreRow> ReadScoreRecord(KzNetObject* scene, std::string_view record,
@@ -23,6 +25,11 @@ std::vector<ScoreRow> ReadScoreRecord(KzNetObject* scene, std::string_view recor
                         .guildguid = cell(columns.guildguid).GetLong()});
     }
     return rows;
+}
+
+std::string NameWithLevel(std::string_view name, int level)
+{
+    return EscapeMarkup(name) + "(LV." + std::to_string(level) + ")";
 }
 
 } // namespace client

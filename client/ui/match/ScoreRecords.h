@@ -38,4 +38,7 @@ struct ScoreRow {
 std::vector<ScoreRow> ReadScoreRecord(KzNetObject* scene, std::string_view record,
                                       const ScoreColumns& columns);
 
+// A row's name as both score lists show it. Names are drawn as they were typed, markup and all.
+std::string NameWithLevel(std::string_view name, int level);
+
 } // namespace client

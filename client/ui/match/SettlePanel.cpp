@@ -8,7 +8,6 @@
 #include "client/ui/match/AdvertGate.h"
 #include "client/ui/match/ScoreRecords.h"
 #include "client/world/RoomCamp.h"
-#include "engine/ui/text/Markup.h"
 
 #include <algorithm>
 
@@ -22,12 +21,6 @@ std::vector<SettleInfo> ReadRecord(KzNetObject* scene, std::string_view record, 
         rows.push_back(
             {row.rguid, row.name, row.num, row.time, row.state, row.rate, row.level, row.goldcoin, row.exp});
     return rows;
-}
-
-// Names are drawn as they were typed, markup and all.
-std::string NameWithLevel(const SettleInfo& info)
-{
-    return EscapeMarkup(info.name) + "(LV." + std::to_string(info.level) + ")";
 }
 
 void ShowGrade(const Handle<SImage>& image, int rate)
@@ -51,7 +44,7 @@ const char* GradeSprite(int rate)
 void SettleLeftCell::Setinfo(const SettleInfo& info)
 {
     m_info = info;
-    SetText(Widgets().name, NameWithLevel(info));
+    SetText(Widgets().name, NameWithLevel(info.name, info.level));
     SetText(Widgets().num, info.num);
     ShowGrade(Widgets().rate, info.rate);
 }
@@ -67,7 +60,7 @@ void SettleLeftCell::Reset()
 void SettleRightCell::SetInfo(const SettleInfo& info)
 {
     m_info = info;
-    SetText(Widgets().name, NameWithLevel(info));
+    SetText(Widgets().name, NameWithLevel(info.name, info.level));
     SetText(Widgets().time, info.time);
     ShowGrade(Widgets().rate, info.rate);
 }
