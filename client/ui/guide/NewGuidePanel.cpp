@@ -43,15 +43,10 @@ void NewGuidePanel::Describe(TypeBuilder<NewGuidePanel>& type)
 
 void NewGuidePanel::Init()
 {
-    const auto tweenOn = [](const Handle<RectTransform>& rect) {
-        return rect ? rect->Owner().GetComponent<SimpleTween>() : nullptr;
-    };
-    m_smallTween = tweenOn(m_manifest.smllhint);
-    m_alphaTween = tweenOn(m_manifest.bighint);
-    if (const Handle<Object> inner = ChildZero(m_manifest.bighint))
-        m_bigTween = inner->GetComponent<SimpleTween>();
-    if (m_manifest.smllhint)
-        m_simg = m_manifest.smllhint->Owner().GetComponent<SImage>();
+    m_smallTween = Target(m_manifest.smllhint).Get<SimpleTween>();
+    m_alphaTween = Target(m_manifest.bighint).Get<SimpleTween>();
+    m_bigTween = Target(ChildZero(m_manifest.bighint)).Get<SimpleTween>();
+    m_simg = Target(m_manifest.smllhint).Get<SImage>();
     m_player = EntityManager::MainPlayer();
     if (m_player)
         m_inputCompoment = m_player->GetCompoment<PlayerInputCompoment>();
@@ -247,8 +242,7 @@ void NewGuidePanel::AddOutLine(const Handle<Transform>& target)
 
 void NewGuidePanel::StartTime()
 {
-    if (const Handle<SimpleTween> tween =
-            m_manifest.timer ? m_manifest.timer->Owner().GetComponent<SimpleTween>() : nullptr)
+    if (const Handle<SimpleTween> tween = Target(m_manifest.timer).Get<SimpleTween>())
         tween->Play();
     StartRoutine(CountDown());
 }
@@ -261,7 +255,7 @@ Routine NewGuidePanel::CountDown()
         co_await Seconds(1);
         --m_totalTime;
         if (m_totalTime == 0 && m_manifest.timer) {
-            if (const Handle<SimpleTween> tween = m_manifest.timer->Owner().GetComponent<SimpleTween>())
+            if (const Handle<SimpleTween> tween = Target(m_manifest.timer).Get<SimpleTween>())
                 tween->Pause();
             m_manifest.timer->GetTransform().SetLocalScale(Vec3(1));
         }
@@ -276,9 +270,9 @@ void NewGuidePanel::BeCatched()
                             EffectRuntimeQuality::High);
     SetLayerShown(GuideModelLayer, false);
     SetActive(m_manifest.catchhint, true);
-    if (!m_hide || !m_manifest.catchhint)
+    if (!m_hide)
         return;
-    if (const Handle<UIFollowTarget> follow = m_manifest.catchhint->Owner().GetComponent<UIFollowTarget>()) {
+    if (const Handle<UIFollowTarget> follow = Target(m_manifest.catchhint).Get<UIFollowTarget>()) {
         follow->offsetPosition = Vec2(0, 50);
         follow->FollowTransform(m_hide);
     }

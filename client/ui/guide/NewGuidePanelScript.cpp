@@ -45,8 +45,7 @@ void NewGuidePanel::ShowSmallHint(std::string_view arg)
     // Anchors are paths from the layer that the hint itself lies on.
     const Object* root = m_manifest.smllhint ? m_manifest.smllhint->Owner().Parent() : nullptr;
     const Handle<Object> anchor = (root ? *root : Owner()).Find(parts[2]);
-    if (const Handle<RectTransform> rect = anchor ? anchor->GetComponent<RectTransform>() : nullptr;
-        rect && m_manifest.smllhint)
+    if (const Handle<RectTransform> rect = Target(anchor).Get<RectTransform>(); rect && m_manifest.smllhint)
         m_manifest.smllhint->SetLocalPosition(rect->LocalPosition() + Vec3(offset, 0));
     ResetSwith();
     if (parts.size() == 5)
@@ -80,8 +79,7 @@ void NewGuidePanel::ShowSmallHintByEntity(std::string_view arg)
     }
     const Vec2 offset = OffsetOf(parts[3]);
     SetText(m_manifest.smallmsg, parts[1]);
-    if (const Handle<UIFollowTarget> follow =
-            m_manifest.smllhint ? m_manifest.smllhint->Owner().GetComponent<UIFollowTarget>() : nullptr) {
+    if (const Handle<UIFollowTarget> follow = Target(m_manifest.smllhint).Get<UIFollowTarget>()) {
         follow->offsetPosition = offset;
         follow->FollowTransform(target);
     }
@@ -111,8 +109,7 @@ void NewGuidePanel::CloseInteractionHint()
 {
     m_isnextstep = false;
     m_iscameraclick = false;
-    if (const Handle<UIFollowTarget> follow =
-            m_manifest.smllhint ? m_manifest.smllhint->Owner().GetComponent<UIFollowTarget>() : nullptr)
+    if (const Handle<UIFollowTarget> follow = Target(m_manifest.smllhint).Get<UIFollowTarget>())
         follow->UnFollowTransform();
     if (m_effect3 && m_effect3->IsActiveSelf())
         m_effect3->SetActive(false);
