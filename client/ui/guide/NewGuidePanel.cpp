@@ -51,12 +51,10 @@ void NewGuidePanel::Init()
     if (m_player)
         m_inputCompoment = m_player->GetCompoment<PlayerInputCompoment>();
     m_hide = FindSceneObject(HideName);
-    if (!m_outlineLoaded) {
-        m_outlineMat = AssetLoadManager::LoadAsset<Material>(std::string(OutlineBundle), OutlineName);
-        m_outlineLoaded = true;
-        if (m_outlineMat)
-            m_outlineMat->SetFloat("_OutlineFactor", 0.01f);
-    }
+    m_outlineMat = AssetLoadManager::LoadAsset<Material>(std::string(OutlineBundle), OutlineName);
+    m_outlineLoaded = true;
+    if (m_outlineMat)
+        m_outlineMat->SetFloat("_OutlineFactor", 0.01f);
 }
 
 void NewGuidePanel::Destroy()
