@@ -141,9 +141,11 @@ Handle<Transform> NewGuidePanel::FindSceneObject(std::string_view name) const
 
 float NewGuidePanel::HorizontalDistance(const Vec3& to) const
 {
-    if (!m_player)
-        return std::numeric_limits<float>::infinity();
-    const Vec3 from = m_player->Position();
+    return m_player ? HorizontalDistance(m_player->Position(), to) : std::numeric_limits<float>::infinity();
+}
+
+float NewGuidePanel::HorizontalDistance(const Vec3& from, const Vec3& to)
+{
     return glm::distance(from, Vec3(to.x, from.y, to.z));
 }
 

@@ -118,7 +118,9 @@ private:
     void ShowHintPicture(std::string_view sprite);
     Routine ShowSmallHintAnim(float seconds);
     Routine CountDown();
+    // From the player; infinite without one.
     float HorizontalDistance(const Vec3& to) const;
+    static float HorizontalDistance(const Vec3& from, const Vec3& to);
     static Handle<Object> ChildZero(const Handle<Transform>& transform);
     Handle<Transform> FindSceneObject(std::string_view name) const;
     void SetText(Target target, std::string_view text);

@@ -284,9 +284,7 @@ bool NewGuidePanel::PoliceAttack(std::string_view name)
     }
     if (!m_entity)
         return false;
-    const Vec3 police = m_entity->Position();
-    const Vec3 to = target->Position();
-    if (glm::distance(police, Vec3(to.x, police.y, to.z)) >= PoliceRange)
+    if (HorizontalDistance(m_entity->Position(), target->Position()) >= PoliceRange)
         return false;
     m_entity->StopMove();
     m_entity->CrossFade("attack");
