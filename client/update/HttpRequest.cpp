@@ -26,7 +26,7 @@ std::string SystemError(std::string_view what)
 // What the transfer callbacks see.
 struct HttpRequest::Transfer {
     HttpRequest& request;
-    CURL* curl;
+    const CurlHandle& curl;
     std::int64_t length = 0;
     bool checkedStatus = false;
     std::string error;
@@ -64,8 +64,7 @@ struct HttpRequest::Transfer {
     bool CheckStatus()
     {
         checkedStatus = true;
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        const int status = curl.Status();
         const bool http = request.m_url.starts_with("http");
         if (!http)
             return true;
@@ -94,7 +93,7 @@ struct HttpRequest::Transfer {
     {
         curl_header* header = nullptr;
         std::int64_t first = -1;
-        if (curl_easy_header(curl, "Content-Range", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) {
+        if (curl_easy_header(curl.Get(), "Content-Range", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) {
             const std::string_view range = header->value;
             const std::size_t dash = range.find('-');
             if (range.starts_with("bytes ") && dash != std::string_view::npos)
@@ -200,7 +199,7 @@ void HttpRequest::Start(ProgressHandler progress, CompleteHandler complete, Erro
         // A transfer that cannot begin is this file's error, or the update would wait for it for ever.
         return fail(std::string("httpManager start Error: ") + failure.what());
     }
-    Transfer transfer{.request = *this, .curl = curl->Get()};
+    Transfer transfer{.request = *this, .curl = *curl};
     const std::string range = fmt::format("{}-", m_startLength);
     curl_easy_setopt(curl->Get(), CURLOPT_RANGE, range.c_str());
     curl->OnWrite([&transfer](const char* data, std::size_t size) { return transfer.Write(data, size); });
