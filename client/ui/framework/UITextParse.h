@@ -33,9 +33,10 @@ private:
     // The key of the wording.
     std::string m_language;
     int m_languageType = 0;
-    // Set and never read.
+    // Set and never read; the player is held weakly, so that a panel kept for later does not keep a departed
+    // player alive.
     std::string m_format;
-    std::shared_ptr<KzNetObject> m_netobject;
+    std::weak_ptr<KzNetObject> m_netobject;
 };
 
 } // namespace client
