@@ -191,11 +191,7 @@ protected:
         EXPECT_EQ(Settings::GetInt("VideoGuide"), 1);
         const std::string remembered = Settings::GetString("username");
         EXPECT_TRUE(remembered.empty() || remembered == "kim") << remembered;
-        PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
-        Await(frame, "the patched panel shows", [] { return IsTextShown("Patched content"); });
-        EXPECT_EQ(m_site->Saved("pack_version"), "1");
-        EXPECT_EQ(m_site->Saved("patch_version"), "1");
-        EXPECT_FALSE(fs::exists(m_folder.Path() / "patch_cache"));
+        m_site->ExpectPatchedContent(frame, &IsTextShown);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_folder.Path()))
             EXPECT_NE(entry.path().extension(), ".unpacking") << entry.path();
         PanelManager::ClosePanel("UpdateProbePanel");

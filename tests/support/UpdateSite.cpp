@@ -111,6 +111,11 @@ std::string UpdateSite::Saved(const std::string& key) const
 void UpdateSite::ExpectPatched(const std::function<void()>& frame, const Showing& showing) const
 {
     Await(frame, "the launcher starts", &LauncherActive);
+    ExpectPatchedContent(frame, showing);
+}
+
+void UpdateSite::ExpectPatchedContent(const std::function<void()>& frame, const Showing& showing) const
+{
     PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
     Await(frame, "the patched panel shows", [&] { return showing("Patched content"); });
     EXPECT_EQ(Saved("patch_version"), "1");
