@@ -1,7 +1,7 @@
 #include "benchmarks/Bench.h"
 #include "client/update/HttpSettings.h"
 #include "engine/base/Files.h"
-#include "engine/scene/Scene.h"
+#include "tests/support/UpdateSite.h"
 #include "tests/support/WebServers.h"
 #include "tools/patch/PatchPacker.h"
 
@@ -33,12 +33,6 @@ void RunCommand(const std::string& command)
 {
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("failed: " + command);
-}
-
-bool LauncherActive()
-{
-    const Handle<Object> launcher = Scene::Find("GameLauncher");
-    return launcher && launcher->IsActiveSelf();
 }
 
 } // namespace

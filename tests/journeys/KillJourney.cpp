@@ -104,7 +104,7 @@ protected:
     {
         const auto frame = [this] { RunFrames(); };
         Start();
-        Await(frame, "the download is offered", [] { return Contains("An update of"); });
+        Await(frame, "the download is offered", [] { return IsTextShown("An update of"); });
         Click(Locator().Named("msgbox/sure"));
         Await(frame, "the login screen", [] { return IsShown(In("LoginPanel").Named("serverName")); });
         ReachLobby("kim", Password);
@@ -181,7 +181,7 @@ protected:
         Start();
         const Locator login = In("LoginPanel");
         Await(frame, "the login screen or the offer",
-              [&] { return IsShown(login.Named("serverName")) || Contains("An update of"); });
+              [&] { return IsShown(login.Named("serverName")) || IsTextShown("An update of"); });
         if (!IsShown(login.Named("serverName"))) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the login screen", [&] { return IsShown(login.Named("serverName")); });
@@ -191,23 +191,13 @@ protected:
         EXPECT_EQ(Settings::GetInt("VideoGuide"), 1);
         const std::string remembered = Settings::GetString("username");
         EXPECT_TRUE(remembered.empty() || remembered == "kim") << remembered;
-        PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
-        Await(frame, "the patched panel shows", [] { return Contains("Patched content"); });
-        EXPECT_EQ(m_site->Saved("pack_version"), "1");
-        EXPECT_EQ(m_site->Saved("patch_version"), "1");
-        EXPECT_FALSE(fs::exists(m_folder.Path() / "patch_cache"));
+        m_site->ExpectPatchedContent(frame, &IsTextShown);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_folder.Path()))
             EXPECT_NE(entry.path().extension(), ".unpacking") << entry.path();
         PanelManager::ClosePanel("UpdateProbePanel");
         LogIn("kim", Password);
         WaitUntil("the role or the lobby", [] { return InLobby() || IsShown(In("CreatRolePanel")); });
         Stop();
-    }
-
-    static bool Contains(const std::string& text)
-    {
-        return std::ranges::any_of(Texts(),
-                                   [&](const std::string& each) { return each.find(text) != each.npos; });
     }
 
     std::optional<UpdateSite> m_site;

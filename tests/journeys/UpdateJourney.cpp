@@ -24,12 +24,6 @@ void HoldOpen(int socket)
     poll(&waiting, 1, 15000);
 }
 
-bool Contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::ranges::any_of(texts,
-                               [&](const std::string& each) { return each.find(text) != std::string::npos; });
-}
-
 // A file of the list, and otherwise the start of the pack and then `act`.
 ScriptedServer::Script Serving(const UpdateSite& site, std::size_t bytes, std::function<void(int)> act)
 {
@@ -49,7 +43,7 @@ TEST_F(journey, update)
     m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
-    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+    const Showing showing = &IsTextShown;
 
     // The first start loses its connection halfway through the pack, and the player closes the game.
     const std::size_t half = site.Pack().size() / 2;
@@ -92,7 +86,7 @@ TEST_F(journey, update_faults)
     m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
-    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+    const Showing showing = &IsTextShown;
     ScriptedServer stalling(Serving(site, 100, &HoldOpen));
     ScriptedServer cutting(Serving(site, 300, [](int) {}));
     std::string corrupt = site.Pack();
@@ -191,7 +185,7 @@ TEST_F(journey, update_sequence)
     m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
-    const Showing showing = [](const std::string& text) { return Contains(Texts(), text); };
+    const Showing showing = &IsTextShown;
     const std::string web = site.Web().HttpUrl();
     const auto list = [&](int max, std::vector<std::string> names) {
         std::string xml = fmt::format("<patches appVersion=\"1.0.0\" maxVersion=\"{}\">", max);

@@ -255,13 +255,18 @@ void Journey::WaitForGone(const Locator& widget, double seconds)
 
 void Journey::WaitForText(const std::string& text, double seconds)
 {
+    WaitUntil(
+        '"' + text + "\" is shown", [&] { return IsTextShown(text); }, seconds);
+}
+
+bool Journey::IsTextShown(const std::string& text)
+{
     const std::vector<std::string> wordings = WordingsOf(text);
     const auto contains = [&](const std::string& shown) {
         return std::ranges::any_of(
             wordings, [&](const std::string& wording) { return shown.find(wording) != shown.npos; });
     };
-    WaitUntil(
-        '"' + text + "\" is shown", [&] { return std::ranges::any_of(Texts(), contains); }, seconds);
+    return std::ranges::any_of(Texts(), contains);
 }
 
 std::vector<std::string> Journey::Texts(const Locator& widget)

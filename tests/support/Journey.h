@@ -54,6 +54,8 @@ protected:
     void WaitForPanel(const std::string& panel, double seconds = Patience) { WaitFor(In(panel), seconds); }
     // Until a label anywhere contains the text.
     void WaitForText(const std::string& text, double seconds = Patience);
+    // A label anywhere contains the text.
+    static bool IsTextShown(const std::string& text);
 
     static bool IsShown(const Locator& widget) { return !widget.FindAll().empty(); }
     // The texts on and below every match.

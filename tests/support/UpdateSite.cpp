@@ -76,13 +76,14 @@ void UpdateSite::SaveConfiguration(const std::string& more) const
 
 void UpdateSite::DeclarePackSize(std::size_t size) const
 {
+    const auto entry = [&](std::size_t bytes) {
+        return fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), bytes);
+    };
     std::string list = m_list;
-    const std::string declared =
-        fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), m_pack.size());
+    const std::string declared = entry(m_pack.size());
     const std::size_t at = list.find(declared);
     EXPECT_NE(at, std::string::npos) << list;
-    list.replace(at, declared.size(),
-                 fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), size));
+    list.replace(at, declared.size(), entry(size));
     m_site.Write("patches/Patches.xml", list);
 }
 
@@ -110,6 +111,11 @@ std::string UpdateSite::Saved(const std::string& key) const
 void UpdateSite::ExpectPatched(const std::function<void()>& frame, const Showing& showing) const
 {
     Await(frame, "the launcher starts", &LauncherActive);
+    ExpectPatchedContent(frame, showing);
+}
+
+void UpdateSite::ExpectPatchedContent(const std::function<void()>& frame, const Showing& showing) const
+{
     PanelManager::OpenPanel("UpdateProbePanel", UILAYER::HIGH, "probe");
     Await(frame, "the patched panel shows", [&] { return showing("Patched content"); });
     EXPECT_EQ(Saved("patch_version"), "1");

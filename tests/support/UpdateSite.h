@@ -40,8 +40,10 @@ public:
 
     // A value of the saved configuration, or nothing when it is missing or not a text.
     std::string Saved(const std::string& key) const;
-    // The update ended in the launcher, and the probe panel shows the patched copy.
+    // The update ended in the launcher, and the content is patched.
     void ExpectPatched(const std::function<void()>& frame, const Showing& showing) const;
+    // The probe panel shows the patched copy, the saved versions are the pack's, and no download is left.
+    void ExpectPatchedContent(const std::function<void()>& frame, const Showing& showing) const;
 
     const std::string& Pack() const { return m_pack; }
     const std::string& List() const { return m_list; }

@@ -55,14 +55,25 @@ void MakeCertificate()
     });
 }
 
-bool Accepts(int port)
+// A socket connected to the port on loopback, or -1.
+int Connect(int port)
 {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return connection;
+    close(connection);
+    return -1;
+}
+
+bool Accepts(int port)
+{
+    const int probe = Connect(port);
+    if (probe < 0)
+        return false;
     close(probe);
-    return connected;
+    return true;
 }
 
 // The path of a request made only to know that those before it are in the log.
@@ -71,14 +82,12 @@ constexpr std::string_view SettlingPath = "/.settled";
 // Asks for the path and reads the whole answer.
 void Fetch(int port, std::string_view path)
 {
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        const std::string request = fmt::format("GET {} HTTP/1.0\r\n\r\n", path);
-        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-        for (char buffer[512]; recv(connection, buffer, sizeof buffer, 0) > 0;) {
-        }
+    const int connection = Connect(port);
+    if (connection < 0)
+        return;
+    const std::string request = fmt::format("GET {} HTTP/1.0\r\n\r\n", path);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    for (char buffer[512]; recv(connection, buffer, sizeof buffer, 0) > 0;) {
     }
     close(connection);
 }
