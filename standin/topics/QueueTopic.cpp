@@ -185,12 +185,17 @@ void QueueTopic::Create(Player& player, Kind kind)
         return SendBasicInfo(*queue, player);
     Leave(player);
     LeaveRoom(player);
+    SendBasicInfo(Open(player, kind), player);
+}
+
+QueueTopic::Queue& QueueTopic::Open(Player& leader, Kind kind)
+{
     Queue& queue = m_queues[++m_lastNumber];
     queue.kind = kind;
     queue.number = m_lastNumber;
-    queue.members = {player.Guid()};
-    player.Set(TeamID, static_cast<std::int64_t>(queue.number));
-    SendBasicInfo(queue, player);
+    queue.members = {leader.Guid()};
+    leader.Set(TeamID, static_cast<std::int64_t>(queue.number));
+    return queue;
 }
 
 bool QueueTopic::Join(Player& player, int number)
@@ -326,12 +331,7 @@ void QueueTopic::JoinBot(Player& player, Player& bot, Kind kind)
     const Queue* queue = Find(bot);
     if (!queue || queue->kind != kind || queue->starting) {
         Leave(bot);
-        Queue& made = m_queues[++m_lastNumber];
-        made.kind = kind;
-        made.number = m_lastNumber;
-        made.members = {bot.Guid()};
-        bot.Set(TeamID, static_cast<std::int64_t>(made.number));
-        queue = &made;
+        queue = &Open(bot, kind);
     }
     const int number = queue->number;
     if (!Join(player, number))
