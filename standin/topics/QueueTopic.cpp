@@ -96,11 +96,7 @@ bool QueueTopic::IsCloneOpen(const Player& player) const
 
 std::vector<Player*> QueueTopic::Members(const Queue& queue) const
 {
-    std::vector<Player*> members;
-    for (const std::int64_t guid : queue.members)
-        if (Player* member = m_server.FindPlayer(guid))
-            members.push_back(member);
-    return members;
+    return m_server.FindPlayers(queue.members);
 }
 
 void QueueTopic::Send(const Queue& queue, const Player& to, const CustomParam& args) const

@@ -60,11 +60,7 @@ RoomTopic::Room* RoomTopic::FindNumber(std::int64_t number) const
 
 std::vector<Player*> RoomTopic::Members(const Room& room) const
 {
-    std::vector<Player*> members;
-    for (const std::int64_t guid : room.members)
-        if (Player* member = m_server.FindPlayer(guid))
-            members.push_back(member);
-    return members;
+    return m_server.FindPlayers(room.members);
 }
 
 bool RoomTopic::IsLeader(const Room& room, const Player& player) const
