@@ -5,7 +5,6 @@
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/topics/ChatTopic.h"
-#include "standin/topics/FriendTopic.h"
 #include "standin/topics/RoomTopic.h"
 
 #include <algorithm>
@@ -114,12 +113,7 @@ void QueueTopic::SendBasicInfo(const Queue& queue, const Player& to) const
     args.Add(queue.number);
     args.Add(static_cast<int>(queue.members.size()));
     args.Add(Places);
-    args.Add(leader->Guid());
-    args.Add(leader->Name());
-    args.Add(1);
-    args.Add(leader->Int("Level"));
-    args.Add(leader->Int("RoleKey"));
-    args.Add(m_server.GetTopic<FriendTopic>().HeadOf(*leader));
+    m_server.GetTopic<RoomTopic>().AddMember(args, *leader, true);
     Send(queue, to, args);
 }
 
@@ -128,14 +122,8 @@ void QueueTopic::SendMembers(const Queue& queue, const Player& to) const
     CustomParam args;
     args.Add(MembersReply);
     args.Add(queue.number);
-    for (const Player* member : Members(queue)) {
-        args.Add(member->Guid());
-        args.Add(member->Name());
-        args.Add(member->Guid() == queue.members.front() ? 1 : 2);
-        args.Add(member->Int("Level"));
-        args.Add(member->Int("RoleKey"));
-        args.Add(m_server.GetTopic<FriendTopic>().HeadOf(*member));
-    }
+    for (const Player* member : Members(queue))
+        m_server.GetTopic<RoomTopic>().AddMember(args, *member, member->Guid() == queue.members.front());
     Send(queue, to, args);
 }
 
