@@ -104,6 +104,15 @@ Player* Server::FindPlayer(std::int64_t guid) const
     return found != m_players.end() ? found->get() : nullptr;
 }
 
+std::vector<Player*> Server::FindPlayers(std::span<const std::int64_t> guids) const
+{
+    std::vector<Player*> players;
+    for (const std::int64_t guid : guids)
+        if (Player* player = FindPlayer(guid))
+            players.push_back(player);
+    return players;
+}
+
 Player* Server::FindPlayer(std::string_view name) const
 {
     const auto found = std::ranges::find(m_players, name, &Player::Name);

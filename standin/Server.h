@@ -6,11 +6,13 @@
 #include "standin/Tables.h"
 #include "standin/Topic.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace standin {
@@ -100,6 +102,8 @@ public:
     std::vector<Player*> Players() const;
     Player* FindPlayer(std::int64_t guid) const;
     Player* FindPlayer(std::string_view name) const;
+    // Those of the guids that are found, in their order.
+    std::vector<Player*> FindPlayers(std::span<const std::int64_t> guids) const;
     // Well-formed, not too long and not taken.
     bool IsFreeName(std::string_view name) const;
 

@@ -5,7 +5,6 @@
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/topics/ChatTopic.h"
-#include "standin/topics/FriendTopic.h"
 #include "standin/topics/RoomTopic.h"
 
 #include <algorithm>
@@ -96,11 +95,7 @@ bool QueueTopic::IsCloneOpen(const Player& player) const
 
 std::vector<Player*> QueueTopic::Members(const Queue& queue) const
 {
-    std::vector<Player*> members;
-    for (const std::int64_t guid : queue.members)
-        if (Player* member = m_server.FindPlayer(guid))
-            members.push_back(member);
-    return members;
+    return m_server.FindPlayers(queue.members);
 }
 
 void QueueTopic::Send(const Queue& queue, const Player& to, const CustomParam& args) const
@@ -118,12 +113,7 @@ void QueueTopic::SendBasicInfo(const Queue& queue, const Player& to) const
     args.Add(queue.number);
     args.Add(static_cast<int>(queue.members.size()));
     args.Add(Places);
-    args.Add(leader->Guid());
-    args.Add(leader->Name());
-    args.Add(1);
-    args.Add(leader->Int("Level"));
-    args.Add(leader->Int("RoleKey"));
-    args.Add(m_server.GetTopic<FriendTopic>().HeadOf(*leader));
+    m_server.GetTopic<RoomTopic>().AddMember(args, *leader, true);
     Send(queue, to, args);
 }
 
@@ -132,14 +122,8 @@ void QueueTopic::SendMembers(const Queue& queue, const Player& to) const
     CustomParam args;
     args.Add(MembersReply);
     args.Add(queue.number);
-    for (const Player* member : Members(queue)) {
-        args.Add(member->Guid());
-        args.Add(member->Name());
-        args.Add(member->Guid() == queue.members.front() ? 1 : 2);
-        args.Add(member->Int("Level"));
-        args.Add(member->Int("RoleKey"));
-        args.Add(m_server.GetTopic<FriendTopic>().HeadOf(*member));
-    }
+    for (const Player* member : Members(queue))
+        m_server.GetTopic<RoomTopic>().AddMember(args, *member, member->Guid() == queue.members.front());
     Send(queue, to, args);
 }
 
@@ -185,12 +169,17 @@ void QueueTopic::Create(Player& player, Kind kind)
         return SendBasicInfo(*queue, player);
     Leave(player);
     LeaveRoom(player);
+    SendBasicInfo(Open(player, kind), player);
+}
+
+QueueTopic::Queue& QueueTopic::Open(Player& leader, Kind kind)
+{
     Queue& queue = m_queues[++m_lastNumber];
     queue.kind = kind;
     queue.number = m_lastNumber;
-    queue.members = {player.Guid()};
-    player.Set(TeamID, static_cast<std::int64_t>(queue.number));
-    SendBasicInfo(queue, player);
+    queue.members = {leader.Guid()};
+    leader.Set(TeamID, static_cast<std::int64_t>(queue.number));
+    return queue;
 }
 
 bool QueueTopic::Join(Player& player, int number)
@@ -326,12 +315,7 @@ void QueueTopic::JoinBot(Player& player, Player& bot, Kind kind)
     const Queue* queue = Find(bot);
     if (!queue || queue->kind != kind || queue->starting) {
         Leave(bot);
-        Queue& made = m_queues[++m_lastNumber];
-        made.kind = kind;
-        made.number = m_lastNumber;
-        made.members = {bot.Guid()};
-        bot.Set(TeamID, static_cast<std::int64_t>(made.number));
-        queue = &made;
+        queue = &Open(bot, kind);
     }
     const int number = queue->number;
     if (!Join(player, number))

@@ -65,6 +65,8 @@ private:
     void JoinBot(Player& player, Player& bot, Kind kind);
     void OnChat(Player& player, CustomParam& args);
 
+    // A new queue that the leader alone is in; the leader must be in none.
+    Queue& Open(Player& leader, Kind kind);
     Queue* Find(int number);
     Queue* Find(const Player& player);
     // Reply 2, which opens the queue's window: the queue's numbers, then the leader.

@@ -60,11 +60,7 @@ RoomTopic::Room* RoomTopic::FindNumber(std::int64_t number) const
 
 std::vector<Player*> RoomTopic::Members(const Room& room) const
 {
-    std::vector<Player*> members;
-    for (const std::int64_t guid : room.members)
-        if (Player* member = m_server.FindPlayer(guid))
-            members.push_back(member);
-    return members;
+    return m_server.FindPlayers(room.members);
 }
 
 bool RoomTopic::IsLeader(const Room& room, const Player& player) const
@@ -259,9 +255,15 @@ void RoomTopic::SendBasicInfo(const Room& room, const Player& to) const
     const Player* leader = m_server.FindPlayer(room.members.front());
     if (!leader)
         return;
-    to.Send(SERVER_CUSTOMMSG_ROOM, static_cast<int>(SUB_SERVERMSG_BASIC_ROOM_INFO), room.number, room.sceneId,
-            static_cast<int>(room.mode), 0, MaxMembers, leader->Guid(), leader->Name(), LeaderPost,
-            leader->Int("Level"), leader->Int("RoleKey"), m_server.GetTopic<FriendTopic>().HeadOf(*leader));
+    CustomParam info;
+    info.Add(static_cast<int>(SUB_SERVERMSG_BASIC_ROOM_INFO));
+    info.Add(room.number);
+    info.Add(room.sceneId);
+    info.Add(static_cast<int>(room.mode));
+    info.Add(0);
+    info.Add(MaxMembers);
+    AddMember(info, *leader, true);
+    to.Send(SERVER_CUSTOMMSG_ROOM, info);
 }
 
 void RoomTopic::SendMembers(const Room& room, const Player& to) const
@@ -269,15 +271,19 @@ void RoomTopic::SendMembers(const Room& room, const Player& to) const
     CustomParam list;
     list.Add(static_cast<int>(SUB_SERVERMSG_REFRESH_MEMBER));
     list.Add(static_cast<int>(room.members.size()));
-    for (const Player* member : Members(room)) {
-        list.Add(member->Guid());
-        list.Add(member->Name());
-        list.Add(IsLeader(room, *member) ? LeaderPost : MemberPost);
-        list.Add(member->Int("Level"));
-        list.Add(member->Int("RoleKey"));
-        list.Add(m_server.GetTopic<FriendTopic>().HeadOf(*member));
-    }
+    for (const Player* member : Members(room))
+        AddMember(list, *member, IsLeader(room, *member));
     to.Send(SERVER_CUSTOMMSG_ROOM, list);
+}
+
+void RoomTopic::AddMember(CustomParam& list, const Player& member, bool leads) const
+{
+    list.Add(member.Guid());
+    list.Add(member.Name());
+    list.Add(leads ? LeaderPost : MemberPost);
+    list.Add(member.Int("Level"));
+    list.Add(member.Int("RoleKey"));
+    list.Add(m_server.GetTopic<FriendTopic>().HeadOf(member));
 }
 
 void RoomTopic::NoticeMembers(const Room& room) const

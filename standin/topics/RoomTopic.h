@@ -33,6 +33,8 @@ public:
     const Room* RoomOf(const Player& player) const { return Find(player); }
     // Null when there is no such room.
     const Room* FindRoom(std::int64_t number) const;
+    // A member as the lists of rooms and of queues show one: id, name, post, level, role and head.
+    void AddMember(CustomParam& list, const Player& member, bool leads) const;
 
 private:
     Room* Find(const Player& player) const;

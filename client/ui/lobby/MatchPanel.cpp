@@ -31,6 +31,16 @@ std::string LineText(const ChatData& line)
     return line.Summary();
 }
 
+// A member's group of six from that argument on: id, name, post, level, role and head.
+TeamInfo ReadMember(const CustomParam& args, int first)
+{
+    return {.headicon = args.GetString(first + 5),
+            .type = args.GetInt(first + 2),
+            .name = args.GetString(first + 1),
+            .level = args.GetInt(first + 3),
+            .rguid = args.GetLong(first)};
+}
+
 } // namespace
 
 void MatchPanelCell::ShowInfo(const TeamInfo& info, bool isowner)
@@ -85,11 +95,7 @@ std::vector<TeamInfo> MatchPanel::ReadMembers(const CustomParam& args, int first
 {
     std::vector<TeamInfo> members;
     for (int group = first; group < args.Count(); group += GroupSize)
-        members.push_back({.headicon = args.GetString(group + 5),
-                           .type = args.GetInt(group + 2),
-                           .name = args.GetString(group + 1),
-                           .level = args.GetInt(group + 3),
-                           .rguid = args.GetLong(group)});
+        members.push_back(ReadMember(args, group));
     return members;
 }
 
@@ -127,11 +133,7 @@ void MatchPanel::OnStart()
         const bool clone = data->GetString(9) == "clone";
         enterType = clone ? EnterType::Clone : EnterType::Team;
         SetLangUageText(m_manifest.title, clone ? "mode_clone" : "mode_classic");
-        teamlist.push_back({.headicon = data->GetString(8),
-                            .type = data->GetInt(5),
-                            .name = data->GetString(4),
-                            .level = data->GetInt(6),
-                            .rguid = data->GetLong(3)});
+        teamlist.push_back(ReadMember(*data, 3));
         LocalIsOwner = data->GetLong(3) == self_rguid;
         m_manifest.teamscrollview->Resume(data->GetInt(2));
     } else if (data && data->Count() > OpeningCount) {
@@ -336,11 +338,7 @@ void MatchPanel::OpenBuyDiamond()
 
 void MatchPanel::MatchCallBack(const CustomParam& varlist)
 {
-    teamlist = {{.headicon = varlist.GetString(10),
-                 .type = varlist.GetInt(7),
-                 .name = varlist.GetString(6),
-                 .level = varlist.GetInt(8),
-                 .rguid = varlist.GetLong(5)}};
+    teamlist = {ReadMember(varlist, 5)};
     if (varlist.GetLong(5) == self_rguid)
         LocalIsOwner = true;
     m_manifest.teamscrollview->Resume(static_cast<int>(teamlist.size()));
