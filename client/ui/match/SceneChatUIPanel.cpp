@@ -7,7 +7,6 @@
 #include "client/net/wire/RoomCamp.h"
 #include "client/ui/match/CampColor.h"
 #include "client/ui/social/ChatModuleManager.h"
-#include "client/ui/social/ChatUIPanel.h"
 #include "client/world/RoomCamp.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
@@ -86,14 +85,7 @@ void SceneChatUIPanel::Init()
 {
     m_manifest.scrollview->Resume(0);
     m_manifest.scrollview->SetItemShowHandler(this, &SceneChatUIPanel::ChatItemShow);
-    m_manifest.faceview->SetItemShowHandler(this, &SceneChatUIPanel::FaceItemShow);
-    FaceList.clear();
-    if (const Handle<FaceCfgLoader> faces = ConfigManager::Get<FaceCfgLoader>())
-        for (const FaceCfg* face : faces->GetFaceList())
-            FaceList.push_back(*face);
-    m_manifest.faceview->Resume(static_cast<int>(FaceList.size()), 0);
-    if (Object* picker = FacePicker())
-        picker->SetActive(false);
+    m_faces.Bind(*this, m_manifest.faceview);
     m_scene = KzNetObjectManager::Scene();
     m_player = KzNetObjectManager::MainPlayer();
     viewSize = RectTransform::Of(&m_manifest.scrollview->Owner())->Size();
@@ -182,14 +174,6 @@ void SceneChatUIPanel::FormatChatData(ChatData& line) const
         line.text = EscapeMarkup(GameItemUtil::Translate("text_0"));
 }
 
-void SceneChatUIPanel::FaceItemShow(FaceCell& cell, int index)
-{
-    if (index < 0 || index >= static_cast<int>(FaceList.size()))
-        return;
-    cell.Reset();
-    cell.SetCfg(FaceList[static_cast<std::size_t>(index)]);
-}
-
 // Like the other controls of a match, this lets go of the player's hook.
 void SceneChatUIPanel::EndEditCallBack(const std::string& text)
 {
@@ -222,28 +206,11 @@ void SceneChatUIPanel::RectractClick()
     IsRectract = !IsRectract;
 }
 
-void SceneChatUIPanel::OpenFaceClick()
-{
-    if (Object* picker = FacePicker())
-        picker->SetActive(!picker->IsActiveSelf());
-}
-
-// The picker is the list with the card behind it.
-Object* SceneChatUIPanel::FacePicker() const
-{
-    return m_manifest.faceview ? m_manifest.faceview->Owner().Parent() : nullptr;
-}
-
 // The emoji goes out at once, after what was typed.
 void SceneChatUIPanel::CloseFaceClick(Object& pressed)
 {
-    Object* parent = pressed.Parent();
-    const Handle<FaceCell> face = parent ? Target(parent).Get<FaceCell>() : Handle<FaceCell>();
-    if (!face)
-        return;
-    EndEditCallBack(m_manifest.input->GetText() + face->m_cfg.flag);
-    if (Object* picker = FacePicker())
-        picker->SetActive(false);
+    if (const std::optional<FaceCfg> face = m_faces.Pick(pressed))
+        EndEditCallBack(m_manifest.input->GetText() + face->flag);
 }
 
 } // namespace client

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/config/PresentationTables.h"
 #include "client/net/KzNetObject.h"
 #include "client/ui/framework/LoopScrollComponent.h"
 #include "client/ui/framework/Panel.h"
 #include "client/ui/framework/UIRichText.h"
 #include "client/ui/social/ChatData.h"
+#include "client/ui/social/FacePicker.h"
 #include "engine/ui/text/TextInput.h"
 
 #include <memory>
@@ -41,8 +41,6 @@ struct SceneChatUIPanelManifest : Manifest {
     HIDESEEK_WIDGET(LoopVerticalScrollView, faceview);
 };
 
-class FaceCell;
-
 // The chat strip over a match: the scene's lines, newest at the bottom, with an input and an emoji picker. In
 // a clone match each camp reads only its own side's lines.
 class SceneChatUIPanel final : public Panel<SceneChatUIPanelManifest> {
@@ -60,7 +58,6 @@ private:
     void OnLateUpdate() override;
     void ChatCallBack(CustomParam& args);
     void ChatItemShow(SceneChatUICell& cell, int index);
-    void FaceItemShow(FaceCell& cell, int index);
     // Hides the other camp's text in a clone match, in the history itself.
     void FormatChatData(ChatData& line) const;
 
@@ -69,9 +66,8 @@ private:
     void Send(const Handle<TextInput>& input, const std::string& text);
 
     void RectractClick();
-    void OpenFaceClick();
+    void OpenFaceClick() { m_faces.Toggle(); }
     void CloseFaceClick(Object& pressed);
-    Object* FacePicker() const;
 
     ChatHistory chatList = std::make_shared<std::vector<ChatData>>();
     std::shared_ptr<KzNetObject> m_scene;
@@ -79,7 +75,7 @@ private:
     Vec2 viewSize{0};
     bool IsRectract = true;
     float RectractWidth = 0;
-    std::vector<FaceCfg> FaceList;
+    FacePicker m_faces;
 };
 
 } // namespace client

@@ -64,18 +64,6 @@ void ChatWorldItemCell::Reset()
     m_data = {};
 }
 
-void FaceCell::SetCfg(const FaceCfg& cfg)
-{
-    m_cfg = cfg;
-    SetSimage(Widgets().icon, cfg.Photo);
-}
-
-void FaceCell::Reset()
-{
-    LoopViewPoolCell::Reset();
-    m_cfg = {};
-}
-
 void ChatUIPanel::Describe(TypeBuilder<ChatUIPanel>& type)
 {
     HIDESEEK_HANDLERS(type, SelectWorldChat, SelectFriendChat, SelectTeamChat, SendMsg, SendMsgToFriend,
@@ -92,14 +80,8 @@ void ChatUIPanel::Init()
     m_manifest.friendview->Resume(0);
     m_manifest.friendchatview->SetItemShowHandler(this, &ChatUIPanel::WorldItemShow);
     m_manifest.friendchatview->Resume(0);
-    m_manifest.faceview->SetItemShowHandler(this, &ChatUIPanel::FaceItemShow);
     GetAllFriendInfo();
-    FaceList.clear();
-    if (const Handle<FaceCfgLoader> faces = ConfigManager::Get<FaceCfgLoader>())
-        for (const FaceCfg* face : faces->GetFaceList())
-            FaceList.push_back(*face);
-    ShowFaces(false);
-    m_manifest.faceview->Resume(static_cast<int>(FaceList.size()), 0);
+    m_faces.Bind(*this, m_manifest.faceview);
 }
 
 void ChatUIPanel::GetAllFriendInfo()
@@ -111,7 +93,7 @@ void ChatUIPanel::GetAllFriendInfo()
 
 void ChatUIPanel::OnStart()
 {
-    ShowFaces(false);
+    m_faces.Show(false);
     const CustomParam* data = Data();
     if (!data || data->Count() == 0)
         return;
@@ -301,37 +283,16 @@ void ChatUIPanel::CheckPlayerInfo(Object& pressed)
     PanelManager::OpenPanel("FriendInfoPanel", UILAYER::NORMAL, name, isFriend);
 }
 
-void ChatUIPanel::OpenFaceClick()
-{
-    if (Object* picker = FacePicker())
-        ShowFaces(!picker->IsActiveSelf());
-}
-
-// The picker is the list with the card behind it.
-Object* ChatUIPanel::FacePicker() const
-{
-    return m_manifest.faceview ? m_manifest.faceview->Owner().Parent() : nullptr;
-}
-
-void ChatUIPanel::ShowFaces(bool show)
-{
-    if (Object* picker = FacePicker())
-        picker->SetActive(show);
-}
-
 void ChatUIPanel::CloseFaceClick(Object& pressed)
 {
-    const auto face = pressed.GetComponentInParents<FaceCell>();
-    if (!face)
-        return;
+    const std::optional<FaceCfg> face = m_faces.Pick(pressed);
     const Handle<TextInput>& input = m_type == ChatType::Friend ? m_manifest.friendinput : m_manifest.input;
-    ShowFaces(false);
-    if (!input)
+    if (!face || !input)
         return;
     const std::string text = input->GetText();
-    if (Utf8::Length16(text) + Utf8::Length16(face->m_cfg.flag) > MaxChatLength)
+    if (Utf8::Length16(text) + Utf8::Length16(face->flag) > MaxChatLength)
         return GameItemUtil::ShowSystemMessageByLanguage(TooLong);
-    input->SetText(text + face->m_cfg.flag);
+    input->SetText(text + face->flag);
 }
 
 void ChatUIPanel::LimitInput(const Handle<TextInput>& input, const std::string& text)
@@ -369,14 +330,6 @@ void ChatUIPanel::WorldItemShow(ChatWorldCell& cell, int index)
     rect.SetOffsets({0, 0}, {0, 0});
     bubble->Reset();
     bubble->SetChatInfo(line);
-}
-
-void ChatUIPanel::FaceItemShow(FaceCell& cell, int index)
-{
-    if (index < 0 || index >= static_cast<int>(FaceList.size()))
-        return;
-    cell.Reset();
-    cell.SetCfg(FaceList[index]);
 }
 
 void ChatUIPanel::ChatDataCallBack(CustomParam& args)
@@ -440,46 +393,27 @@ void ChatUIPanel::PropCallBack(KzNetObject& /*player*/, std::string_view name, c
 
 // A closed panel stays subscribed, so its list and its selection follow the record while it waits.
 void ChatUIPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int /*column*/,
-                                    std::span<const Param> /*old*/)
+                                    std::span<const Param> old)
 {
-    const bool inList = row >= 0 && row < static_cast<int>(friendList.size());
-    switch (change) {
-    case KzNetobjectRecordChangeTypes::AddRow:
-        if (m_player) {
-            friendList.push_back(FreindInfo::Read(*m_player, row));
-            m_manifest.friendview->Add(false, false);
-        }
-        break;
-    case KzNetobjectRecordChangeTypes::RemoveRow:
-        if (!inList)
-            return;
-        if (friendList[row].name == m_targetName) {
+    using Kind = FriendListChange::Kind;
+    const FriendListChange applied = ApplyFriendRecordChange(friendList, m_player.get(), change, row, old);
+    switch (applied.kind) {
+    case Kind::Added: return m_manifest.friendview->Add(false, false);
+    case Kind::Removed:
+        if (applied.info.name == m_targetName) {
             m_targetName.clear();
             chatDataList = std::make_shared<std::vector<ChatData>>();
             m_manifest.friendchatview->Resume(0, 0);
         }
         // The selection stays with its friend; a removed selected row leaves none, so no redraw picks
         // another.
-        if (row < m_selectIndex)
+        if (applied.index < m_selectIndex)
             --m_selectIndex;
-        else if (row == m_selectIndex)
+        else if (applied.index == m_selectIndex)
             m_selectIndex = -1;
-        friendList.erase(friendList.begin() + row);
-        m_manifest.friendview->Remove(row);
-        break;
-    case KzNetobjectRecordChangeTypes::SetValue: {
-        if (!m_player || !inList)
-            return;
-        const std::int64_t rguid = FreindInfo::Read(*m_player, row).rguid;
-        const auto found = std::ranges::find(friendList, rguid, &FreindInfo::rguid);
-        if (found == friendList.end())
-            return;
-        const int position = static_cast<int>(found - friendList.begin());
-        *found = FreindInfo::Read(*m_player, position);
-        m_manifest.friendview->Change(position);
-        break;
-    }
-    default: break;
+        return m_manifest.friendview->Remove(applied.index);
+    case Kind::Changed: return m_manifest.friendview->Change(applied.index);
+    case Kind::None: return;
     }
 }
 

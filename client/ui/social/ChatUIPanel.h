@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/config/PresentationTables.h"
 #include "client/net/KzNetObject.h"
 #include "client/ui/framework/ChatScrollView.h"
 #include "client/ui/framework/Panel.h"
@@ -8,6 +7,7 @@
 #include "client/ui/framework/UIRichText.h"
 #include "client/ui/social/ChatControl.h"
 #include "client/ui/social/ChatData.h"
+#include "client/ui/social/FacePicker.h"
 #include "client/ui/social/FreindInfo.h"
 #include "engine/ui/text/TextInput.h"
 
@@ -60,19 +60,6 @@ private:
 // One line: it only carries its bubble, taken from the pool's child templates.
 class ChatWorldCell final : public LoopViewPoolCell {};
 
-struct FaceCellManifest : Manifest {
-    HIDESEEK_WIDGET(SImage, icon);
-};
-
-// One emoji of the picker.
-class FaceCell final : public Cell<FaceCellManifest> {
-public:
-    void SetCfg(const FaceCfg& cfg);
-    void Reset() override;
-
-    FaceCfg m_cfg;
-};
-
 struct ChatUIPanelManifest : Manifest {
     HIDESEEK_WIDGET(ChatControl, worldview);
     HIDESEEK_WIDGET(TriggerListener, worldlistener);
@@ -111,8 +98,6 @@ private:
     // The whisper pane from its first line, or scrolled to its newest.
     void ShowConversation(bool toNewest);
     void SelectRow(LoopViewPoolCell& cell);
-    Object* FacePicker() const;
-    void ShowFaces(bool show);
 
     void SelectWorldChat();
     void SelectFriendChat();
@@ -122,13 +107,12 @@ private:
     void SelectFriend(Object& pressed);
     void FriendChatClick(Object& pressed);
     void CheckPlayerInfo(Object& pressed);
-    void OpenFaceClick();
+    void OpenFaceClick() { m_faces.Toggle(); }
     void CloseFaceClick(Object& pressed);
     void CloseClick() { CloseSelf(); }
 
     void FriendItemShow(ChatFriendCell& cell, int index);
     void WorldItemShow(ChatWorldCell& cell, int index);
-    void FaceItemShow(FaceCell& cell, int index);
 
     void ChatDataCallBack(CustomParam& args);
     void ChangeLangCallBack();
@@ -147,7 +131,7 @@ private:
     std::shared_ptr<KzNetObject> m_player;
     std::string m_targetName;
     int m_selectIndex = 0;
-    std::vector<FaceCfg> FaceList;
+    FacePicker m_faces;
     ChatType TeamChildType = ChatType::Room;
 };
 
