@@ -55,19 +55,20 @@ FriendListChange ApplyFriendRecordChange(std::vector<FreindInfo>& list, KzNetObj
         if (!player)
             return {};
         list.push_back(FreindInfo::Read(*player, row));
-        return {Kind::Added, size};
+        return {Kind::Added, size, list.back()};
     case KzNetobjectRecordChangeTypes::RemoveRow:
-        if (const int index = old.size() > 1 ? indexOf(old[1].GetLong()) : size; index < size) {
+        if (const int index = old.size() > 1 ? indexOf(old[1].GetLong()) : row; index >= 0 && index < size) {
+            FriendListChange removed{Kind::Removed, index, std::move(list[index])};
             list.erase(list.begin() + index);
-            return {Kind::Removed, index};
+            return removed;
         }
         return {};
     case KzNetobjectRecordChangeTypes::SetValue:
-        if (player && row < size) {
+        if (player && row >= 0 && row < size) {
             FreindInfo changed = FreindInfo::Read(*player, row);
             if (const int index = indexOf(changed.rguid); index < size) {
                 list[index] = std::move(changed);
-                return {Kind::Changed, index};
+                return {Kind::Changed, index, list[index]};
             }
         }
         return {};
@@ -105,7 +106,9 @@ void ShowFriendState(Target label, int state)
         WidgetHelpers::SetLangUageText(label, "gaming");
         return WidgetHelpers::SetTextColor(label, Busy);
     }
+    // An empty key leaves a language parser's last text, which a recycled row took from another friend.
     WidgetHelpers::SetLangUageText(label, "");
+    WidgetHelpers::SetText(label, "");
 }
 
 std::string LevelText(int level)

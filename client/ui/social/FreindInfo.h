@@ -35,12 +35,15 @@ struct FreindInfo {
     std::string labor;
 };
 
-// What a change of the friend record did to a list of its rows, which follows the friends by their ids.
+// What a change of the friend record did to a list of its rows, which follows the friends by their ids: a
+// removed row by the id it held (its position when the change does not say), a changed one by its new id.
 struct FriendListChange {
     enum class Kind { None, Added, Removed, Changed };
     Kind kind = Kind::None;
     // Of the row added, removed or changed.
     int index = -1;
+    // The friend added, removed or changed, as the list now holds it or last held it.
+    FreindInfo info;
 };
 FriendListChange ApplyFriendRecordChange(std::vector<FreindInfo>& list, KzNetObject* player,
                                          KzNetobjectRecordChangeTypes change, int row,

@@ -91,30 +91,16 @@ void FriendUIPanel::FriendInfoShow(FriendUIPanelCell& cell, int index)
 
 // Closed panels stay subscribed, so this can arrive while hidden.
 void FriendUIPanel::FriendRecCallBack(KzNetobjectRecordChangeTypes change, int row, int /*column*/,
-                                      std::span<const Param> /*old*/)
+                                      std::span<const Param> old)
 {
-    const bool inList = row >= 0 && row < static_cast<int>(friendList.size());
-    switch (change) {
-    case KzNetobjectRecordChangeTypes::AddRow:
-        if (m_player && row >= 0 && row <= static_cast<int>(friendList.size())) {
-            friendList.push_back(FreindInfo::Read(*m_player, row));
-            m_manifest.scrollView->Add();
-        }
-        break;
-    case KzNetobjectRecordChangeTypes::RemoveRow:
-        if (inList) {
-            friendList.erase(friendList.begin() + row);
-            m_manifest.scrollView->Remove(row);
-        }
-        break;
-    case KzNetobjectRecordChangeTypes::SetValue:
-        if (inList && m_player) {
-            friendList[row] = FreindInfo::Read(*m_player, row);
-            m_manifest.scrollView->Change(row);
-        }
-        break;
-    default: break;
-    }
+    using Kind = FriendListChange::Kind;
+    const FriendListChange applied = ApplyFriendRecordChange(friendList, m_player.get(), change, row, old);
+    if (applied.kind == Kind::Added)
+        m_manifest.scrollView->Add();
+    else if (applied.kind == Kind::Removed)
+        m_manifest.scrollView->Remove(applied.index);
+    else if (applied.kind == Kind::Changed)
+        m_manifest.scrollView->Change(applied.index);
 }
 
 void FriendUIPanel::FriendRedCallBack(KzNetobjectRecordChangeTypes change, int /*row*/, int /*column*/,
@@ -178,8 +164,7 @@ void FriendUIPanel::DeleteFriend(Object& pressed)
     m_deleteRguid = row->GetRguid();
     SetActive(m_manifest.deletepanel, true);
     const std::string name = fmt::format("<color={0}>{1}</color>", "#1834F1", EscapeMarkup(row->GetName()));
-    // Both stages, where the first alone would show the source text to every player.
-    SetText(m_manifest.deletename, GameItemUtil::Localize("delete_friend", {name}));
+    SetText(m_manifest.deletename, GameItemUtil::GetLanguageThenFormat("delete_friend", {name}));
 }
 
 void FriendUIPanel::DeleteSure()
