@@ -1,3 +1,4 @@
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "engine/ui/text/TextInput.h"
@@ -70,6 +71,9 @@ TEST_F(journey, friends)
     WaitUntil("Kato's match", [&] { return TextOf(friends.Row("Kato").Named("state")) == "In a match"; });
     RunFrames(3);
     EXPECT_TRUE(IsShown(friends.Row("Bella").Named("select")));
+    // A state of no known kind says nothing, rather than what the row said before.
+    annieThere.SetCell("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()), 3, 7);
+    WaitUntil("Kato's unknown state", [&] { return TextOf(friends.Row("Kato").Named("state")).empty(); });
     EXPECT_FALSE(IsShown(friends.Row("Kato").Named("select")));
     Fill(chat.Named("friendinput"), "Hi Bella");
     Click(chat.Calling("OpenFaceClick"));
@@ -157,7 +161,9 @@ TEST_F(journey, friends)
     Click(panel.Row("Mira").Calling("DeleteFriend"));
     const Locator question = panel.Named("deletepanel");
     WaitFor(question.Named("window"));
-    EXPECT_EQ(TextOf(question.Named("message")), "Remove Mira from your friends?");
+    // The question is the language pack's wording, untranslated.
+    EXPECT_EQ(TextOf(question.Named("message")),
+              GameItemUtil::GetLanguageThenFormat("delete_friend", {"Mira"}));
     Picture("delete");
     Click(question.Calling("DeleteCancel").Named("no"));
     WaitForGone(question.Named("window"));

@@ -1,3 +1,4 @@
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "engine/ui/text/TextInput.h"
@@ -91,12 +92,14 @@ TEST_F(journey, guild)
     Click(members.Row("Ivy").Calling("MemberAppoint"));
     const Locator appoint = panel.Named("appoint");
     WaitFor(appoint.Named("bg/vice-caption/Text"));
-    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")), "Elite(0/2)");
+    // The positions are the language pack's words, untranslated.
+    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")),
+              GameItemUtil::GetLanguage("faction_position_3") + "(0/2)");
     Click(appoint.Named("vice-caption"));
     Picture("appoint");
     Server().ForgetSent();
     Click(appoint.Calling("SureSelectPostClick"));
-    WaitFor(members.Row("Ivy").Showing("Deputy"));
+    WaitFor(members.Row("Ivy").Showing(GameItemUtil::GetLanguage("faction_position_2")));
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetLong(2), Server().PlayerNamed("Ivy").Guid());
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetInt(3), static_cast<int>(guild_pos_aide));
 
