@@ -58,7 +58,7 @@ std::string ConsoleTopic::Help(Player& /*player*/) const
 {
     std::vector<std::string> lines;
     for (const ConsoleCommand& command : m_server.Commands())
-        lines.push_back(fmt::format("{} - {}", command.usage, command.help));
+        lines.push_back(fmt::format("<color=#FFD54F>{}</color> - {}", command.usage, command.help));
     return fmt::to_string(fmt::join(lines, "\n"));
 }
 

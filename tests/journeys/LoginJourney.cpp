@@ -12,6 +12,7 @@
 #include "client/world/camera/CameraCompoment.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/Text.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
@@ -360,7 +361,12 @@ TEST_F(journey, settings)
     Fill(console.Named("inputtext"), "help");
     Press(Key::Enter);
     WaitForText("set PROPERTY VALUE");
+    // The server's markup is drawn, not shown as text.
+    EXPECT_THAT(Find<engine::Text>(console.Named("viewport/content/content")).GetText(),
+                testing::HasSubstr("<color=#FFD54F>set PROPERTY VALUE</color>"));
+    // Return sends also when the line has lost the focus.
     Fill(console.Named("inputtext"), "set Diamonds 777");
+    Click(console.Named("viewport/content/content"));
     Press(Key::Enter);
     WaitForText("Diamonds = 777");
     Picture("console");

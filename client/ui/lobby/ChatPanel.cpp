@@ -1,8 +1,8 @@
 #include "client/ui/lobby/ChatPanel.h"
 
 #include "client/net/NetworkManager.h"
+#include "engine/host/Input.h"
 #include "engine/ui/input/KeyFocus.h"
-#include "engine/ui/text/Markup.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,7 @@ void ChatPanel::OnStart()
 void ChatPanel::Register()
 {
     Listen(SERVER_CUSTOMMSG_SYSINFO, {this, &ChatPanel::OnSysInfo});
-    // The input line has the keys, so Return reaches the panel as the line's own submission.
+    // While the input line has the keys, Return reaches the panel as the line's own submission.
     Listen(m_manifest.inputtext->Submitted(), {this, &ChatPanel::OnReturn});
 }
 
@@ -82,20 +82,23 @@ void ChatPanel::OnReturn()
 
 void ChatPanel::OnUpdate()
 {
+    // Input sees Return only when the line lacks the focus, which the submission covers.
+    if (Input::WentDown(Key::Enter))
+        OnReturn();
     if (!islock && m_manifest.m_scrollrect->NormalizedPosition(AxisY) > 0.01f) {
         m_manifest.m_scrollrect->SetNormalizedPosition(AxisY, End);
         islock = true;
     }
 }
 
-// [id, kind, unread, the lines...]. The lines are the server's, so their tags show as they stand.
+// [id, kind, unread, the lines...]. The lines are the server's, whose markup is drawn.
 void ChatPanel::OnSysInfo(CustomParam& args)
 {
     if (args.GetInt(1) != ConsoleKind)
         return;
     std::string reply;
     for (int i = 3; i < args.Count(); ++i)
-        reply += fmt::format("\n<color=green>{0}</color>", EscapeMarkup(args.GetString(i)));
+        reply += fmt::format("\n<color=green>{0}</color>", args.GetString(i));
     m_manifest.content->SetText(std::move(reply));
     islock = false;
 }
