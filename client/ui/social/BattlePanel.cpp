@@ -255,6 +255,8 @@ void BattlePanel::GuildServerCallBack(CustomParam& args)
 {
     args.SetPosition(2);
     switch (static_cast<Server_GuildChidlMsg>(args.GetInt(1))) {
+    // A page of the ranking that comes after a search began, or a search result after the search field
+    // emptied, answers a list no longer shown, and would mix the two.
     case SUB_SERVERMSG_REFRESH_GUILD_LIST:
         if (refreshType == RefreshType::GuildRankList)
             HandleRankListCallBack(args);
