@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tests {
 
 // The world pane under a stream of lines, older lines on a pull, and the input's limit.
@@ -57,6 +59,13 @@ TEST_F(journey, chat)
     WaitForText("At most 30 characters");
     const auto& input = Find<TextInput>(chat.Named("input"));
     EXPECT_EQ(input.GetText(), long_text);
+    // Each key past the limit is cut again, under the one notice already up.
+    for (int key = 0; key < 3; ++key)
+        Type("あ");
+    RunFrames(2);
+    EXPECT_EQ(input.GetText(), long_text + "あ");
+    EXPECT_EQ(std::ranges::count(Texts(), "At most 30 characters"), 1);
+    Fill(chat.Named("input"), long_text);
     // An emoji code that would pass the limit is refused, and the picker closes.
     Click(chat.Calling("OpenFaceClick"));
     RunFrames(3);

@@ -18,6 +18,13 @@ void SystemMessagePanel::OnStart()
 
 void SystemMessagePanel::ShowSystemMessage(std::string_view message)
 {
+    // The same words again, as from each key past an input's limit, keep their line up rather than stack.
+    for (auto& [shown, seconds] : m_sysTimerDic)
+        if (const Handle<Text> text = Target(shown, "Text").Get<Text>();
+            shown->Owner().IsActiveSelf() && text && text->GetText() == message) {
+            seconds = 0;
+            return shown->Owner().SetAsLastSibling();
+        }
     const Handle<Transform> slot = GetMessageText();
     if (!slot)
         return;
