@@ -8,10 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
+#include "standin/Server.h"
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
+#include "standin/topics/FriendTopic.h"
 #include "standin/topics/QueueTopic.h"
 #include "tests/support/Journey.h"
+
+#include <fmt/format.h>
 
 namespace tests {
 namespace {
@@ -211,13 +215,23 @@ TEST_F(journey, seeker)
     WaitUntil("the catch", [&] { return near.Int("Dead") != 0; });
     Picture("catch");
 
-    // The scoreboard follows the catch.
+    // The scoreboard follows the catch. Its rows ask no friendship of the player or of a friend, and the
+    // player's own row reports nobody.
+    standin::Player& pal = near;
+    Server()->GetTopic<standin::FriendTopic>().MakeFriends(ann, pal);
     Click(In("SkillPanel").Calling("OpenGameInfoClick"));
     if (IsShown(In("AdvertCardPanel").Showing("Skip")))
         Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForPanel("GameInfoPanel");
     WaitForText("annie(LV.1)");
     WaitForText("Caught");
+    const Locator board = In("GameInfoPanel");
+    const std::string palRow = fmt::format("{}(LV.{})", pal.Name(), pal.Int("Level"));
+    EXPECT_FALSE(IsShown(board.Row("annie(LV.1)").Calling("AddLeftFriend")));
+    EXPECT_FALSE(IsShown(board.Row("annie(LV.1)").Calling("LeftReportChat")));
+    EXPECT_TRUE(IsShown(board.Row("Bot1(LV.1)").Calling("AddLeftFriend")));
+    EXPECT_FALSE(IsShown(board.Row(palRow).Calling("AddRightFriend")));
+    EXPECT_TRUE(IsShown(board.Row(palRow).Calling("RightReportChat")));
     Picture("scoreboard");
     Click(In("GameInfoPanel").Calling("CloseClick"));
     WaitForGone(In("GameInfoPanel"));
@@ -236,6 +250,9 @@ TEST_F(journey, seeker)
     };
     EXPECT_EQ(grade("annie(LV.1)"), "score_S");
     EXPECT_EQ(grade("Bot1(LV.1)"), "score_D");
+    EXPECT_FALSE(IsShown(In("SettlePanel").Row("annie(LV.1)").Calling("AddLeftFriend")));
+    EXPECT_FALSE(IsShown(In("SettlePanel").Row(palRow).Calling("AddRightFriend")));
+    EXPECT_TRUE(IsShown(In("SettlePanel").Row("Bot1(LV.1)").Calling("AddLeftFriend")));
     RunSeconds(1);
     Picture("settlement");
 

@@ -6,6 +6,7 @@
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/match/ScoreRecords.h"
+#include "client/ui/social/FreindInfo.h"
 #include "engine/ui/text/Markup.h"
 
 #include <algorithm>
@@ -152,6 +153,7 @@ void GameInfoPanel::LeftViewShow(GameLeftCell& cell, int index)
     cell.Reset();
     const GameInfo& info = SeekerSettleList[static_cast<std::size_t>(index)];
     cell.SetInfo(info, StateText(info.state), GuildTag(info.guildname));
+    ShowPlayerRowButtons(cell, info.name, info.ruid);
 }
 
 void GameInfoPanel::RightViewShow(GameRightCell& cell, int index)
@@ -161,6 +163,7 @@ void GameInfoPanel::RightViewShow(GameRightCell& cell, int index)
     cell.Reset();
     const GameInfo& info = HiderSettleList[static_cast<std::size_t>(index)];
     cell.SetInfo(info, StateText(info.state), GuildTag(info.guildname));
+    ShowPlayerRowButtons(cell, info.name, info.ruid);
 }
 
 void GameInfoPanel::AddLeftFriend(Object& pressed)

@@ -7,6 +7,7 @@
 #include "client/ui/framework/UIAudio.h"
 #include "client/ui/match/AdvertGate.h"
 #include "client/ui/match/ScoreRecords.h"
+#include "client/ui/social/FreindInfo.h"
 #include "client/world/RoomCamp.h"
 
 #include <algorithm>
@@ -167,7 +168,9 @@ void SettlePanel::LeftItemShow(SettleLeftCell& cell, int index)
     if (index < 0 || index >= static_cast<int>(SeekerSettleList.size()))
         return;
     cell.Reset();
-    cell.Setinfo(SeekerSettleList[static_cast<std::size_t>(index)]);
+    const SettleInfo& info = SeekerSettleList[static_cast<std::size_t>(index)];
+    cell.Setinfo(info);
+    ShowPlayerRowButtons(cell, info.name, info.rguid);
 }
 
 void SettlePanel::RightItemShow(SettleRightCell& cell, int index)
@@ -175,7 +178,9 @@ void SettlePanel::RightItemShow(SettleRightCell& cell, int index)
     if (index < 0 || index >= static_cast<int>(HiderSettleList.size()))
         return;
     cell.Reset();
-    cell.SetInfo(HiderSettleList[static_cast<std::size_t>(index)]);
+    const SettleInfo& info = HiderSettleList[static_cast<std::size_t>(index)];
+    cell.SetInfo(info);
+    ShowPlayerRowButtons(cell, info.name, info.rguid);
 }
 
 // The way out goes first; the interstitial follows it.

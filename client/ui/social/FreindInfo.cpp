@@ -1,6 +1,7 @@
 #include "client/ui/social/FreindInfo.h"
 
 #include "client/net/KzNetObject.h"
+#include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/WidgetHelpers.h"
 
@@ -109,6 +110,16 @@ void ShowFriendState(Target label, int state)
     // An empty key leaves a language parser's last text, which a recycled row took from another friend.
     WidgetHelpers::SetLangUageText(label, "");
     WidgetHelpers::SetText(label, "");
+}
+
+void ShowPlayerRowButtons(Target row, std::string_view name, std::int64_t rguid)
+{
+    const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer();
+    const bool self = player && player->GetPropString("Name") == name;
+    const std::vector<FreindInfo> friends = FreindInfo::ReadAll(player.get());
+    const bool befriended = std::ranges::find(friends, rguid, &FreindInfo::rguid) != friends.end();
+    WidgetHelpers::SetActive(Target(row, "card/addfriend"), !self && !befriended);
+    WidgetHelpers::SetActive(Target(row, "card/report"), !self);
 }
 
 std::string LevelText(int level)

@@ -68,6 +68,10 @@ struct RequestFriendInfo {
 // keeps the colour.
 void ShowFriendState(Target label, int state);
 
+// The friend request and report buttons of a row of players, "card/addfriend" and "card/report" under it:
+// none on the player's own row, and no request to one who is a friend already.
+void ShowPlayerRowButtons(Target row, std::string_view name, std::int64_t rguid);
+
 // "LV.12".
 std::string LevelText(int level);
 
