@@ -138,12 +138,12 @@ Player& Server::AddPlayer(std::int64_t guid, std::string_view name, int roleKey,
 
 Player& Server::AddRole(std::string_view name, int roleKey)
 {
-    return AddPlayer(++m_lastRoleGuid, name, roleKey, false);
+    return AddPlayer(m_lastRoleGuid += GuidStep, name, roleKey, false);
 }
 
 Player& Server::AddBot(std::string_view name, int roleKey)
 {
-    return AddPlayer(++m_lastBotGuid, name, roleKey, true);
+    return AddPlayer(m_lastBotGuid += GuidStep, name, roleKey, true);
 }
 
 void Server::RemoveBot(Player& bot)

@@ -140,8 +140,10 @@ private:
     std::vector<ConsoleCommand> m_commands;
 
     std::int64_t m_lastId = 100'000'000;
+    // Clients show an id without its last four digits, so the players' ids differ above them.
+    static constexpr std::int64_t GuidStep = 10'000;
     std::int64_t m_lastRoleGuid = 10'000;
-    std::int64_t m_lastBotGuid = 5'000'000;
+    std::int64_t m_lastBotGuid = 5'000'000'000;
     std::vector<std::unique_ptr<Player>> m_players;
     std::vector<std::unique_ptr<Topic>> m_topics;
     std::multimap<double, std::function<void()>> m_timers;

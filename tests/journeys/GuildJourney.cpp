@@ -76,6 +76,9 @@ TEST_F(journey, guild)
     Click(panel.Calling("ApplyClick"));
     const Locator applications = panel.Named("applytra");
     WaitFor(applications.Named("applyview").Row("Ivy"));
+    // Every applicant shows an id of its own.
+    EXPECT_NE(TextOf(applications.Named("applyview").Row("Ivy").Named("id")),
+              TextOf(applications.Named("applyview").Row("Jonas").Named("id")));
     Picture("applications");
     Click(applications.Named("applyview").Row("Ivy").Calling("AgreeApplyClick"));
     WaitForGone(applications.Named("applyview").Row("Ivy"));
