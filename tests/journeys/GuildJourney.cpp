@@ -141,8 +141,16 @@ TEST_F(journey, guild)
         EXPECT_EQ(shown("bottom/disslove"), position == 1) << position;
         EXPECT_EQ(shown("examinetoggle"), position == 1) << position;
         EXPECT_EQ(shown("changedeclrationIcon"), position <= 2) << position;
+        EXPECT_EQ(IsShown(panel.Showing("Accept all")), position == 1) << position;
+        EXPECT_EQ(shown("bottom/widen"), position <= 2) << position;
         EXPECT_EQ(IsShown(members.Row("Ivy").Calling("ShowKickOutHint")), position <= 2) << position;
     }
+
+    // A member's list of guilds asks to join none of them.
+    Click(panel.Calling("OpenGuildListClick"));
+    WaitFor(panel.Named("listra"));
+    EXPECT_FALSE(IsShown(panel.Calling("ApplyJoinClick")));
+    Click(panel.Calling("OpenPlayerListClick"));
 
     Click(panel.Calling("DissloveBattleClick"));
     WaitFor(panel.Named("exithinttra/bg/msg"));

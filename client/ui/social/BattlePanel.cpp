@@ -201,6 +201,10 @@ void BattlePanel::SetPositionControls(int position)
     SetActive({m_manifest.bottom, "apply"}, leader || aide || elite);
     SetActive({m_manifest.bottom, "disslove"}, leader);
     SetActive(m_manifest.examinetoggle, leader);
+    // The toggle's label goes with it, and widening, which spends the guild's diamonds, with the notice.
+    if (m_manifest.examinetoggle)
+        SetActive(m_manifest.examinetoggle->Owner().Parent(), leader);
+    SetActive({m_manifest.bottom, "widen"}, leader || aide);
     SetActive(m_manifest.changedeclrationIcon, leader || aide);
     SetActive(m_manifest.changenameicon, leader || aide);
 }

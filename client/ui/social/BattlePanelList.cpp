@@ -90,6 +90,8 @@ void BattlePanel::OpenGuildListClick()
     SetActive(m_manifest.listra, true);
     const bool inGuild = m_player && m_player->GetPropLong("GuildGuid") >= 1;
     SetActive(inGuild ? m_manifest.infotra : m_manifest.creattra, false);
+    // A member asks to join nothing: not the own guild, nor another while in one.
+    SetActive({m_manifest.listra, "row/card/join"}, !inGuild);
     const double now = Time::Real();
     // A clock that went back belongs to an earlier run.
     if (now - checkClickTime <= CHECK_CLICK_TIME && now >= checkClickTime)
