@@ -187,7 +187,7 @@ TEST_F(ServerTest, TellsItsOwnTimeAndRunsTimersOnTheClock)
 TEST_F(ServerTest, AnswersTheConsole)
 {
     ScriptedClient& ann = m_server.Join("ann");
-    EXPECT_THAT(Console(ann, "help"), HasSubstr(";set PROPERTY VALUE - "));
+    EXPECT_THAT(Console(ann, "help"), HasSubstr(";<color=#FFD54F>set PROPERTY VALUE</color> - "));
     EXPECT_EQ(Console(ann, "set Gold 12"), "Gold = 12;");
     EXPECT_EQ(ann.Property(ann.Id(), "Gold"), Param(12));
     EXPECT_THAT(Console(ann, "set Gold much"), HasSubstr("usage: set"));
