@@ -18,6 +18,8 @@ constexpr int Aide = static_cast<int>(guild_pos_aide);
 constexpr int Elite = static_cast<int>(guild_pos_elite);
 constexpr int Ordinary = static_cast<int>(guild_pos_member);
 constexpr int SignInPoints = 10;
+// The ids of the made-up clubs' members lie beyond the players'.
+constexpr std::int64_t PaperMemberGuid = 9'000'000'000;
 constexpr int MembersPerLevel = 5;
 constexpr int UpgradeCostPerLevel = 30;
 
@@ -300,6 +302,19 @@ void GuildTopic::OnMembers(Player& player)
         args.Add(member.weekly);
         args.Add(member.daily);
         args.Add(m_server.GetTopic<FriendTopic>().PresenceOf(*other));
+        args.Add(0.0);
+    }
+    // The made-up members, the captain first, so that the list holds as many as the club says it has.
+    for (int i = 0; i < guild->members; ++i) {
+        args.Add(i == 0 ? guild->captain : fmt::format("{} {}", guild->name, i + 1));
+        args.Add(PaperMemberGuid + guild->id * 1'000'000 + i * 10'000);
+        args.Add(1);
+        args.Add(std::string("role_model_1"));
+        args.Add(1 + (guild->weekly + i * 7) % 30);
+        args.Add(i == 0 ? Leader : Ordinary);
+        args.Add(guild->weekly / guild->members);
+        args.Add(guild->daily / guild->members);
+        args.Add(i % 3 == 0 ? 1 : 0);
         args.Add(0.0);
     }
     Send(player, static_cast<int>(SUB_SERVERMSG_REFRESH_MEMBER_LIST), args);

@@ -9,7 +9,7 @@
 namespace standin {
 
 // Guilds: a ranking of made-up clubs to page and search, and the player's own club, to which two bots apply
-// as soon as it is founded. Only members that are players are listed.
+// as soon as it is founded. A made-up club lists made-up members beside its players.
 class GuildTopic final : public Topic {
 public:
     struct Member {

@@ -1,9 +1,12 @@
 #include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
+#include "client/ui/framework/LoopScrollView.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "tests/support/Journey.h"
+
+#include <fmt/format.h>
 
 namespace tests {
 namespace {
@@ -35,6 +38,8 @@ TEST_F(journey, guild)
     const Locator list = panel.Named("listview");
     WaitFor(list.Row("Hidden Foxes"));
     EXPECT_EQ(TextOf(panel.Named("listtra_level")), "Lv.3");
+    // The side pane names the selected guild whole.
+    EXPECT_EQ(TextOf(panel.Named("listra/row/card/guildname")), "Hidden Foxes");
     Picture("ranking");
     ScrollTo(list, list.Row("Clock Tower"));
     const std::vector<CustomParam> pages = Server().Sent(CLIENT_CUSTOMMSG_GUILD);
@@ -87,6 +92,8 @@ TEST_F(journey, guild)
     Click(applications.Named("close"));
     const Locator members = panel.Named("playerlistview");
     WaitFor(members.Row("Jonas"));
+    RunFrames(3);
+    Picture("roster");
     EXPECT_FALSE(IsShown(panel.Named("bottom/apply/red")));
     EXPECT_FALSE(IsShown(members.Row("Gilda").Calling("ShowKickOutHint")));
     EXPECT_TRUE(IsShown(members.Row("Ivy").Calling("ShowKickOutHint")));
@@ -158,6 +165,23 @@ TEST_F(journey, guild)
     WaitFor(panel.Named("creattra"));
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropLong("GuildGuid"), 0);
     EXPECT_FALSE(IsShown(panel.Named("infotra")));
+
+    // A club that takes everyone lists as many members as it counts, the newcomer among them.
+    RunSeconds(3.5);
+    Click(panel.Calling("OpenGuildListClick"));
+    WaitFor(list.Row("Lamp Lovers"));
+    Click(list.Row("Lamp Lovers").Calling("ClickGuildList"));
+    Click(panel.Calling("ApplyJoinClick"));
+    WaitUntil("the club", [&] {
+        return IsShown(panel.Named("infotra_name")) && TextOf(panel.Named("infotra_name")) == "Lamp Lovers";
+    });
+    const auto& roster = Find<LoopVerticalScrollView>(panel.Named("playerlistview"));
+    WaitUntil("the roster", [&] { return roster.TotalCount() > 1; });
+    const std::string count = TextOf(panel.Named("playernum"));
+    EXPECT_EQ(fmt::format("Members {}/", roster.TotalCount()), count.substr(0, count.find('/') + 1));
+    WaitFor(members.Row("Gilda"));
+    RunFrames(3);
+    Picture("club");
 }
 
 } // namespace tests

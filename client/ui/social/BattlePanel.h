@@ -174,6 +174,7 @@ private:
 
     // Guild list, search and founding.
     void ClearList(RefreshType type);
+    Target SidePaneName() const;
     void ClearSidePane();
     void ShowGuildDetails(const GuildInfo& info);
     void RequestListInfo(int front, int end);

@@ -6,8 +6,15 @@
 
 namespace client {
 
+// The side pane's heading gives the selected guild's whole name, which its row may have to cut.
+Target BattlePanel::SidePaneName() const
+{
+    return {m_manifest.listra, "row/card/guildname"};
+}
+
 void BattlePanel::ClearSidePane()
 {
+    SetText(SidePaneName(), "");
     SetText(m_manifest.listtra_notice, "");
     SetText(m_manifest.listtra_goldadd, "");
     SetText(m_manifest.listtra_expadd, "");
@@ -64,6 +71,7 @@ void BattlePanel::HandleRankListCallBack(CustomParam& args)
 
 void BattlePanel::ShowGuildDetails(const GuildInfo& info)
 {
+    SetText(SidePaneName(), EscapeMarkup(info.guildname));
     SetText(m_manifest.listtra_notice, EscapeMarkup(info.notice));
     ShowBand(m_manifest.listtra_grade, m_manifest.listtra_goldadd, m_manifest.listtra_expadd, info.weekly);
     SetText(m_manifest.listtra_level, "Lv." + std::to_string(info.guildlevel));
