@@ -98,9 +98,20 @@ TEST_F(journey, guild)
     EXPECT_FALSE(IsShown(members.Row("Gilda").Calling("ShowKickOutHint")));
     EXPECT_TRUE(IsShown(members.Row("Ivy").Calling("ShowKickOutHint")));
 
-    // The dialog keeps the member it was opened for.
+    // The dialog opens on the member's own position, so confirming at once changes nothing.
     Click(members.Row("Ivy").Calling("MemberAppoint"));
     const Locator appoint = panel.Named("appoint");
+    WaitFor(appoint.Named("member").Named("select"));
+    EXPECT_FALSE(IsShown(appoint.Named("caption").Named("select")));
+    Server().ForgetSent();
+    Click(appoint.Calling("SureSelectPostClick"));
+    WaitUntil("the unchanged position", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_GUILD).empty(); });
+    EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetInt(3), static_cast<int>(guild_pos_member));
+    WaitForGone(appoint.Named("bg"));
+    RunFrames(3);
+
+    // The dialog keeps the member it was opened for.
+    Click(members.Row("Ivy").Calling("MemberAppoint"));
     WaitFor(appoint.Named("bg/vice-caption/Text"));
     // The positions are the language pack's words, untranslated.
     EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")),

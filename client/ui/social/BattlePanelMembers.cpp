@@ -5,6 +5,21 @@
 #include "engine/ui/text/Markup.h"
 
 namespace client {
+namespace {
+
+// The rows of the appoint dialog, by the names of their objects.
+struct PositionRow {
+    std::string_view name;
+    GuildType position;
+};
+constexpr PositionRow PositionRows[] = {
+    {"caption", guild_pos_leader},
+    {"vice-caption", guild_pos_aide},
+    {"elite", guild_pos_elite},
+    {"member", guild_pos_member},
+};
+
+} // namespace
 
 void BattlePanel::HandleMemberCallBack(CustomParam& args)
 {
@@ -85,24 +100,25 @@ void BattlePanel::MemberAppoint(Object& pressed)
     SetText({dialog, "bg/member/Text"},
             position(4) + fmt::format("({0}/{1})", Cur_Member_Number, level ? level->MaxMember : 0));
     SetActive(m_manifest.appoint, true);
-    if (m_manifest.appointgroup && m_manifest.appointlistener) {
-        m_manifest.appointgroup->SelectTrigger(*m_manifest.appointlistener);
-        m_manifest.appointlistener->DoSelect();
+    // The dialog opens on the member's own position, so that confirming at once changes nothing; opening on
+    // the leader's would hand the guild over at a careless press.
+    const auto own =
+        std::ranges::find(PositionRows, static_cast<GuildType>(member->position), &PositionRow::position);
+    const Handle<TriggerListener> chosen =
+        own != std::end(PositionRows) ? Target(dialog, fmt::format("bg/{}", own->name)).Get<TriggerListener>()
+                                      : m_manifest.appointlistener;
+    if (m_manifest.appointgroup && chosen) {
+        m_manifest.appointgroup->SelectTrigger(*chosen);
+        chosen->DoSelect();
     }
-    Cur_SelectPos = guild_pos_leader;
+    Cur_SelectPos = own != std::end(PositionRows) ? own->position : guild_pos_leader;
 }
 
 void BattlePanel::AppointSelectClick(Object& pressed)
 {
-    const std::string& name = pressed.Name();
-    if (name == "caption")
-        Cur_SelectPos = guild_pos_leader;
-    else if (name == "vice-caption")
-        Cur_SelectPos = guild_pos_aide;
-    else if (name == "elite")
-        Cur_SelectPos = guild_pos_elite;
-    else if (name == "member")
-        Cur_SelectPos = guild_pos_member;
+    const auto row = std::ranges::find(PositionRows, pressed.Name(), &PositionRow::name);
+    if (row != std::end(PositionRows))
+        Cur_SelectPos = row->position;
 }
 
 void BattlePanel::SureSelectPostClick()
