@@ -89,6 +89,8 @@ TEST_F(journey, guild)
     WaitForGone(applications.Named("applyview").Row("Ivy"));
     Click(applications.Calling("AgreeAlLClick"));
     WaitForGone(applications.Named("agree"));
+    WaitFor(applications.Showing("Nobody has asked to join yet"));
+    Picture("no-applications");
     Click(applications.Named("close"));
     const Locator members = panel.Named("playerlistview");
     WaitFor(members.Row("Jonas"));
@@ -159,7 +161,7 @@ TEST_F(journey, guild)
         EXPECT_EQ(shown("bottom/disslove"), position == 1) << position;
         EXPECT_EQ(shown("examinetoggle"), position == 1) << position;
         EXPECT_EQ(shown("changedeclrationIcon"), position <= 2) << position;
-        EXPECT_EQ(IsShown(panel.Showing("Accept all")), position == 1) << position;
+        EXPECT_EQ(IsShown(panel.Showing("Auto-accept")), position == 1) << position;
         EXPECT_EQ(shown("bottom/widen"), position <= 2) << position;
         EXPECT_EQ(IsShown(members.Row("Ivy").Calling("ShowKickOutHint")), position <= 2) << position;
     }

@@ -162,6 +162,8 @@ void BattlePanel::ApplyCallBack(CustomParam& args)
     SetActive(m_manifest.applytra, true);
     SetActive({m_manifest.applytra, "agree"}, any);
     SetActive({m_manifest.applytra, "reject"}, any);
+    // An empty list says so, rather than leaving a blank well.
+    SetActive({m_manifest.applytra, "bg/box/well/none"}, !any);
     m_manifest.applyview->Resume(static_cast<int>(applyList.size()), 0);
 }
 
