@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view Letters = "RecvLetterRec";
 constexpr int IdColumn = 0;
+constexpr int ContentColumn = 6;
 constexpr int TakenColumn = 7;
 constexpr int AppendixColumn = 8;
 constexpr int ReadColumn = 10;
@@ -20,6 +21,12 @@ constexpr int GoldCoin = 1001;
 constexpr int Diamonds = 1002;
 // Days from 1899-12-30 to 1970-01-01.
 constexpr double UnixEpochDay = 25569;
+
+// The welcome's text, a key and the name it greets.
+std::string Greeting(std::string_view name)
+{
+    return fmt::format("mail_welcome_content#{}", name);
+}
 
 std::string Appendix(const std::vector<MailTopic::Item>& items)
 {
@@ -67,8 +74,16 @@ void MailTopic::OnPlayerCreated(Player& player)
         return;
     Post(player, {"mail_sender_system",
                   "mail_welcome_title",
-                  "mail_welcome_content#" + player.Name(),
+                  Greeting(player.Name()),
                   {{GoldCoin, 500}, {Diamonds, 20}}});
+}
+
+void MailTopic::Readdress(Player& player, std::string_view oldName) const
+{
+    const std::vector<Row>& rows = player.Rows(Letters);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        if (player.Cell(Letters, row, ContentColumn).GetString() == Greeting(oldName))
+            player.SetCell(Letters, row, ContentColumn, Greeting(player.Name()));
 }
 
 void MailTopic::Post(Player& to, const Letter& letter)
@@ -121,7 +136,7 @@ std::string MailTopic::OnSend(Player& player, const std::vector<std::string>& wo
     std::string title = words.empty() ? "mail_welcome_title" : words.front();
     for (std::size_t i = 1; i < words.size(); ++i)
         title += " " + words[i];
-    Post(player, {"mail_sender_system", title, "mail_welcome_content#" + player.Name(), {{GoldCoin, 100}}});
+    Post(player, {"mail_sender_system", title, Greeting(player.Name()), {{GoldCoin, 100}}});
     return "sent";
 }
 

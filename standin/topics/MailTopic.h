@@ -30,6 +30,8 @@ public:
 
     // The letter arrives unread, at the end of the record.
     void Post(Player& to, const Letter& letter);
+    // The player's letters that greet the old name greet the new one.
+    void Readdress(Player& player, std::string_view oldName) const;
 
 private:
     void OnRead(Player& player, CustomParam& args);

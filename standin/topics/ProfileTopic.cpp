@@ -3,6 +3,7 @@
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Wallet.h"
+#include "standin/topics/MailTopic.h"
 
 #include <array>
 
@@ -101,7 +102,9 @@ void ProfileTopic::OnChangeName(Player& player, CustomParam& args)
     const std::string name = args.ReadNextString();
     if (name.empty() || name.size() > NameLimit * 3 || !m_server.IsFreeName(name))
         return player.Tell("error_51002");
+    const std::string oldName = player.Name();
     player.Set("Name", name);
+    m_server.GetTopic<MailTopic>().Readdress(player, oldName);
     m_server.Save();
 }
 

@@ -11,6 +11,15 @@ TEST_F(journey, mail)
 {
     constexpr std::string_view Welcome = "Welcome to hide and seek";
     EnterLobby("ann", "Annie");
+    // A new name, which the welcome letter then greets.
+    Click(In("PlayerInfoPanel").Calling("CheckClick"));
+    const Locator profile = In("PlayerDataInfoPanel");
+    Click(profile.Calling("OpenChangeName"));
+    Fill(profile.Named("changeinput"), "Annabel");
+    Click(profile.Named("changename").Calling("ChangeName").Showing("OK"));
+    WaitUntil("the new name", [&] { return TextOf(profile.Named("info").Named("name")) == "Annabel"; });
+    Click(profile.Calling("CloseClick"));
+    WaitForGone(profile);
     OpenPanel("MessagePanel");
     const Locator panel = In("MessagePanel");
     WaitFor(panel.Row(std::string(Welcome)));
@@ -19,14 +28,15 @@ TEST_F(journey, mail)
 
     Click(panel.Row(std::string(Welcome)).Calling("ReadMessage"));
     WaitFor(panel.Named("showtra"));
-    EXPECT_EQ(TextOf(panel.Named("letter/content/Text")), "Welcome, Annie! Here is a small gift. Have fun.");
+    EXPECT_EQ(TextOf(panel.Named("letter/content/Text")),
+              "Welcome, Annabel! Here is a small gift. Have fun.");
     EXPECT_EQ(TextOf(panel.Named("letter/name/Text")), "The game");
     WaitFor(panel.Named("horizontalScrollView").Showing("500"));
     WaitFor(panel.Named("horizontalScrollView").Showing("20"));
     EXPECT_FALSE(IsShown(panel.Named("getbtn/select")));
 
     auto& mail = Server()->GetTopic<standin::MailTopic>();
-    standin::Player& annie = Server().PlayerNamed("Annie");
+    standin::Player& annie = Server().PlayerNamed("Annabel");
     mail.Post(annie, {"Mira", "A note from Mira", "See you in the park", {}});
     mail.Post(
         annie,
