@@ -7,6 +7,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/match/Match.h"
@@ -104,6 +105,10 @@ TEST_F(journey, hider)
     // The match's chat opens with the hunt's notice. A line goes out as editing ends, and an emoji at once.
     const Locator chat = In("SceneChatUIPanel");
     WaitForText("The hunt has begun. Mind what you say!");
+    // A line past the limit is cut, with a word of why.
+    Fill(chat.Named("input"), std::string(41, 'o'));
+    WaitForText("At most 40 characters at a time");
+    EXPECT_EQ(Find<TextInput>(chat.Named("input")).GetText(), std::string(40, 'o'));
     Fill(chat.Named("input"), "over here?");
     Press(Key::Enter);
     WaitForText("annie:over here?");

@@ -137,6 +137,14 @@ void SceneChatUIPanel::Register()
     Listen(GameEventTypes::ChatData, {this, &SceneChatUIPanel::ChatCallBack});
     Listen(m_manifest.inputtest->EditEnded(), {this, &SceneChatUIPanel::ChatInput});
     Listen(m_manifest.input->EditEnded(), {this, &SceneChatUIPanel::EndEditCallBack});
+    Listen(m_manifest.input->ValueChanged(), {this, &SceneChatUIPanel::InputCallBack});
+}
+
+// The visible input is held to the second's limit, and says so, rather than dropping keys without a word.
+void SceneChatUIPanel::InputCallBack(const std::string& text)
+{
+    if (CutChatInput(m_manifest.input, text, MaxCount))
+        GameParamManager::ShowClientSystemMessage("chatlimit");
 }
 
 void SceneChatUIPanel::ChatCallBack(CustomParam& args)

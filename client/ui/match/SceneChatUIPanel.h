@@ -63,6 +63,7 @@ private:
 
     void EndEditCallBack(const std::string& text);
     void ChatInput(const std::string& text);
+    void InputCallBack(const std::string& text);
     void Send(const Handle<TextInput>& input, const std::string& text);
 
     void RectractClick();

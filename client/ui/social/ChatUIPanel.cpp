@@ -297,10 +297,8 @@ void ChatUIPanel::CloseFaceClick(Object& pressed)
 
 void ChatUIPanel::LimitInput(const Handle<TextInput>& input, const std::string& text)
 {
-    if (!input || Utf8::Length16(text) <= MaxChatLength)
-        return;
-    input->SetText(Utf8::Truncate16(text, MaxChatLength));
-    GameItemUtil::ShowSystemMessageByLanguage(TooLong);
+    if (CutChatInput(input, text, MaxChatLength))
+        GameItemUtil::ShowSystemMessageByLanguage(TooLong);
 }
 
 void ChatUIPanel::FriendItemShow(ChatFriendCell& cell, int index)

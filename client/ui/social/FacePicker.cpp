@@ -1,6 +1,7 @@
 #include "client/ui/social/FacePicker.h"
 
 #include "client/config/ConfigManager.h"
+#include "engine/base/Utf8.h"
 
 namespace client {
 
@@ -63,6 +64,14 @@ void FacePicker::ItemShow(LoopViewPoolCell& cell, int index) const
         return;
     face->Reset();
     face->SetCfg(m_faces[static_cast<std::size_t>(index)]);
+}
+
+bool CutChatInput(const Handle<TextInput>& input, const std::string& text, int limit)
+{
+    if (!input || Utf8::Length16(text) <= static_cast<std::size_t>(limit))
+        return false;
+    input->SetText(Utf8::Truncate16(text, limit));
+    return true;
 }
 
 } // namespace client

@@ -4,6 +4,7 @@
 #include "client/ui/framework/LoopScrollView.h"
 #include "client/ui/framework/LoopViewPoolCell.h"
 #include "client/ui/framework/SImage.h"
+#include "engine/ui/text/TextInput.h"
 
 #include <optional>
 #include <vector>
@@ -41,5 +42,9 @@ private:
     Handle<LoopVerticalScrollView> m_view;
     std::vector<FaceCfg> m_faces;
 };
+
+// Cuts a chat input's text to the limit, in 16-bit units and between characters; true when it had to, so that
+// the caller can say why.
+bool CutChatInput(const Handle<TextInput>& input, const std::string& text, int limit);
 
 } // namespace client
