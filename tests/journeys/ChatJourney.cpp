@@ -74,6 +74,16 @@ TEST_F(journey, chat)
     WaitForGone(chat.Named("faceview"));
     EXPECT_EQ(input.GetText(), long_text);
 
+    // A face picked into the field goes out whole with one key.
+    Fill(chat.Named("input"), "hi");
+    Click(chat.Calling("OpenFaceClick"));
+    Click(chat.Named("faceview").Calling("CloseFaceClick").Nth(0));
+    WaitForGone(chat.Named("faceview"));
+    EXPECT_EQ(input.GetText(), "hi.01.");
+    Click(chat.Named("input"));
+    Press(Key::Backspace);
+    EXPECT_EQ(input.GetText(), "hi");
+
     Fill(chat.Named("input"), "hello");
     Server().ForgetSent();
     Click(chat.Calling("SendMsg"));

@@ -1,6 +1,7 @@
 #include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
+#include "client/ui/framework/SImage.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
@@ -80,6 +81,10 @@ TEST_F(journey, friends)
     Click(chat.Named("faceview").Calling("CloseFaceClick").Nth(1));
     WaitForGone(chat.Named("faceview"));
     EXPECT_EQ(Find<TextInput>(chat.Named("friendinput")).GetText(), "Hi Bella.02.");
+    // The field shows the face, not its code.
+    RunFrames(2);
+    EXPECT_EQ(Find<SImage>(chat.Named("friendinput").Named("face/picture")).SpriteName(), "emoji_02");
+    Picture("emoji");
     Server().ForgetSent();
     Click(chat.Calling("SendMsgToFriend"));
     WaitUntil("the whisper", [&] { return !Server().Sent(CLIENT_CUSTOMMSG_CHAT).empty(); });

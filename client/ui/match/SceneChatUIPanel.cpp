@@ -86,6 +86,7 @@ void SceneChatUIPanel::Init()
     m_manifest.scrollview->Resume(0);
     m_manifest.scrollview->SetItemShowHandler(this, &SceneChatUIPanel::ChatItemShow);
     m_faces.Bind(*this, m_manifest.faceview);
+    m_faces.ShowIn(m_manifest.input);
     m_scene = KzNetObjectManager::Scene();
     m_player = KzNetObjectManager::MainPlayer();
     viewSize = RectTransform::Of(&m_manifest.scrollview->Owner())->Size();

@@ -82,6 +82,8 @@ void ChatUIPanel::Init()
     m_manifest.friendchatview->Resume(0);
     GetAllFriendInfo();
     m_faces.Bind(*this, m_manifest.faceview);
+    m_faces.ShowIn(m_manifest.input);
+    m_faces.ShowIn(m_manifest.friendinput);
 }
 
 void ChatUIPanel::GetAllFriendInfo()

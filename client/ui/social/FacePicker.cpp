@@ -1,7 +1,11 @@
 #include "client/ui/social/FacePicker.h"
 
 #include "client/config/ConfigManager.h"
+#include "client/ui/framework/SImage.h"
 #include "engine/base/Utf8.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLayout.h"
 
 namespace client {
 
@@ -15,6 +19,113 @@ void FaceCell::Reset()
 {
     LoopViewPoolCell::Reset();
     m_cfg = {};
+}
+
+void FaceInputView::Follow(const Handle<TextInput>& input, std::vector<FaceCfg> faces)
+{
+    m_input = input;
+    m_faces = std::move(faces);
+    std::erase_if(m_faces, [](const FaceCfg& face) { return face.flag.empty(); });
+    m_last = input ? input->GetText() : std::string();
+    if (input)
+        input->ValueChanged().Add({this, &FaceInputView::OnChanged});
+}
+
+void FaceInputView::OnDestroyed()
+{
+    if (m_input)
+        m_input->ValueChanged().Remove({this, &FaceInputView::OnChanged});
+}
+
+std::vector<std::pair<std::size_t, const FaceCfg*>> FaceInputView::CodesIn(std::string_view text) const
+{
+    std::vector<std::pair<std::size_t, const FaceCfg*>> codes;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto face = std::ranges::find_if(
+            m_faces, [&](const FaceCfg& f) { return text.substr(at).starts_with(f.flag); });
+        if (face == m_faces.end()) {
+            ++at;
+            continue;
+        }
+        codes.emplace_back(at, &*face);
+        at += face->flag.size();
+    }
+    return codes;
+}
+
+// An edit that removed part of a code removes the rest of it too.
+void FaceInputView::OnChanged(const std::string& text)
+{
+    const std::string before = std::exchange(m_last, text);
+    if (text.size() >= before.size())
+        return;
+    const std::size_t start = std::ranges::mismatch(before, text).in1 - before.begin();
+    const std::size_t end = start + before.size() - text.size();
+    if (before.compare(end, std::string::npos, text, start) != 0)
+        return;
+    for (const auto& [at, face] : CodesIn(before)) {
+        const std::size_t codeEnd = at + face->flag.size();
+        if (at < end && start < codeEnd && (start > at || end < codeEnd)) {
+            const std::size_t from = std::min(start, at);
+            const std::size_t to = std::max(end, codeEnd);
+            m_input->SetText(before.substr(0, from) + before.substr(to));
+            return;
+        }
+    }
+}
+
+Object& FaceInputView::Mark(std::size_t index)
+{
+    while (m_marks.size() <= index) {
+        Object& cover = Object::Create<RectTransform>("face", &Owner());
+        Image& plate = cover.AddComponent<Image>();
+        plate.SetCatchesPointer(false);
+        Object& picture = Object::Create<RectTransform>("picture", &cover);
+        picture.AddComponent<Image>().SetCatchesPointer(false);
+        picture.AddComponent<SImage>();
+        m_marks.emplace_back(&cover);
+    }
+    return *m_marks[index];
+}
+
+// The label draws the code's letters; a plate of the field's white hides them under the picture.
+void FaceInputView::OnLateFrame()
+{
+    const Handle<Text> label = m_input ? m_input->Label() : Handle<Text>();
+    std::size_t shown = 0;
+    if (label && &label->Owner() == &Owner()) {
+        const TextLayout& layout = label->GetLayout();
+        for (const auto& [at, face] : CodesIn(label->GetText())) {
+            const Rect first = layout.CaretAt(at);
+            const Rect last = layout.CaretAt(at + face->flag.size());
+            const float left = std::min(first.min.x, last.min.x);
+            const float right = std::max(first.min.x, last.min.x);
+            const float height = first.Height();
+            Object& cover = Mark(shown++);
+            cover.SetActive(true);
+            RectTransform& box = *RectTransform::Of(&cover);
+            box.SetAnchors({0, 0}, {0, 0});
+            box.SetPivot({0, 0});
+            box.SetAnchoredPosition(Vec2(left, first.min.y) - label->Scroll());
+            box.SetSizeDelta({right - left, height});
+            RectTransform& inner = *RectTransform::Of(&cover.Child(0));
+            inner.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            inner.SetPivot({0.5f, 0.5f});
+            inner.SetAnchoredPosition({0, 0});
+            inner.SetSizeDelta(Vec2(std::min(right - left, height)));
+            if (const Handle<SImage> picture = cover.Child(0).GetComponent<SImage>())
+                picture->SetSpriteName(face->Photo);
+        }
+    }
+    for (std::size_t i = shown; i < m_marks.size(); ++i)
+        if (m_marks[i])
+            m_marks[i]->SetActive(false);
+}
+
+void FacePicker::ShowIn(const Handle<TextInput>& input) const
+{
+    if (const Handle<Text> label = input ? input->Label() : Handle<Text>())
+        label->Owner().GetOrAddComponent<FaceInputView>().Follow(input, m_faces);
 }
 
 void FacePicker::Bind(const Tracked& owner, const Handle<LoopVerticalScrollView>& view)

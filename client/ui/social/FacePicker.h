@@ -7,6 +7,7 @@
 #include "engine/ui/text/TextInput.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace client {
@@ -24,11 +25,33 @@ public:
     FaceCfg m_cfg;
 };
 
+// Shows each emoji code in an input as its picture, over the code's letters, and takes a code that an edit
+// broke into out whole, so that a player never sees or half-deletes ".03.".
+class FaceInputView final : public Component {
+public:
+    void Follow(const Handle<TextInput>& input, std::vector<FaceCfg> faces);
+
+private:
+    void OnDestroyed() override;
+    void OnLateFrame() override;
+    void OnChanged(const std::string& text);
+    // Where each code stands in the text, with its face.
+    std::vector<std::pair<std::size_t, const FaceCfg*>> CodesIn(std::string_view text) const;
+    Object& Mark(std::size_t index);
+
+    Handle<TextInput> m_input;
+    std::vector<FaceCfg> m_faces;
+    std::string m_last;
+    std::vector<Handle<Object>> m_marks;
+};
+
 // The emoji picker of the chat panels: every face of the table in a list, on a card that shows and hides.
 class FacePicker {
 public:
     // Fills the list and hides the card. The list draws through the owner, which outlives this.
     void Bind(const Tracked& owner, const Handle<LoopVerticalScrollView>& view);
+    // The input shows the faces picked into it as pictures.
+    void ShowIn(const Handle<TextInput>& input) const;
     void Toggle();
     void Show(bool show);
     // The face of the emoji pressed, after which the card hides; none when the press was on no emoji.

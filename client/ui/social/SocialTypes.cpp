@@ -28,6 +28,7 @@ void RegisterSocialTypes(TypeRegistry& types)
     types.Add<ChatWorldCell, LoopViewPoolCell>("ChatWorldCell");
     types.Add<ChatWorldItemCell, LoopViewPoolCell>("ChatWorldItemCell");
     types.Add<FaceCell, LoopViewPoolCell>("FaceCell");
+    types.Add<FaceInputView, Component>("FaceInputView");
     types.Add<FriendInfoPanel, UIBase>("FriendInfoPanel");
     types.Add<FriendUIPanel, UIBase>("FriendUIPanel");
     types.Add<FriendUIPanelCell, LoopViewPoolCell>("FriendUIPanelCell");

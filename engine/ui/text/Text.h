@@ -59,6 +59,7 @@ public:
 
     // For editing: scrolls what is drawn, and marks the caret and the selection.
     void SetScroll(Vec2 scroll) { SetForQuads(m_scroll, scroll); }
+    Vec2 Scroll() const { return m_scroll; }
     void SetHighlights(const std::vector<Highlight>& highlights) { SetForQuads(m_highlights, highlights); }
 
 protected:
