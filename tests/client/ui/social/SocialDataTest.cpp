@@ -1,4 +1,6 @@
+#include "client/net/KzNetObject.h"
 #include "client/ui/social/E_Letter.h"
+#include "client/ui/social/FreindInfo.h"
 #include "client/ui/social/FriendInfoPanel.h"
 #include "client/ui/social/GuildInfo.h"
 #include "client/ui/social/ReportChatPanel.h"
@@ -124,6 +126,55 @@ TEST(SocialTextTest, IdsTimesAndReasons)
                                                                          {"Text", std::nullopt}};
     for (const auto& [name, reason] : reasons)
         EXPECT_EQ(ReportChatPanel::ReasonOf(name), reason) << name;
+}
+
+// The record holds Ann, Bob and Cai; the list follows them by their ids, whatever the rows say.
+TEST(FriendRecordTest, ChangesFindTheirFriendsByIdAndFallBackOnThePosition)
+{
+    using Change = KzNetobjectRecordChangeTypes;
+    using Kind = FriendListChange::Kind;
+    const auto row = [](const char* name, std::int64_t id, int level) {
+        return RecordRow{Param(std::string(name)), Param::MakeForInt64(id), Param(level)};
+    };
+    struct Case {
+        Change change;
+        int row;
+        RecordRow old;
+        Kind kind;
+        int index;
+        const char* name;
+    };
+    const Case cases[] = {
+        // Row 0 is named, but the removed values are Bob's.
+        {Change::RemoveRow, 0, row("Bob", 2, 5), Kind::Removed, 1, "Bob"},
+        {Change::RemoveRow, 2, {}, Kind::Removed, 2, "Cai"},
+        {Change::RemoveRow, 0, row("Dan", 9, 1), Kind::None, -1, ""},
+        {Change::RemoveRow, 7, {}, Kind::None, -1, ""},
+        {Change::SetValue, 1, {}, Kind::Changed, 1, "Bob"},
+        {Change::SetValue, 5, {}, Kind::None, -1, ""},
+        {Change::AddRow, 2, {}, Kind::Added, 3, "Cai"},
+        {Change::Clear, 0, {}, Kind::None, -1, ""},
+    };
+    for (const Case& c : cases) {
+        KzNetObject player;
+        player.AddRecordRow(FreindInfo::friend_rec, 0, row("Ann", 1, 3));
+        player.AddRecordRow(FreindInfo::friend_rec, 1, row("Bob", 2, 8));
+        player.AddRecordRow(FreindInfo::friend_rec, 2, row("Cai", 3, 4));
+        std::vector<FreindInfo> list = FreindInfo::ReadAll(&player);
+        if (c.change == Change::SetValue)
+            player.SetRecordValue(FreindInfo::friend_rec, 1, 2, Param(11));
+        const std::size_t before = list.size();
+        const FriendListChange applied = ApplyFriendRecordChange(list, &player, c.change, c.row, c.old);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.change) << " at " << c.row);
+        EXPECT_EQ(applied.kind, c.kind);
+        EXPECT_EQ(applied.index, c.index);
+        EXPECT_EQ(applied.info.name, c.name);
+        const std::size_t expected = before + (c.kind == Kind::Added) - (c.kind == Kind::Removed);
+        EXPECT_EQ(list.size(), expected);
+        if (c.kind == Kind::Changed) {
+            EXPECT_EQ(list[static_cast<std::size_t>(c.index)].level, 11);
+        }
+    }
 }
 
 } // namespace
