@@ -74,13 +74,21 @@ TEST_F(journey, chat)
     WaitForGone(chat.Named("faceview"));
     EXPECT_EQ(input.GetText(), long_text);
 
-    // A face picked into the field goes out whole with one key.
-    Fill(chat.Named("input"), "hi");
-    Click(chat.Calling("OpenFaceClick"));
-    Click(chat.Named("faceview").Calling("CloseFaceClick").Nth(0));
-    WaitForGone(chat.Named("faceview"));
-    EXPECT_EQ(input.GetText(), "hi.01.");
-    Click(chat.Named("input"));
+    // A face picked into the field stays whole: what is typed inside it goes after it, and one key takes it.
+    const auto pickFace = [&] {
+        Fill(chat.Named("input"), "hi");
+        Click(chat.Calling("OpenFaceClick"));
+        Click(chat.Named("faceview").Calling("CloseFaceClick").Nth(0));
+        WaitForGone(chat.Named("faceview"));
+        EXPECT_EQ(input.GetText(), "hi.01.");
+        Click(chat.Named("input"));
+    };
+    pickFace();
+    Press(Key::Left);
+    Press(Key::Left);
+    Type("x");
+    EXPECT_EQ(input.GetText(), "hi.01.x");
+    pickFace();
     Press(Key::Backspace);
     EXPECT_EQ(input.GetText(), "hi");
 

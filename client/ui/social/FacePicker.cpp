@@ -53,25 +53,27 @@ std::vector<std::pair<std::size_t, const FaceCfg*>> FaceInputView::CodesIn(std::
     return codes;
 }
 
-// An edit that removed part of a code removes the rest of it too.
+// An edit that took part of a code takes the rest of it too, and text typed into a code goes after it.
 void FaceInputView::OnChanged(const std::string& text)
 {
     const std::string before = std::exchange(m_last, text);
-    if (text.size() >= before.size())
-        return;
-    const std::size_t start = std::ranges::mismatch(before, text).in1 - before.begin();
-    const std::size_t end = start + before.size() - text.size();
-    if (before.compare(end, std::string::npos, text, start) != 0)
-        return;
+    const std::size_t prefix = std::ranges::mismatch(before, text).in1 - before.begin();
+    std::size_t suffix = 0;
+    while (suffix < std::min(before.size(), text.size()) - prefix &&
+           before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix])
+        ++suffix;
+    std::size_t from = prefix;
+    std::size_t to = before.size() - suffix;
+    const std::string typed = text.substr(prefix, text.size() - suffix - prefix);
     for (const auto& [at, face] : CodesIn(before)) {
-        const std::size_t codeEnd = at + face->flag.size();
-        if (at < end && start < codeEnd && (start > at || end < codeEnd)) {
-            const std::size_t from = std::min(start, at);
-            const std::size_t to = std::max(end, codeEnd);
-            m_input->SetText(before.substr(0, from) + before.substr(to));
-            return;
-        }
+        const std::size_t end = at + face->flag.size();
+        if (from < to && at < to && from < end)
+            std::tie(from, to) = std::pair(std::min(from, at), std::max(to, end));
+        else if (from == to && at < from && from < end)
+            from = to = end;
     }
+    if (from != prefix || to != before.size() - suffix)
+        m_input->SetText(before.substr(0, from) + typed + before.substr(to));
 }
 
 Object& FaceInputView::Mark(std::size_t index)
