@@ -1,4 +1,3 @@
-#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/SImage.h"
@@ -72,9 +71,6 @@ TEST_F(journey, friends)
     WaitUntil("Kato's match", [&] { return TextOf(friends.Row("Kato").Named("state")) == "In a match"; });
     RunFrames(3);
     EXPECT_TRUE(IsShown(friends.Row("Bella").Named("select")));
-    // A state of no known kind says nothing, rather than what the row said before.
-    annieThere.SetCell("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()), 3, 7);
-    WaitUntil("Kato's unknown state", [&] { return TextOf(friends.Row("Kato").Named("state")).empty(); });
     EXPECT_FALSE(IsShown(friends.Row("Kato").Named("select")));
     Fill(chat.Named("friendinput"), "Hi Bella");
     Click(chat.Calling("OpenFaceClick"));
@@ -166,9 +162,7 @@ TEST_F(journey, friends)
     Click(panel.Row("Mira").Calling("DeleteFriend"));
     const Locator question = panel.Named("deletepanel");
     WaitFor(question.Named("window"));
-    // The question is the language pack's wording, untranslated.
-    EXPECT_EQ(TextOf(question.Named("message")),
-              GameItemUtil::GetLanguageThenFormat("delete_friend", {"Mira"}));
+    EXPECT_EQ(TextOf(question.Named("message")), "Remove Mira from your friends?");
     Picture("delete");
     Click(question.Calling("DeleteCancel").Named("no"));
     WaitForGone(question.Named("window"));

@@ -1,4 +1,3 @@
-#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/LoopScrollView.h"
@@ -115,14 +114,12 @@ TEST_F(journey, guild)
     // The dialog keeps the member it was opened for.
     Click(members.Row("Ivy").Calling("MemberAppoint"));
     WaitFor(appoint.Named("bg/vice-caption/Text"));
-    // The positions are the language pack's words, untranslated.
-    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")),
-              GameItemUtil::GetLanguage("faction_position_3") + "(0/2)");
+    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")), "Elite(0/2)");
     Click(appoint.Named("vice-caption"));
     Picture("appoint");
     Server().ForgetSent();
     Click(appoint.Calling("SureSelectPostClick"));
-    WaitFor(members.Row("Ivy").Showing(GameItemUtil::GetLanguage("faction_position_2")));
+    WaitFor(members.Row("Ivy").Showing("Deputy"));
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetLong(2), Server().PlayerNamed("Ivy").Guid());
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GUILD)[0].GetInt(3), static_cast<int>(guild_pos_aide));
 

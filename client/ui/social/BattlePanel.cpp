@@ -31,6 +31,11 @@ std::string Own(std::string_view source, const GameItemUtil::Arguments& args = {
     return GameItemUtil::FormatStringByLanguage(GameItemUtil::Translate(source), args);
 }
 
+std::string PositionText(int position)
+{
+    return GameItemUtil::Localize(fmt::format("faction_position_{}", position));
+}
+
 // The first `count` children shown, the rest hidden.
 void ShowFirst(Target parent, int count)
 {
@@ -41,12 +46,6 @@ void ShowFirst(Target parent, int count)
 }
 
 } // namespace
-
-// The pack's wording as it stands, not passed through the translation table.
-std::string BattlePanel::PositionText(int position)
-{
-    return GameItemUtil::GetLanguage(fmt::format("faction_position_{}", position));
-}
 
 void BattleListItemCell::SetInfo(const GuildInfo& info)
 {
@@ -79,7 +78,7 @@ void BattlePlayerListItemCell::SetInfo(const GuildPlayerInfo& info, std::int64_t
     SetText(Widgets().level, "Lv." + std::to_string(info.level));
     ShowFriendState(Widgets().state, info.online);
     SetSimage(Widgets().sex, SexSprite(info.role_key));
-    SetText(Widgets().position, BattlePanel::PositionText(info.position));
+    SetText(Widgets().position, PositionText(info.position));
     const bool self = info.rguid == ownRguid;
     const bool rules = !self && (ownPosition == static_cast<int>(guild_pos_leader) ||
                                  (ownPosition == static_cast<int>(guild_pos_aide) &&

@@ -149,7 +149,6 @@ public:
     static constexpr float CHECK_CLICK_TIME = 3.0F;
 
     static void Describe(TypeBuilder<BattlePanel>& type);
-    static std::string PositionText(int position);
 
 private:
     void Init() override;

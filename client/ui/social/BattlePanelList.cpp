@@ -159,9 +159,9 @@ void BattlePanel::CreatBattleClick()
     const std::string name = m_manifest.battlename->GetText();
     const std::string notice = m_manifest.battledeclar->GetText();
     if (name.empty())
-        return GameItemUtil::ShowSystemMessage(GameItemUtil::GetLanguage("guildname_empty"));
+        return GameItemUtil::ShowSystemMessageByLanguage("guildname_empty");
     if (notice.empty())
-        return GameItemUtil::ShowSystemMessage(GameItemUtil::GetLanguage("guildxy_empty"));
+        return GameItemUtil::ShowSystemMessageByLanguage("guildxy_empty");
     SendGuild(SUB_CUSTOMMSG_CREATE_GUILD, name, notice);
 }
 

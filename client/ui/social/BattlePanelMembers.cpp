@@ -91,7 +91,9 @@ void BattlePanel::MemberAppoint(Object& pressed)
     const GuildLevelInfo* level = GuildDocuments::LevelOf(guildLevelInfoList, selfGuildInfo.guildlevel);
     if (!level)
         Log::Warning("the guild's levels have no level {}", selfGuildInfo.guildlevel);
-    const auto position = &BattlePanel::PositionText;
+    const auto position = [](int number) {
+        return GameItemUtil::Localize(fmt::format("faction_position_{}", number));
+    };
     const Target dialog = m_manifest.appoint;
     SetText({dialog, "bg/caption/Text"}, position(1) + fmt::format("({0}/1)", Cur_Captain_Number));
     SetText({dialog, "bg/vice-caption/Text"}, position(2) + fmt::format("({0}/1)", Cur_Vice_Captain_Number));
