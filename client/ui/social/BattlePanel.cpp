@@ -31,6 +31,7 @@ std::string Own(std::string_view source, const GameItemUtil::Arguments& args = {
     return GameItemUtil::FormatStringByLanguage(GameItemUtil::Translate(source), args);
 }
 
+// Both stages: the pack alone would leave every language with the Chinese source text.
 std::string PositionText(int position)
 {
     return GameItemUtil::Localize(fmt::format("faction_position_{}", position));

@@ -158,6 +158,7 @@ void BattlePanel::CreatBattleClick()
 {
     const std::string name = m_manifest.battlename->GetText();
     const std::string notice = m_manifest.battledeclar->GetText();
+    // Both stages, as the pack alone holds only the Chinese source text.
     if (name.empty())
         return GameItemUtil::ShowSystemMessageByLanguage("guildname_empty");
     if (notice.empty())

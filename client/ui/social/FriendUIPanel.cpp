@@ -164,7 +164,8 @@ void FriendUIPanel::DeleteFriend(Object& pressed)
     m_deleteRguid = row->GetRguid();
     SetActive(m_manifest.deletepanel, true);
     const std::string name = fmt::format("<color={0}>{1}</color>", "#1834F1", EscapeMarkup(row->GetName()));
-    SetText(m_manifest.deletename, GameItemUtil::GetLanguageThenFormat("delete_friend", {name}));
+    // Both stages, though the pack's wording alone would do: the pack holds the Chinese source text.
+    SetText(m_manifest.deletename, GameItemUtil::Localize("delete_friend", {name}));
 }
 
 void FriendUIPanel::DeleteSure()
