@@ -13,10 +13,13 @@ using namespace engine;
 
 namespace {
 
+// As the decoder reads the text.
 bool StartsCharacter(std::string_view text, std::size_t place)
 {
-    return place == text.size() ||
-           (place < text.size() && (static_cast<unsigned char>(text[place]) >> 6) != 0b10);
+    std::size_t next = 0;
+    while (next < place)
+        Utf8::Next(text, next);
+    return next == place;
 }
 
 void Require(bool holds)
@@ -28,12 +31,18 @@ void Require(bool holds)
 void SetIntoBox(const std::string& line, const TextFormat& format, Vec2 box)
 {
     const ShapedText shaped(StyledText::FromMarkup(line), FontWeight::Regular, format.size);
+    // Where the characters, as decoded, begin and the text ends.
+    std::vector<std::size_t> places;
+    for (const StyledText::Style& style : shaped.styled.styles)
+        places.push_back(style.source);
+    places.push_back(line.size());
+    const auto between = [&](std::size_t place) { return std::ranges::binary_search(places, place); };
+
     const TextLayout layout(shaped, format, box);
     for (const TextLayout::Glyph& glyph : layout.glyphs)
-        Require(glyph.source <= glyph.sourceEnd && StartsCharacter(line, glyph.source) &&
-                StartsCharacter(line, glyph.sourceEnd));
+        Require(glyph.source <= glyph.sourceEnd && between(glyph.source) && between(glyph.sourceEnd));
     const std::size_t caret = layout.CaretNearest(box / 2.0f);
-    Require(StartsCharacter(line, caret));
+    Require(between(caret));
     [[maybe_unused]] const Rect place = layout.CaretAt(caret);
     Require(MeasureText(shaped, format, box.x).x >= 0);
 
@@ -48,8 +57,12 @@ void Edit(std::string_view text, std::uint8_t moves)
     editor.SetText(std::string(text));
     editor.MoveTo(moves * 7 % (text.size() + 1));
     for (int i = 0; i < moves % 8; ++i) {
-        editor.Move(i % 2 ? LineEditor::Direction::Back : LineEditor::Direction::Forward, i % 3 == 0);
+        const std::size_t before = editor.Caret();
+        const bool forward = i % 2 == 0;
+        editor.Move(forward ? LineEditor::Direction::Forward : LineEditor::Direction::Back, i % 3 == 0);
         Require(StartsCharacter(editor.Text(), editor.Caret()));
+        // A step never sticks, short of an end.
+        Require(editor.Caret() != before || before == (forward ? text.size() : 0) || i % 3 != 0);
     }
     editor.Erase(moves % 2 ? LineEditor::Direction::Back : LineEditor::Direction::Forward);
     Require(StartsCharacter(editor.Text(), editor.Caret()) &&
@@ -63,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static FontLibrary fonts;
     static GlyphAtlas atlas(512);
+    // The font configuration keeps what it finds on the first look-ups, which would read as a leak.
+    [[maybe_unused]] static Font* const emoji = (fonts.FontFor(U'a', FontWeight::Regular), fonts.EmojiFont());
     if (size < 2)
         return 0;
     const std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);

@@ -43,7 +43,9 @@ void Text::SetText(std::string text)
 
 std::string Text::PlainText() const
 {
-    return Utf8::Encode(GetCache().shaped.styled.characters);
+    std::u32string characters = GetCache().shaped.styled.characters;
+    std::erase_if(characters, [](char32_t c) { return c >= U'\u2066' && c <= U'\u2069'; });
+    return Utf8::Encode(characters);
 }
 
 TextFormat Text::Format() const

@@ -1,0 +1,87 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextLayout.h"
+#include "standin/Server.h"
+#include "standin/topics/ChatTopic.h"
+#include "tests/support/Journey.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tests {
+namespace {
+
+// The characters of a one-line label from left to right, as the player sees them.
+std::string Drawn(const Text& label)
+{
+    const std::string& text = label.GetText();
+    std::map<float, std::string> glyphs;
+    for (const TextLayout::Glyph& glyph : label.GetLayout().glyphs)
+        if (glyph.cell.Width() > 0)
+            glyphs[glyph.cell.min.x] = text.substr(glyph.source, glyph.sourceEnd - glyph.source);
+    std::string drawn;
+    for (const auto& [x, characters] : glyphs)
+        drawn += characters;
+    return drawn;
+}
+
+std::size_t Pictures(const Text& label)
+{
+    return std::ranges::count(label.GetLayout().glyphs, FontLibrary::Get().EmojiFont(),
+                              &TextLayout::Glyph::font);
+}
+
+} // namespace
+
+// What other players write, in any script: flags and other emoji, names that would turn the line around, and
+// a word too long for a line.
+TEST_F(journey, strange_text)
+{
+    EnterLobby("ann", "Annie");
+    auto& world = Server()->GetTopic<standin::ChatTopic>();
+    const standin::Player& ken = Server()->AddBot("🇯🇵Ken", 1);
+    const standin::Player& evil = Server()->AddBot("\xE2\x80\xAE"
+                                                   "evil",
+                                                   1);
+    const standin::Player& ali = Server()->AddBot("علي", 1);
+
+    // The lobby shows the last world line, and a flag in it once stopped every client that showed it.
+    world.SayToWorld(ken, "go 🇯🇵 go \xEF\xBF\xBF");
+    WaitForText("go 🇯🇵 go");
+    Picture("lobby-flag");
+    world.SayToWorld(evil, "hello");
+    const Locator line = In("HobbyPanel")
+                             .Showing("\xE2\x80\xAE"
+                                      "evil:hello");
+    WaitFor(line);
+    EXPECT_EQ(Drawn(Find<Text>(line)), "live:hello");
+    Picture("lobby-override");
+
+    Click(In("HobbyPanel").Calling("OpenChatPanel"));
+    SkipAdvertIfShown();
+    const Locator chat = In("ChatUIPanel");
+    const std::string emoji = "👨‍👩‍👧‍👦 👍🏽 #️⃣ 🇯🇵";
+    world.SayToWorld(ken, emoji);
+    world.SayToWorld(ali, "12 (LV.1)");
+    const std::string word(70, 'W');
+    world.SayToWorld(ken, word);
+    WaitFor(chat.Named("worldview").Showing(word));
+    EXPECT_EQ(Pictures(Find<Text>(chat.Named("worldview").Showing(emoji))), 4u);
+    EXPECT_EQ(Drawn(Find<Text>(chat.Named("worldview").Row("علي").Named("name"))), "يلع");
+
+    // The long word wraps inside its bubble, which grows to hold it, under the speaker's name.
+    Object& message = Find(chat.Named("worldview").Showing(word));
+    const Text& wrapped = *message.GetComponent<Text>();
+    EXPECT_GT(wrapped.GetLayout().lineCount, 1u);
+    EXPECT_FALSE(wrapped.Overflows());
+    const Rect bubble = RectTransform::Of(message.Parent())->ScreenRect();
+    const Rect text = RectTransform::Of(&message)->ScreenRect();
+    const Rect name = RectTransform::Of(&Find(chat.Named("worldview").Row(word).Named("name")))->ScreenRect();
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(text.min, bubble.min)) &&
+                glm::all(glm::lessThanEqual(text.max, bubble.max)));
+    EXPECT_LE(bubble.max.y, name.min.y);
+    Picture("bubbles");
+}
+
+} // namespace tests
