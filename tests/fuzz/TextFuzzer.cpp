@@ -71,13 +71,16 @@ void Edit(std::string_view text, std::uint8_t moves)
 
 } // namespace
 
-// The first two bytes choose the box and the format; a zero byte divides a name from the message.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static FontLibrary fonts;
     static GlyphAtlas atlas(512);
-    // The font configuration keeps what it finds on the first look-ups, which would read as a leak.
-    [[maybe_unused]] static Font* const emoji = (fonts.FontFor(U'a', FontWeight::Regular), fonts.EmojiFont());
+    return 0;
+}
+
+// The first two bytes choose the box and the format; a zero byte divides a name from the message.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size < 2)
         return 0;
     const std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);

@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextPainter.h"
+#include "engine/ui/text/Unicode.h"
 
 namespace engine {
 
@@ -100,6 +101,11 @@ float Text::WidthOf(std::string_view text) const
 LayoutSize Text::Measure(UiAxis axis) const
 {
     return {.preferred = axis == AxisX ? PreferredWidth() : PreferredHeight()};
+}
+
+bool Text::ReadsRightToLeft() const
+{
+    return Unicode::StartsRightToLeft(GetCache().shaped.styled.characters);
 }
 
 bool Text::Overflows() const

@@ -52,6 +52,8 @@ public:
     float WidthOf(std::string_view text) const;
     LayoutSize Measure(UiAxis axis) const override;
 
+    // Whether its first character with a direction of its own reads right to left, as Arabic does.
+    bool ReadsRightToLeft() const;
     // Whether the text, shrunk as far as it may, runs over the rectangle or is cut off.
     bool Overflows() const;
     bool HasEllipsis() const { return m_ellipsis; }

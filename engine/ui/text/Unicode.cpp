@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -74,6 +75,30 @@ bool StartsEmoji(std::u32string_view text, std::size_t place)
         return false;
     return Has(character, UCHAR_EMOJI_PRESENTATION) ||
            (Has(character, UCHAR_EMOJI) && (next == U'\uFE0F' || next == U'\u20E3'));
+}
+
+bool StartsRightToLeft(std::u32string_view text)
+{
+    int isolates = 0;
+    for (const char32_t character : text) {
+        switch (u_charDirection(static_cast<UChar32>(Drawable(character)))) {
+        case U_LEFT_TO_RIGHT_ISOLATE:
+        case U_RIGHT_TO_LEFT_ISOLATE:
+        case U_FIRST_STRONG_ISOLATE: ++isolates; break;
+        case U_POP_DIRECTIONAL_ISOLATE: isolates = std::max(isolates - 1, 0); break;
+        case U_LEFT_TO_RIGHT:
+            if (isolates == 0)
+                return false;
+            break;
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+            if (isolates == 0)
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
 }
 
 Breaks FindBreaks(std::u32string_view text)

@@ -16,6 +16,9 @@ char32_t Drawable(char32_t character);
 // asked to, a flag, or a keycap.
 bool StartsEmoji(std::u32string_view text, std::size_t place);
 
+// Whether the first character with a direction of its own, outside isolated pieces, reads right to left.
+bool StartsRightToLeft(std::u32string_view text);
+
 // What may happen in front of each character of a text of drawable characters; the first has both.
 struct Breaks {
     // The ends of what a reader takes as one character: a letter with its accents, a flag, a family.

@@ -192,6 +192,7 @@ TEST_F(TextLayoutTest, NoLineBreaksTheTextStack)
          {"\uFFFD\uFFFD\uFFFD:x\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}},
         {"a right-to-left override in a name", override + "evil", "hello", {"live:hello"}},
         {"an Arabic name before digits", "علي", "12 ok", {"يلع:12 ok"}},
+        {"an Arabic name before brackets", "علي", "(LV.1)", {"يلع:(LV.1)"}},
         {"Thai words", "", "เริ่มเกมกันเถอะ", {":เริ่มเกม", "กันเถอะ"}, 0, ":เริ่มเกมกั"},
         {"Lao words", "", "ສະບາຍດີທຸກຄົນ", {":ສະບາຍດີ", "ທຸກຄົນ"}, 0, ":ສະບາຍດີທຸ"},
         {"Khmer words", "", "សួស្តីពិភពលោក", {":សួស្តី", "ពិភពលោក"}, 0, ":ពិភពលោក"},
