@@ -1,8 +1,11 @@
+#include "client/ui/framework/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextLayout.h"
 #include "standin/Server.h"
+#include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/ChatTopic.h"
 #include "tests/support/Journey.h"
 
@@ -26,6 +29,8 @@ std::string Drawn(const Text& label)
     return drawn;
 }
 
+constexpr int Market = 102;
+
 std::size_t Pictures(const Text& label)
 {
     return std::ranges::count(label.GetLayout().glyphs, FontLibrary::Get().EmojiFont(),
@@ -44,7 +49,7 @@ TEST_F(journey, strange_text)
     const standin::Player& evil = Server()->AddBot("\xE2\x80\xAE"
                                                    "evil",
                                                    1);
-    const standin::Player& ali = Server()->AddBot("علي", 1);
+    standin::Player& ali = Server()->AddBot("علي", 1);
 
     // The lobby shows the last world line, and a flag in it once stopped every client that showed it.
     world.SayToWorld(ken, "go 🇯🇵 go \xEF\xBF\xBF");
@@ -82,6 +87,34 @@ TEST_F(journey, strange_text)
                 glm::all(glm::lessThanEqual(text.max, bubble.max)));
     EXPECT_LE(bubble.max.y, name.min.y);
     Picture("bubbles");
+    Click(chat.Calling("CloseClick"));
+    WaitForGone(chat);
+
+    // In a match the strip's lines wrap a long word too, and the score list keeps a name to itself.
+    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
+        {.players = {&Server().PlayerNamed("Annie"), &ali}, .sceneId = Market, .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    for (int phase = 0; phase < 3; ++phase)
+        match.EndPhase(), RunSeconds(0.5);
+    // A room's match, whose sides hear each other.
+    match.GetStage().Set("RoomID", std::int64_t{1});
+    Server()->Dispatch(ali, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
+                                             static_cast<int>(CHATTYPE_SCENE), 0, word));
+    const Locator strip = In("SceneChatUIPanel").Showing("علي:" + word);
+    WaitFor(strip);
+    const Text& stripLine = Find<Text>(strip);
+    EXPECT_GT(stripLine.GetLayout().lineCount, 1u);
+    EXPECT_FALSE(stripLine.Overflows());
+    RunSeconds(0.5);
+    Picture("match-chat");
+
+    Click(In("SkillPanel").Calling("OpenGameInfoClick"));
+    if (IsShown(In("AdvertCardPanel").Showing("Skip")))
+        Click(In("AdvertCardPanel").Showing("Skip"));
+    const Locator score = In("GameInfoPanel").Showing("علي(LV.1)");
+    WaitFor(score);
+    EXPECT_EQ(Drawn(Find<Text>(score)), "يلع(LV.1)");
+    Picture("scoreboard");
 }
 
 } // namespace tests
