@@ -1,3 +1,4 @@
+#include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/FontLibrary.h"
@@ -87,6 +88,24 @@ TEST_F(journey, strange_text)
                 glm::all(glm::lessThanEqual(text.max, bubble.max)));
     EXPECT_LE(bubble.max.y, name.min.y);
     Picture("bubbles");
+    Click(chat.Calling("CloseClick"));
+    WaitForGone(chat);
+
+    // A whisper's bubble grows alike.
+    PanelManager::OpenPanel("ChatUIPanel", UILAYER::NORMAL, 2, "Mira");
+    WaitFor(chat.Named("friendview").Row("Mira").Named("select"));
+    Server()->Dispatch(Server().PlayerNamed("Mira"),
+                       *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
+                                        static_cast<int>(CHATTYPE_WHISPER), 0, word, "Annie"));
+    const Locator whisper = chat.Named("friendchatview").Showing(word);
+    WaitFor(whisper);
+    Object& whispered = Find(whisper);
+    EXPECT_FALSE(whispered.GetComponent<Text>()->Overflows());
+    const Rect whisperBubble = RectTransform::Of(whispered.Parent())->ScreenRect();
+    const Rect whisperText = RectTransform::Of(&whispered)->ScreenRect();
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(whisperText.min, whisperBubble.min)) &&
+                glm::all(glm::lessThanEqual(whisperText.max, whisperBubble.max)));
+    Picture("whisper");
     Click(chat.Calling("CloseClick"));
     WaitForGone(chat);
 
