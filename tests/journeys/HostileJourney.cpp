@@ -15,6 +15,10 @@ void SendEverythingTo(const standin::Player& player)
         player.Send(id);
         player.Send(id, "not a number", 1.5, "");
         player.Send(id, INT_MIN, std::int64_t{LLONG_MAX}, -1, longText, 1e308, "<b>&amp;;,;;,,</b>");
+        // Text that once stopped the line breaker: a flag among words, a noncharacter, a lone surrogate.
+        player.Send(id, 1, "go 🇯🇵 go\xEF\xBF\xBF\xED\xA0\x80",
+                    "👨‍👩‍👧‍👦\xE2\x80\xAE"
+                    "abc");
         for (int sub = -1; sub <= 12; ++sub) {
             player.Send(id, sub);
             player.Send(id, sub, -1, std::int64_t{-1}, "", INT_MAX, "a;b,c;;", -1e9, 0);

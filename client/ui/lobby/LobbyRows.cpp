@@ -35,7 +35,7 @@ template <class ManifestType>
 void ChatRow<ManifestType>::SetChatData(const ChatData& data)
 {
     m_data = data;
-    this->SetText(this->Widgets().name, EscapeMarkup(data.speakerName) + ":");
+    this->SetText(this->Widgets().name, IsolatedText(data.speakerName) + ":");
     this->SetText(this->Widgets().msg, data.text);
 }
 

@@ -5,6 +5,7 @@
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "engine/base/Time.h"
+#include "engine/ui/text/Markup.h"
 
 namespace client {
 
@@ -78,7 +79,7 @@ std::string SystemMessagePanel::ServerText(const CustomParam& args)
     for (int i = 3; i < args.Count(); ++i) {
         const std::string& argument = args.GetString(i);
         const std::string looked = GameItemUtil::GetLanguage(argument);
-        arguments.push_back(looked.empty() ? argument : Changed(looked));
+        arguments.push_back(looked.empty() ? IsolatedText(argument) : Changed(looked));
     }
     try {
         return GameItemUtil::FormatStringByLanguage(Changed(wording), arguments);

@@ -31,7 +31,7 @@ std::string StateText(int state)
 std::string GuildTag(const std::string& guild)
 {
     return guild.empty() ? std::string()
-                         : "[" + GameItemUtil::Translate("Team_title") + "]" + EscapeMarkup(guild);
+                         : "[" + GameItemUtil::Translate("Team_title") + "]" + IsolatedText(guild);
 }
 
 template <class CellType>

@@ -36,15 +36,15 @@ void ModelNameCell::Reset()
     m_maxhp = 0;
 }
 
-// Markup of the colour only: the text itself is escaped by the label, which draws names as they were typed.
+// The text is markup, in which a name is set with IsolatedText to draw as it was typed.
 void ModelNameCell::SetColor(const std::string& text, const std::string& color)
 {
-    SetText(Widgets().name, "<color=" + color + ">" + EscapeMarkup(text) + "</color>");
+    SetText(Widgets().name, "<color=" + color + ">" + text + "</color>");
 }
 
 void ModelNameCell::SetGuildName(const std::string& guild)
 {
-    SetText(Widgets().guildname, "[" + GameItemUtil::Translate("Team_title") + "]" + EscapeMarkup(guild));
+    SetText(Widgets().guildname, "[" + GameItemUtil::Translate("Team_title") + "]" + IsolatedText(guild));
 }
 
 void ModelNameCell::SetMaxHp(int hearts)
@@ -190,8 +190,8 @@ void ModelTopPanel::AddPlayerName(const Handle<PlayerEntity>& entity)
     cell->Reset();
     cell->SetEntity(entity);
     cell->Owner().SetActive(true);
-    const std::string text =
-        "LV." + std::to_string(player->GetPropInt("Level")) + " " + player->GetPropString("Name");
+    const std::string text = "LV." + std::to_string(player->GetPropInt("Level")) + " " +
+                             IsolatedText(player->GetPropString("Name"));
     const Handle<ShopItemColorCfgLoader> colors = ConfigManager::Get<ShopItemColorCfgLoader>();
     cell->SetColor(text, colors ? colors->GetColor(player->GetPropString("NameColor")) : std::string());
     if (player->GetPropLong("GuildGuid") > 0)

@@ -9,6 +9,7 @@
 #include "client/ui/match/NewCombatPanel.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/ui/text/Markup.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void NewCombatPanel::SceneTipsCallBack(CustomParam& args)
     for (int i = 2; i < args.Count(); ++i) {
         const std::string value = args.GetValueToString(i);
         const std::string translated = GameItemUtil::Translate(value);
-        values.push_back(translated.empty() ? value : translated);
+        values.push_back(translated.empty() ? IsolatedText(value) : translated);
     }
     if (const std::string message = GameItemUtil::Localize(args.GetString(1), values); !message.empty())
         ShowSystemMessage(message);

@@ -28,8 +28,8 @@ constexpr std::int64_t QueueRooms = 100000;
 // The speaker, with the guild in front where there is one.
 std::string Speaker(const ChatData& line, std::string_view color)
 {
-    const std::string name = EscapeMarkup(line.speakerName);
-    const std::string guild = EscapeMarkup(line.guildName);
+    const std::string name = IsolatedText(line.speakerName);
+    const std::string guild = line.guildName.empty() ? std::string() : IsolatedText(line.guildName);
     if (color.empty())
         return guild.empty() ? name : guild + "·" + name;
     return guild.empty() ? fmt::format("<color=#{0}>{1}</color>", color, name)

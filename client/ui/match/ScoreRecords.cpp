@@ -29,7 +29,7 @@ std::vector<ScoreRow> ReadScoreRecord(KzNetObject* scene, std::string_view recor
 
 std::string NameWithLevel(std::string_view name, int level)
 {
-    return EscapeMarkup(name) + "(LV." + std::to_string(level) + ")";
+    return IsolatedText(name) + "(LV." + std::to_string(level) + ")";
 }
 
 } // namespace client

@@ -139,7 +139,7 @@ void BattlePanel::ShowKickOutHint(Object& pressed)
         return;
     m_kickRguid = member->rguid;
     SetText({m_manifest.kickouttra, "bg/msg"}, GameItemUtil::Translate("您确定将") +
-                                                   EscapeMarkup(member->name) +
+                                                   IsolatedText(member->name) +
                                                    GameItemUtil::Translate("踢出战队吗?"));
     SetActive(m_manifest.kickouttra, true);
 }

@@ -6,7 +6,7 @@ namespace client {
 
 std::string ChatData::Summary() const
 {
-    return EscapeMarkup(speakerName) + ":" + text;
+    return IsolatedText(speakerName) + ":" + text;
 }
 
 } // namespace client

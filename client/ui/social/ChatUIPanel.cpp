@@ -48,7 +48,7 @@ void ChatWorldItemCell::SetChatInfo(const ChatData& data)
     SetText(Widgets().name, EscapeMarkup(data.speakerName));
     if (!data.guildName.empty())
         SetText(Widgets().teamname,
-                fmt::format("[{0}]{1}", GameItemUtil::Translate("Team_title"), EscapeMarkup(data.guildName)));
+                fmt::format("[{0}]{1}", GameItemUtil::Translate("Team_title"), IsolatedText(data.guildName)));
     SetText(Widgets().msg, data.text);
     SetSimage(Widgets().icon, data.hat);
     const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();

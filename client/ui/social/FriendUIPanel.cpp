@@ -163,8 +163,8 @@ void FriendUIPanel::DeleteFriend(Object& pressed)
         return;
     m_deleteRguid = row->GetRguid();
     SetActive(m_manifest.deletepanel, true);
-    const std::string name = fmt::format("<color={0}>{1}</color>", "#1834F1", EscapeMarkup(row->GetName()));
-    // Both stages, though the pack's wording alone would do: the pack holds the Chinese source text.
+    const std::string name = fmt::format("<color={0}>{1}</color>", "#1834F1", IsolatedText(row->GetName()));
+    // Both stages, where the first alone would show the source text to every player.
     SetText(m_manifest.deletename, GameItemUtil::Localize("delete_friend", {name}));
 }
 

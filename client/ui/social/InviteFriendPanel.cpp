@@ -37,7 +37,7 @@ InviteFriendInfo InviteFriendInfo::Read(KzNetObject& player, int row)
 void InviteFriendPanelCell::SetInfo(const InviteFriendInfo& info)
 {
     m_info = info;
-    SetText(Widgets().name, EscapeMarkup(info.labor + "~" + info.name));
+    SetText(Widgets().name, IsolatedText(info.labor) + "~" + IsolatedText(info.name));
 }
 
 void InviteFriendPanelCell::Reset()

@@ -2,6 +2,9 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/Text.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -9,7 +12,8 @@ void StackLayout::Describe(TypeBuilder<StackLayout>& type)
 {
     type.Field("spacing", &StackLayout::m_spacing)
         .Field("childWidth", &StackLayout::m_childWidth)
-        .Field("childHeight", &StackLayout::m_childHeight);
+        .Field("childHeight", &StackLayout::m_childHeight)
+        .Field("sentence", &StackLayout::m_sentence);
 }
 
 void StackLayout::SetChildSizes(ChildSize width, ChildSize height)
@@ -33,6 +37,11 @@ void StackLayout::Arrange(UiAxis axis)
         for (LayoutSize& size : sizes)
             size.flexible = size.flexible > 0 ? size.flexible : 1;
 
+    if (axis == m_along && RunsRightToLeft(children)) {
+        std::ranges::reverse(sizes);
+        ArrangeAlong(std::vector(children.rbegin(), children.rend()), sizes);
+        return;
+    }
     if (axis == m_along) {
         ArrangeAlong(children, sizes);
         return;
@@ -61,6 +70,17 @@ void StackLayout::ArrangeAlong(std::span<RectTransform* const> children, std::sp
         children[i]->Place(m_along, inset, size);
         inset += size + m_spacing;
     }
+}
+
+bool StackLayout::RunsRightToLeft(std::span<RectTransform* const> children) const
+{
+    if (!m_sentence || m_along != AxisX)
+        return false;
+    for (const RectTransform* child : children)
+        for (const Handle<Text>& text : child->Owner().GetComponentsInChildren<Text>())
+            if (!text->PlainText().empty())
+                return text->ReadsRightToLeft();
+    return false;
 }
 
 float StackLayout::Gaps(std::size_t children) const

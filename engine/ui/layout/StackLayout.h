@@ -40,8 +40,12 @@ private:
     LayoutSize Total(std::span<const LayoutSize> sizes, UiAxis axis) const;
     std::vector<LayoutSize> MeasureAll(std::span<RectTransform* const> children, UiAxis axis) const;
 
+    bool RunsRightToLeft(std::span<RectTransform* const> children) const;
+
     UiAxis m_along;
     float m_spacing = 0;
+    // The children read as one sentence: a row of them runs right to left where its first text does.
+    bool m_sentence = false;
     ChildSize m_childWidth = ChildSize::Preferred;
     ChildSize m_childHeight = ChildSize::Preferred;
 };

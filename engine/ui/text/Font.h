@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct GlyphBitmap {
     // From the pen to the bottom left corner.
     IVec2 corner{0};
     IVec2 size{0};
-    // The bottom row comes first.
-    std::vector<std::uint8_t> coverage;
+    // The bottom row comes first. A coloured glyph has four bytes a pixel, red, green, blue and alpha, not
+    // premultiplied; any other glyph has one, its coverage.
+    std::vector<std::uint8_t> pixels;
+    bool coloured = false;
 };
 
 // One face of a font file.
@@ -43,15 +46,20 @@ public:
 
     // Set to the shaping size, until the next Render.
     FT_FaceRec_* FaceForShaping();
+    // What an em measures in the shaper's units. A font of coloured pictures has one size, which is scaled.
+    float ShapingUnitsPerEm() const;
     // Empty for a glyph without ink.
     GlyphBitmap Render(std::uint32_t glyph, const GlyphLook& look);
 
 private:
     void SetSize(float pixels);
+    GlyphBitmap RenderColoured(std::uint32_t glyph, const GlyphLook& look);
 
     FT_LibraryRec_* m_library;
     FT_FaceRec_* m_face = nullptr;
     float m_size = 0;
+    // The one size of a font of coloured pictures that is drawn and scaled.
+    std::optional<int> m_strike;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* Families[] = {"Noto Sans",      "Noto Sans CJK SC",  "Noto Sans Arabic",
                                     "Noto Sans Thai", "Noto Sans Symbols", "Noto Sans Symbols2"};
+constexpr const char* EmojiFamily = "Noto Color Emoji";
+// Any font of coloured emoji has the grinning face.
+constexpr char32_t SomeEmoji = U'\U0001F600';
 
 template <auto Destroy>
 struct Destroyer {
@@ -42,7 +46,7 @@ void AddCandidate(const FcPattern* font, std::vector<Candidate>& candidates)
 {
     FcChar8* file = nullptr;
     FcCharSet* characters = nullptr;
-    // The atlas holds coverage only, which rules out fonts of coloured pictures.
+    // Fonts of coloured pictures are only asked for emoji.
     if (!Flag(font, FC_OUTLINE) || Flag(font, FC_COLOR) ||
         FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
         FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch)
@@ -74,6 +78,39 @@ std::vector<Candidate> FindCandidates(FcConfig* config, FontWeight weight)
     return candidates;
 }
 
+// The first font of coloured emoji, best first; none when none is installed.
+std::optional<Candidate> FindEmoji(FcConfig* config)
+{
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(EmojiFamily));
+    FcPatternAddBool(wanted.get(), FC_COLOR, FcTrue);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result{};
+    const Owned<FcFontSet, FcFontSetDestroy> sorted(
+        FcFontSort(config, wanted.get(), /*trim=*/FcFalse, nullptr, &result));
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        const FcPattern* font = sorted->fonts[i];
+        FcChar8* file = nullptr;
+        FcCharSet* characters = nullptr;
+        if (!Flag(font, FC_COLOR) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+            !FcCharSetHasChar(characters, SomeEmoji))
+            continue;
+        Candidate candidate{.file = reinterpret_cast<const char*>(file)};
+        FcPatternGetInteger(font, FC_INDEX, 0, &candidate.faceIndex);
+        candidate.characters.reset(FcCharSetCopy(characters));
+        return candidate;
+    }
+    return std::nullopt;
+}
+
+Font& Open(FT_Library library, Candidate& candidate)
+{
+    if (!candidate.font)
+        candidate.font = std::make_unique<Font>(library, candidate.file, candidate.faceIndex);
+    return *candidate.font;
+}
+
 FT_Library StartFreeType()
 {
     FT_Library library = nullptr;
@@ -88,6 +125,8 @@ struct FontLibrary::Native {
     Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
     Owned<FT_LibraryRec_, FT_Done_FreeType> freeType{StartFreeType()};
     std::map<FontWeight, std::vector<Candidate>> candidates;
+    // Looked for once.
+    std::optional<std::optional<Candidate>> emoji;
 };
 
 FontLibrary::FontLibrary() = default;
@@ -104,10 +143,16 @@ Font& FontLibrary::FontFor(char32_t character, FontWeight weight)
     const auto found = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
         return FcCharSetHasChar(candidate.characters.get(), character);
     });
-    Candidate& chosen = found != candidates.end() ? *found : candidates.front();
-    if (!chosen.font)
-        chosen.font = std::make_unique<Font>(m_native->freeType.get(), chosen.file, chosen.faceIndex);
-    return *chosen.font;
+    return Open(m_native->freeType.get(), found != candidates.end() ? *found : candidates.front());
+}
+
+Font* FontLibrary::EmojiFont()
+{
+    if (!m_native)
+        m_native = std::make_unique<Native>();
+    if (!m_native->emoji)
+        m_native->emoji = FindEmoji(m_native->config.get());
+    return *m_native->emoji ? &Open(m_native->freeType.get(), **m_native->emoji) : nullptr;
 }
 
 } // namespace engine

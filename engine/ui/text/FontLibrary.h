@@ -20,6 +20,8 @@ public:
     // The first font that has the character, or the first of all. It lasts as long as the library.
     // Throws when no font is installed.
     Font& FontFor(char32_t character, FontWeight weight);
+    // The installed font of coloured emoji, or null.
+    Font* EmojiFont();
 
 private:
     struct Native;

@@ -28,28 +28,31 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, std::uint32_t glyph, const
 GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap)
 {
     const IVec2 size = bitmap.size + 2 * Margin;
-    if (bitmap.coverage.empty() || std::max(size.x, size.y) > m_pageSide)
+    if (bitmap.pixels.empty() || std::max(size.x, size.y) > m_pageSide)
         return {};
-    const IVec2 corner = Reserve(size);
-    m_page->Write(corner + Margin, bitmap.size, bitmap.coverage);
+    Page& page = bitmap.coloured ? m_colour : m_coverage;
+    const IVec2 corner = Reserve(page, size, bitmap.coloured);
+    page.texture->Write(corner + Margin, bitmap.size, bitmap.pixels);
 
     const auto side = static_cast<float>(m_pageSide);
     const IVec2 place = bitmap.corner - Margin;
-    return {m_page, {Vec2(place), Vec2(place + size)}, {Vec2(corner) / side, Vec2(corner + size) / side}};
+    return {page.texture,
+            {Vec2(place), Vec2(place + size)},
+            {Vec2(corner) / side, Vec2(corner + size) / side},
+            bitmap.coloured};
 }
 
-IVec2 GlyphAtlas::Reserve(IVec2 size)
+IVec2 GlyphAtlas::Reserve(Page& page, IVec2 size, bool coloured)
 {
-    if (m_next.x + size.x > m_pageSide)
-        m_next = {0, m_next.y + std::exchange(m_rowHeight, 0)};
-    if (!m_page || m_next.y + size.y > m_pageSide) {
-        m_page = std::make_shared<Texture>(IVec2(m_pageSide), PixelFormat::Coverage);
-        m_entries.clear();
-        m_next = IVec2(0);
-        m_rowHeight = 0;
+    if (page.next.x + size.x > m_pageSide)
+        page.next = {0, page.next.y + std::exchange(page.rowHeight, 0)};
+    if (!page.texture || page.next.y + size.y > m_pageSide) {
+        const PixelFormat format = coloured ? PixelFormat::Rgba : PixelFormat::Coverage;
+        page = {std::make_shared<Texture>(IVec2(m_pageSide), format)};
+        std::erase_if(m_entries, [&](const auto& entry) { return entry.second.coloured == coloured; });
     }
-    m_rowHeight = std::max(m_rowHeight, size.y);
-    return std::exchange(m_next, m_next + IVec2(size.x, 0));
+    page.rowHeight = std::max(page.rowHeight, size.y);
+    return std::exchange(page.next, page.next + IVec2(size.x, 0));
 }
 
 } // namespace engine

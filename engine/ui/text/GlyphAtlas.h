@@ -10,8 +10,8 @@ namespace engine {
 
 class Texture;
 
-// Glyphs drawn at the size they have on screen, packed into one texture page. A full page is left to the
-// texts that still show it and a new one begun, so no text is ever invalidated.
+// Glyphs drawn at the size they have on screen, packed into texture pages, one of coverage and one of colour.
+// A full page is left to the texts that still show it and a new one begun, so no text is ever invalidated.
 class GlyphAtlas : public Service<GlyphAtlas> {
 public:
     static constexpr int DefaultPageSide = 2048;
@@ -24,6 +24,8 @@ public:
         // Pixels from the pen.
         Rect place;
         Rect uv;
+        // Drawn in its own colours, which only the text's alpha changes.
+        bool coloured = false;
     };
 
     explicit GlyphAtlas(int pageSide = DefaultPageSide) : m_pageSide(pageSide) {}
@@ -44,15 +46,20 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    // Glyphs fill a page row by row.
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        IVec2 next{0};
+        int rowHeight = 0;
+    };
+
     Entry Store(const GlyphBitmap& bitmap);
-    IVec2 Reserve(IVec2 size);
+    IVec2 Reserve(Page& page, IVec2 size, bool coloured);
 
     int m_pageSide;
-    std::shared_ptr<Texture> m_page;
+    Page m_coverage;
+    Page m_colour;
     std::unordered_map<Key, Entry, KeyHash> m_entries;
-    // Glyphs fill the page row by row.
-    IVec2 m_next{0};
-    int m_rowHeight = 0;
 };
 
 } // namespace engine

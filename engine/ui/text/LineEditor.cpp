@@ -1,5 +1,6 @@
 #include "engine/ui/text/LineEditor.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/ui/text/ShapedText.h"
 
 namespace engine {
@@ -69,13 +70,13 @@ std::size_t LineEditor::Neighbour(Direction direction) const
     return direction == Direction::Back ? before : m_text.size();
 }
 
+// As the decoder reads it, which takes each byte of a broken sequence for a character of its own.
 std::size_t LineEditor::CharacterStart(std::size_t place) const
 {
-    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) >> 6) == 0b10; };
-    place = std::min(place, m_text.size());
-    while (place > 0 && continuesCharacter(m_text[place]))
-        --place;
-    return place;
+    std::size_t start = 0;
+    for (std::size_t next = 0; next <= place && next < m_text.size(); Utf8::Next(m_text, next))
+        start = next;
+    return place >= m_text.size() ? m_text.size() : start;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
+#include "engine/ui/text/Unicode.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,7 @@ private:
         const std::size_t start = m_offset;
         if (m_source.substr(start).starts_with("\r\n"))
             ++m_offset;
-        const char32_t character = Utf8::Next(m_source, m_offset);
+        const char32_t character = Unicode::Drawable(Utf8::Next(m_source, m_offset));
         Add(character == U'\r' ? U'\n' : character, start);
     }
 
@@ -117,6 +118,11 @@ StyledText StyledText::FromPlain(std::string_view source)
 std::string EscapeMarkup(std::string_view text)
 {
     return ReplaceAll(text, "<", LiteralBracket);
+}
+
+std::string IsolatedText(std::string_view text)
+{
+    return "\u2068" + EscapeMarkup(text) + "\u2069";
 }
 
 std::string StripMarkup(std::string_view text)

@@ -39,6 +39,9 @@ struct StyledText {
 
 // Makes a player's text draw literally. It looks the same in a text that has markup turned off.
 std::string EscapeMarkup(std::string_view text);
+// Sets what a player wrote, such as a name, into a longer line: drawn literally, and isolated so that its
+// direction cannot reorder the rest of the line, nor the line's digits and brackets join it.
+std::string IsolatedText(std::string_view text);
 // The text as it reads on screen.
 std::string StripMarkup(std::string_view text);
 

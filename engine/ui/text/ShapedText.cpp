@@ -1,8 +1,8 @@
 #include "engine/ui/text/ShapedText.h"
 
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/Unicode.h"
 
-#include <linebreak.h>
 #include <raqm.h>
 
 #include <algorithm>
@@ -13,23 +13,23 @@ namespace {
 
 using Boundary = ShapedText::Boundary;
 
-constexpr float UnitsPerEm = Font::ShapingSize * 64;
-
 bool IsBetween(std::uint32_t character, std::uint32_t first, std::uint32_t last)
 {
     return character >= first && character <= last;
 }
 
-bool IsControl(std::uint32_t character)
+bool IsControl(char32_t character)
 {
     return character < U' ' || IsBetween(character, 0x7F, 0x9F) || IsBetween(character, 0x2028, 0x2029);
 }
 
-// Accents, joiners and variation selectors only work in the font of the character that they follow.
+// Accents, joiners, variation selectors, the keycap and the tags of a flag only work in the font of the
+// character that they follow.
 bool FollowsItsBase(std::uint32_t character)
 {
     return IsBetween(character, 0x300, 0x36F) || IsBetween(character, 0x200B, 0x200F) ||
-           IsBetween(character, 0xFE00, 0xFE0F);
+           IsBetween(character, 0xFE00, 0xFE0F) || character == 0x20E3 ||
+           IsBetween(character, 0xE0020, 0xE007F);
 }
 
 bool IsKana(std::uint32_t character)
@@ -37,31 +37,24 @@ bool IsKana(std::uint32_t character)
     return IsBetween(character, 0x3041, 0x30FA);
 }
 
-// Thai has no blanks between words. Without a dictionary, these are the places sure to divide syllables:
-// before a vowel written in front, and after a closing vowel or the sign for repetition.
-bool DividesThaiSyllables(std::uint32_t before, std::uint32_t after)
+std::vector<Font*> ChooseFonts(std::u32string_view text, FontWeight weight)
 {
-    const bool closes = before == 0xE30 || before == 0xE33 || before == 0xE46;
-    return IsBetween(before, 0xE01, 0xE4E) &&
-           (IsBetween(after, 0xE40, 0xE44) || (closes && IsBetween(after, 0xE01, 0xE2E)));
-}
-
-std::vector<Font*> ChooseFonts(std::span<const std::uint32_t> text, FontWeight weight)
-{
+    FontLibrary& library = FontLibrary::Get();
     std::vector<Font*> fonts;
-    for (const std::uint32_t character : text) {
-        const bool keep = !fonts.empty() && FollowsItsBase(character);
-        fonts.push_back(keep ? fonts.back() : &FontLibrary::Get().FontFor(character, weight));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        Font* const emoji = Unicode::StartsEmoji(text, i) ? library.EmojiFont() : nullptr;
+        const bool keep = !fonts.empty() && FollowsItsBase(text[i]);
+        fonts.push_back(keep ? fonts.back() : emoji ? emoji : &library.FontFor(text[i], weight));
     }
     return fonts;
 }
 
 // The glyphs' characters count from the start of this text.
-std::vector<ShapedText::Glyph> Shape(std::span<const std::uint32_t> text, FontWeight weight)
+std::vector<ShapedText::Glyph> Shape(std::u32string_view text, FontWeight weight)
 {
     const std::vector<Font*> fonts = ChooseFonts(text, weight);
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
-    raqm_set_text(shaper.get(), text.data(), text.size());
+    raqm_set_text(shaper.get(), reinterpret_cast<const std::uint32_t*>(text.data()), text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
         raqm_set_freetype_face_range(shaper.get(), fonts[i]->FaceForShaping(), i, 1);
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
@@ -72,29 +65,33 @@ std::vector<ShapedText::Glyph> Shape(std::span<const std::uint32_t> text, FontWe
     const raqm_glyph_t* shaped = raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
     std::vector<ShapedText::Glyph> glyphs;
     glyphs.reserve(count);
-    for (const raqm_glyph_t& glyph : std::span(shaped, count))
-        glyphs.push_back({fonts[glyph.cluster], glyph.index, glyph.cluster,
-                          static_cast<float>(glyph.x_advance) / UnitsPerEm,
-                          Vec2(glyph.x_offset, glyph.y_offset) / UnitsPerEm});
+    for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
+        Font* const font = fonts[glyph.cluster];
+        const float unitsPerEm = font->ShapingUnitsPerEm();
+        glyphs.push_back({font, glyph.index, glyph.cluster, static_cast<float>(glyph.x_advance) / unitsPerEm,
+                          Vec2(glyph.x_offset, glyph.y_offset) / unitsPerEm});
+    }
     return glyphs;
 }
 
-void MarkWords(std::span<const std::uint32_t> text, std::span<ShapedText::Character> characters)
+// A glyph may start inside what a reader takes as one character, such as a flag that no font draws as one.
+void MarkBoundaries(std::u32string_view text, std::span<ShapedText::Character> characters)
 {
-    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    std::vector<char> after(text.size());
-    set_linebreaks_utf32(text.data(), text.size(), nullptr, after.data());
-    for (std::size_t i = 1; i < text.size(); ++i)
-        if (characters[i].boundary == Boundary::Cluster &&
-            (after[i - 1] == LINEBREAK_ALLOWBREAK || DividesThaiSyllables(text[i - 1], text[i])))
-            characters[i].boundary = Boundary::Word;
+    const Unicode::Breaks breaks = Unicode::FindBreaks(text);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        Boundary& boundary = characters[i].boundary;
+        if (boundary == Boundary::Cluster && !breaks.character[i])
+            boundary = Boundary::None;
+        else if (boundary == Boundary::Cluster && breaks.line[i])
+            boundary = Boundary::Word;
+    }
 }
 
 void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, float fontSize)
 {
-    std::vector<std::uint32_t> text(shaped.styled.characters.data() + paragraph.begin,
-                                    shaped.styled.characters.data() + paragraph.end);
-    std::ranges::replace_if(text, IsControl, U' ');
+    std::u32string text = shaped.styled.characters.substr(paragraph.begin, paragraph.end - paragraph.begin);
+    for (char32_t& character : text)
+        character = IsControl(character) ? U' ' : Unicode::Drawable(character);
 
     paragraph.glyphs = Shape(text, shaped.weight);
     for (ShapedText::Glyph& glyph : paragraph.glyphs) {
@@ -106,7 +103,7 @@ void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, float 
         character.advance += glyph.advance;
         character.boundary = Boundary::Cluster;
     }
-    MarkWords(text, std::span(shaped.characters).subspan(paragraph.begin));
+    MarkBoundaries(text, std::span(shaped.characters).subspan(paragraph.begin));
 }
 
 } // namespace

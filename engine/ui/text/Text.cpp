@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextPainter.h"
+#include "engine/ui/text/Unicode.h"
 
 namespace engine {
 
@@ -43,7 +44,9 @@ void Text::SetText(std::string text)
 
 std::string Text::PlainText() const
 {
-    return Utf8::Encode(GetCache().shaped.styled.characters);
+    std::u32string characters = GetCache().shaped.styled.characters;
+    std::erase_if(characters, [](char32_t c) { return c >= U'\u2066' && c <= U'\u2069'; });
+    return Utf8::Encode(characters);
 }
 
 TextFormat Text::Format() const
@@ -98,6 +101,11 @@ float Text::WidthOf(std::string_view text) const
 LayoutSize Text::Measure(UiAxis axis) const
 {
     return {.preferred = axis == AxisX ? PreferredWidth() : PreferredHeight()};
+}
+
+bool Text::ReadsRightToLeft() const
+{
+    return Unicode::StartsRightToLeft(GetCache().shaped.styled.characters);
 }
 
 bool Text::Overflows() const

@@ -31,7 +31,7 @@ public:
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
-    // As it reads on screen, without its tags.
+    // As it reads on screen, without its tags and the marks that isolate a piece's direction.
     std::string PlainText() const;
 
     TextFormat Format() const;
@@ -52,6 +52,8 @@ public:
     float WidthOf(std::string_view text) const;
     LayoutSize Measure(UiAxis axis) const override;
 
+    // Whether its first character with a direction of its own reads right to left, as Arabic does.
+    bool ReadsRightToLeft() const;
     // Whether the text, shrunk as far as it may, runs over the rectangle or is cut off.
     bool Overflows() const;
     bool HasEllipsis() const { return m_ellipsis; }

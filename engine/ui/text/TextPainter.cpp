@@ -40,9 +40,10 @@ void PaintLayer(const TextPainter& painter, const TextLayout& layout, const Laye
         const Vec2 pen = Vec2(std::floor(x), std::round(exact.y)) + offset;
 
         const GlyphAtlas::Entry& entry = GlyphAtlas::Get().Find(*glyph.font, glyph.index, look);
-        if (!entry.page)
+        // A picture's own colours set it off well enough.
+        if (!entry.page || (entry.coloured && layer.color))
             continue;
-        const Color own = glyph.color.value_or(painter.color.WithAlpha(1));
+        const Color own = entry.coloured ? Color::White : glyph.color.value_or(painter.color.WithAlpha(1));
         const Color color = layer.color ? layer.color->WithAlpha(layer.color->a * own.a) : own;
         quads.Add(entry.page, {(pen + entry.place.min) / scale, (pen + entry.place.max) / scale}, entry.uv,
                   color.WithAlpha(color.a * painter.color.a));

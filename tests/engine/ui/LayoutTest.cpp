@@ -64,6 +64,23 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndGivesWayWhenItIsShort)
     EXPECT_THAT(RectOf("b").ScreenRect(), IsAt(105, 10, 50, 80));
 }
 
+TEST_F(LayoutTest, ARowThatReadsAsASentenceRunsTheWayItsFirstTextDoes)
+{
+    Build(R"(<row sizeDelta="500 100">
+               <RowLayout spacing="20" sentence="true"/>
+               <tick><LayoutElement preferred="60 60"/></tick>
+               <words><LayoutElement preferred="200 60"/><Text text="I accept the"/></words>
+               <link><LayoutElement preferred="100 60"/><Text text="Terms"/></link>
+             </row>)");
+    EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(0, 40, 60, 60));
+    EXPECT_THAT(RectOf("link").ScreenRect(), IsAt(300, 40, 100, 60));
+
+    The<Text>("words").SetText("\u2068Ann\u2069 أوافق على");
+    RunFrames();
+    EXPECT_THAT(RectOf("link").ScreenRect(), IsAt(0, 40, 100, 60));
+    EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(340, 40, 60, 60));
+}
+
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildrenAtOnceEvenWhileInactive)
 {
     Build(R"(<content active="false" sizeDelta="300 0">

@@ -20,6 +20,7 @@ TEST(Markup, SwallowsItsTagsAndDrawsAnythingElse)
         {"cut <color=#ff", "cut <color=#ff"},
         {"a\r\nb\rc", "a\nb\nc"},
         {"\xff<", "\uFFFD<"},
+        {"\uFFFF\uFDD0\U0010FFFE\xED\xB0\x80.", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD."},
     };
     for (const auto& [source, drawn] : cases)
         EXPECT_EQ(StripMarkup(source), drawn) << source;
@@ -44,6 +45,16 @@ TEST(Markup, EscapedTextIsDrawnLiterally)
 
     EXPECT_EQ(line.characters, StyledText::FromPlain(typed).characters);
     EXPECT_EQ(line.styles.back().color, Color::Blue);
+}
+
+TEST(Markup, AnIsolatedTextIsLiteralAndKeepsItsDirectionToItself)
+{
+    const std::string name = "<color=red>\xE2\x80\xAE"
+                             "abc";
+    const StyledText line = StyledText::FromMarkup("<color=#00f>" + IsolatedText(name) + "</color>:hi");
+
+    EXPECT_EQ(line.characters, U"\u2068" + StyledText::FromPlain(name).characters + U"\u2069:hi");
+    EXPECT_EQ(line.styles[1].color, Color::Blue);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/text/TextInput.h"
 
+#include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineEditor.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
 namespace tests {
@@ -71,6 +73,23 @@ TEST_F(TextInputTest, EditsBetweenWholeCharacters)
     EXPECT_THAT(m_changes, ElementsAre("躲e\u0301猫", "e\u0301猫", "猫", "<color=red>猫", "<color=red>!"));
     EXPECT_EQ(m_label->PlainText(), "<color=red>!");
     EXPECT_FALSE(ShowsHint());
+}
+
+// Each byte of a broken sequence is drawn as a character of its own, and the caret steps over it so.
+TEST(LineEditor, StepsOverBrokenBytesAsTheyAreDrawn)
+{
+    const engine::FontLibrary fonts;
+    LineEditor editor;
+    editor.SetText("\xED\xA0\x80x");
+    editor.MoveTo(0);
+    std::vector<std::size_t> places;
+    for (int i = 0; i < 4; ++i) {
+        editor.Move(LineEditor::Direction::Forward);
+        places.push_back(editor.Caret());
+    }
+    EXPECT_THAT(places, ElementsAre(1, 2, 3, 4));
+    editor.Erase(LineEditor::Direction::Back);
+    EXPECT_EQ(editor.Text(), "\xED\xA0\x80");
 }
 
 TEST_F(TextInputTest, ThePointerPlacesTheCaretAndSelects)

@@ -28,13 +28,13 @@ protected:
     }
     float Width(std::string_view text) const { return MeasureText(Shape(text), m_format).x; }
 
-    // Each line's characters from left to right.
+    // Each line's characters from left to right. Those without width, such as isolates, are left out.
     std::vector<std::string> Lines(std::string_view text, float width) const
     {
         std::map<float, std::string, std::greater<>> lines;
         std::optional<std::size_t> previous;
         for (const TextLayout::Glyph& glyph : Set(text, {width, 1000}).glyphs)
-            if (std::exchange(previous, glyph.source) != glyph.source)
+            if (glyph.cell.Width() > 0 && std::exchange(previous, glyph.source) != glyph.source)
                 lines[glyph.cell.max.y] += text.substr(glyph.source, glyph.sourceEnd - glyph.source);
         std::vector<std::string> result;
         for (const auto& [top, line] : lines)
@@ -138,6 +138,92 @@ TEST_F(TextLayoutTest, AFullAtlasPageStaysWithItsUsers)
     EXPECT_NE(find(1).page, first.page);
     EXPECT_THAT(drawn, testing::Contains(255));
     EXPECT_TRUE(std::ranges::equal(first.page->Bytes(), drawn));
+}
+
+TEST_F(TextLayoutTest, EmojiAreDrawnInColourAtTheSizeOfTheirLine)
+{
+    GlyphAtlas atlas;
+    const TextLayout text = Set("a👍🏽");
+    ASSERT_EQ(text.glyphs.size(), 2u);
+    EXPECT_NEAR(text.glyphs[1].cell.Width(), 50, 1);
+
+    const GlyphAtlas::Entry letter = atlas.Find(*text.glyphs[0].font, text.glyphs[0].index, {40});
+    const GlyphAtlas::Entry emoji = atlas.Find(*text.glyphs[1].font, text.glyphs[1].index, {40});
+    EXPECT_FALSE(letter.coloured);
+    ASSERT_TRUE(emoji.coloured);
+    EXPECT_EQ(emoji.page->GetPixelFormat(), PixelFormat::Rgba);
+    EXPECT_NEAR(emoji.place.Width(), 50, 2);
+    EXPECT_NEAR(emoji.place.Height(), 48, 2);
+    // The thumb is brown, not grey.
+    const auto bytes = emoji.page->Bytes();
+    bool brown = false;
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
+        brown |= bytes[i + 3] == 255 && bytes[i] > bytes[i + 2] + 40;
+    EXPECT_TRUE(brown);
+    EXPECT_FALSE(atlas.Find(*text.glyphs[1].font, text.glyphs[1].index, {40, 0, 2}).page);
+}
+
+// What other players send: a name and a message as the chat composes them, in a bubble of that width.
+TEST_F(TextLayoutTest, NoLineBreaksTheTextStack)
+{
+    struct Case {
+        std::string_view what;
+        std::string name;
+        std::string message;
+        std::vector<std::string> lines;
+        // Glyphs drawn as coloured pictures.
+        std::size_t pictures = 0;
+        // The bubble is as wide as this, or else wide.
+        std::string_view fits = "";
+    };
+    const std::string word(40, 'w');
+    const std::string override = "\xE2\x80\xAE";
+    const Case cases[] = {
+        {"a flag beside text", "Ann", "go 🇯🇵 go", {"Ann:go 🇯🇵 go"}, 1},
+        {"a flag of tags", "Ann", "🏴󠁧󠁢󠁥󠁮󠁧󠁿!", {"Ann:🏴󠁧󠁢󠁥󠁮󠁧󠁿!"}, 1},
+        {"a family joined by ZWJ", "👨‍👩‍👧‍👦", "hi", {"👨‍👩‍👧‍👦:hi"}, 1},
+        {"skin tones", "Bo", "👍🏽👋🏿", {"Bo:👍🏽👋🏿"}, 2},
+        {"keycaps", "Bo", "#️⃣1️⃣", {"Bo:#️⃣1️⃣"}, 2},
+        {"a symbol asked to look like text", "Bo", "☺︎", {"Bo:☺︎"}},
+        {"noncharacters", "a\uFFFF", "\uFDD0b\U0001FFFF", {"a\uFFFD:\uFFFDb\uFFFD"}},
+        {"lone surrogates and broken bytes",
+         "\xED\xA0\x80",
+         "x\xF4\x90\x80\x80\xC0",
+         {"\uFFFD\uFFFD\uFFFD:x\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}},
+        {"a right-to-left override in a name", override + "evil", "hello", {"live:hello"}},
+        {"an Arabic name before digits", "علي", "12 ok", {"يلع:12 ok"}},
+        {"an Arabic name before brackets", "علي", "(LV.1)", {"يلع:(LV.1)"}},
+        {"Thai words", "", "เริ่มเกมกันเถอะ", {":เริ่มเกม", "กันเถอะ"}, 0, ":เริ่มเกมกั"},
+        {"Lao words", "", "ສະບາຍດີທຸກຄົນ", {":ສະບາຍດີ", "ທຸກຄົນ"}, 0, ":ສະບາຍດີທຸ"},
+        {"Khmer words", "", "សួស្តីពិភពលោក", {":សួស្តី", "ពិភពលោក"}, 0, ":ពិភពលោក"},
+        {"Burmese words", "", "မင်္ဂလာပါကမ္ဘာ", {":မင်္ဂလာ", "ပါကမ္ဘာ"}, 0, ":မင်္ဂလာ"},
+        {"Chinese", "小明", "躲猫猫，开始", {"小明:躲猫", "猫，开始"}, 0, "小明:躲猫"},
+        {"combining marks", "Z\u0351\u0352\u0353", "a\u0300\u0301", {"Z\u0351\u0352\u0353:a\u0300\u0301"}},
+        {"a very long word",
+         "Bo",
+         word,
+         {"Bo:" + word.substr(0, 17), word.substr(17, 18), word.substr(35)},
+         0,
+         "Bo:wwwwwwwwwwwwwwwww"},
+    };
+    for (const Case& line : cases) {
+        SCOPED_TRACE(line.what);
+        const float width = line.fits.empty() ? 1000 : Width(line.fits) + 1;
+        const std::string composed = "<color=#EFE714>" + IsolatedText(line.name) + "</color>:" + line.message;
+        const TextLayout layout = Set(composed, {width, 1000});
+        std::vector<std::string> lines = Lines(composed, width);
+        for (std::string& shown : lines)
+            shown = StripMarkup(shown);
+        EXPECT_THAT(lines, testing::ElementsAreArray(line.lines));
+        EXPECT_FALSE(layout.overflows);
+        EXPECT_EQ(std::ranges::count(layout.glyphs, FontLibrary::Get().EmojiFont(), &TextLayout::Glyph::font),
+                  line.pictures);
+        const std::vector<StyledText::Style> characters = StyledText::FromMarkup(composed).styles;
+        for (const TextLayout::Glyph& glyph : layout.glyphs)
+            EXPECT_TRUE(glyph.cell.max.x <= width &&
+                        std::ranges::find(characters, glyph.source, &StyledText::Style::source) !=
+                            characters.end());
+    }
 }
 
 } // namespace
