@@ -11,6 +11,7 @@
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/host/Device.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -55,6 +56,19 @@ std::string ServerListFault(const std::string& text)
     } catch (const DataError& error) {
         return error.what();
     }
+}
+
+// A size that is missing or not a count of bytes would be taken as 0, and the pack as already fetched.
+void CheckDeclaredSize(const RequestFileInfo& pack)
+{
+    const std::optional<std::int64_t> size = ParseNumber<std::int64_t>(pack.size);
+    if (size && *size >= 0)
+        return;
+    if (size)
+        throw DataError(
+            fmt::format("the pack list gives {} the size {}, which is negative", pack.name, *size));
+    throw DataError(
+        fmt::format("the pack list gives {} the size \"{}\", which is not a number", pack.name, pack.size));
 }
 
 // The packs, once the versions that they bring are saved.
@@ -136,6 +150,12 @@ Routine GameUpdater::Run()
             Log::Warning("the saved configuration {} does not merge, so it is deleted", localPath);
             std::filesystem::remove(localPath, error);
         }
+    }
+
+    // What an unpacking killed before it finished left beside the content.
+    if (const std::string content = GameInfoManager::GetAttibute("patch_local"); !content.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(ZipTools::StagingFolder(content), error);
     }
 
     const std::string useUpdate = GameInfoManager::GetAttibute("use_update");
@@ -237,30 +257,39 @@ Routine GameUpdater::CheckRemote()
 void GameUpdater::EnqueuePacks(const std::string& listText)
 {
     m_requestInfo = UpdaterUtils::ParseRequestInfo(listText);
-    const int local = GameInfoManager::GetAttibuteInt("pack_version");
-    Log::Info("packversion local:{0} remote:{1}", local, m_requestInfo.packversion);
-    if (local >= m_requestInfo.packversion)
+    // A pack number below 0 is no installed pack, so the full pack brings it up to date.
+    const int local = std::max(GameInfoManager::GetAttibuteInt("pack_version"), 0);
+    const int newest = m_requestInfo.packversion;
+    Log::Info("packversion local:{0} remote:{1}", local, newest);
+    if (local >= newest)
         return SetState(UpdaterState::UnPackEnded, "");
-
-    std::vector<std::string> wanted;
-    if (local == 0)
-        wanted.push_back(fmt::format("{0}-{1}.zip", 0, m_requestInfo.packversion));
-    else
-        for (int pack = local + 1; pack <= m_requestInfo.packversion; ++pack)
-            wanted.push_back(fmt::format("{0}.zip", pack));
 
     HttpRequestManager::Clear();
     ZipManager::Clear();
     const std::string patchUrl = GameInfoManager::GetAttibute("patch_url");
     const std::string cache = GameInfoManager::GetAttibute("patch_cache");
-    for (const std::string& name : wanted) {
+    const std::int64_t count = local == 0 ? 1 : std::int64_t{newest} - local;
+    const auto want = [&](const std::string& name) {
         const auto entry = std::ranges::find(m_requestInfo.filelist, name, &RequestFileInfo::name);
-        if (entry == m_requestInfo.filelist.end())
-            throw DataError("the pack list has no " + name);
+        if (entry == m_requestInfo.filelist.end()) {
+            const auto listed = static_cast<std::int64_t>(m_requestInfo.filelist.size());
+            throw DataError(fmt::format(
+                "the pack list has no {}{}", name,
+                count > listed ? fmt::format(" (its maxVersion {} asks for {} packs, and it lists {})",
+                                             newest, count, listed)
+                               : ""));
+        }
+        CheckDeclaredSize(*entry);
         ZipManager::Enqueue(*entry);
         HttpRequestManager::EnqueueRequest(*entry, patchUrl, cache);
         Log::Info("load pack EnqueueRequest {0} {1} {2}", entry->name, entry->crc, entry->size);
-    }
+    };
+    // Named one at a time: a list holds no more of them than it has entries, whatever its maxVersion says.
+    if (local == 0)
+        want(fmt::format("{0}-{1}.zip", 0, newest));
+    else
+        for (std::int64_t pack = local + 1; pack <= newest; ++pack)
+            want(fmt::format("{0}.zip", pack));
     const std::int64_t loaded = HttpRequestManager::loadedSize(), total = HttpRequestManager::totalSize();
     Log::Info("load pack EnqueueRequest beginsize:{0} totalsize:{1}", loaded, total);
     if (total <= 0)

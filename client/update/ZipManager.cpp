@@ -1,6 +1,7 @@
 #include "client/update/ZipManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace client {
 
@@ -40,29 +41,70 @@ void ZipManager::StartUnZips(const std::string& srcpath, const std::string& dest
     self.m_worker = std::jthread([&self] { self.Run(); });
 }
 
+namespace {
+
+// The pack as the list describes it; a list without a CRC or a size leaves that unchecked.
+void CheckPack(const RequestFileInfo& info, const std::filesystem::path& archive)
+{
+    if (!info.size.empty()) {
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+        if (ParseNumber<std::int64_t>(info.size) != size)
+            throw std::runtime_error(
+                fmt::format("it is {} bytes long, where the pack list says {}", size, info.size));
+    }
+    if (!info.crc.empty()) {
+        const std::optional<std::uint32_t> listed = ParseNumber<std::uint32_t>(info.crc);
+        if (!listed)
+            throw std::runtime_error("the pack list gives it the CRC \"" + info.crc +
+                                     "\", which is not a number");
+        const std::int64_t crc = ZipTools::GetFileCRC(archive);
+        if (crc != *listed)
+            throw std::runtime_error(fmt::format("its CRC is {}, where the pack list says {}", crc, *listed));
+    }
+}
+
+} // namespace
+
 void ZipManager::Run()
 {
+    // The packs are unpacked together beside the content and moved into place once every one is whole, so a
+    // refused pack leaves the content as it was.
+    std::error_code error;
+    std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
+    const auto progress = [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
+        Progress(name, size, tsize);
+    };
     while (const std::optional<RequestFileInfo> next = DequeuePatches()) {
         m_currPatche = *next;
         const std::filesystem::path archive = std::filesystem::path(m_srcPath) / next->name;
-        std::error_code error;
         if (!UpdaterUtils::IsPlainFileName(next->name) || !std::filesystem::is_regular_file(archive, error)) {
             const std::string message = "the pack " + archive.string() + " is missing";
             Log::Error(message);
+            std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
             return Error(message);
         }
-        bool completed = ZipTools::UnZipDir(
-            archive, m_destPath,
-            [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
-                Progress(name, size, tsize);
-            },
-            [] {}, [this](const std::string& message) { Error(message); }, m_replace);
-        if (!completed) {
+        try {
+            CheckPack(*next, archive);
+            ZipTools::StageArchive(archive, m_destPath, progress);
+        } catch (const std::exception& failure) {
+            std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
             std::filesystem::remove(archive, error);
-            return;
+            return Fail(fmt::format("unpacking {} failed: {}", next->name, failure.what()));
         }
     }
+    try {
+        ZipTools::CommitStaging(m_destPath, m_replace);
+    } catch (const std::exception& failure) {
+        std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
+        return Fail(fmt::format("installing the update failed: {}", failure.what()));
+    }
     m_isdone = true;
+}
+
+void ZipManager::Fail(const std::string& message)
+{
+    Log::Error(message);
+    Error(message);
 }
 
 void ZipManager::Progress(const std::string& filename, std::int64_t size, std::int64_t tsize)

@@ -18,7 +18,9 @@ class ZipManager final : public ManagerSingleton<ZipManager> {
 public:
     static void Enqueue(const RequestFileInfo& fileinfo);
     static std::optional<RequestFileInfo> DequeuePatches();
-    // Returns at once. A pack that fails to unpack is deleted, since the same bytes would fail again.
+    // Returns at once. Every pack is checked against the list and unpacked beside the destination, and the
+    // files are moved into place only once all are whole. A pack that fails is deleted, since the same bytes
+    // would fail again.
     static void StartUnZips(const std::string& srcpath, const std::string& destpath, bool replace);
     static void Clear();
 
@@ -35,6 +37,7 @@ private:
     void Run();
     void Progress(const std::string& filename, std::int64_t size, std::int64_t tsize);
     void Error(const std::string& error);
+    void Fail(const std::string& message);
 
     std::atomic<std::int64_t> m_totalsize = 0, m_loadedsize = 0;
     std::atomic<bool> m_isdone = false, m_iserror = false;

@@ -107,7 +107,8 @@ TEST_F(journey, update_faults)
          "longer than"},
         {"a stall", [&] { site.Announce(stalling.Url()); }, "Timeout"},
         {"a connection cut short", [&] { site.Announce(cutting.Url()); }, "partial file"},
-        {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); }, "unpacking 0-1.zip failed"},
+        {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); },
+         "unpacking 0-1.zip failed: its CRC is"},
         {"a truncated archive", [&] { site.PublishPack(site.Pack().substr(0, site.Pack().size() - 40)); },
          "unpacking 0-1.zip failed"},
         {"an absolute entry",
@@ -125,6 +126,11 @@ TEST_F(journey, update_faults)
              site.PublishPack(archive({std::string(Probe), "/etc/passwd", true}));
          },
          "is a link"},
+        {"a good entry before a bad one",
+         [&] {
+             site.PublishPack(ZipBuilder().Add(std::string(Probe), "x").Add("../escape.bundle", "x").Bytes());
+         },
+         "climbs out"},
         {"a bad certificate",
          [&] {
              site.Announce(site.Web().HttpsUrl() + "/patches");
@@ -187,12 +193,14 @@ TEST_F(journey, update_sequence)
     const auto frame = [this] { RunFrames(); };
     const Showing showing = &IsTextShown;
     const std::string web = site.Web().HttpUrl();
-    const auto list = [&](int max, std::vector<std::string> names) {
-        std::string xml = fmt::format("<patches appVersion=\"1.0.0\" maxVersion=\"{}\">", max);
+    // The list's maxVersion attribute as it stands, and its packs.
+    const auto list = [&](std::string max, std::vector<std::string> names, std::string size = "") {
+        std::string xml = fmt::format("<patches appVersion=\"1.0.0\" {}>", max);
         for (const std::string& name : names) {
             const std::string pack = ZipBuilder().Add("Linux/sequence.txt", name).Bytes();
             site.Write("patches/" + name, pack);
-            xml += fmt::format("<patch name=\"{}\" crc=\"0\" size=\"{}\"/>", name, pack.size());
+            xml += fmt::format("<patch name=\"{}\" crc=\"{}\" size=\"{}\"/>", name, ZipBuilder::Crc32(pack),
+                               size.empty() ? std::to_string(pack.size()) : size);
         }
         site.Write("patches/Patches.xml", xml + "</patches>");
     };
@@ -217,7 +225,7 @@ TEST_F(journey, update_sequence)
          R"(, "pack_version": "9")",
          patch,
          [&] {
-             list(12, {"0-12.zip", "12.zip", "11.zip", "10.zip"});
+             list(R"(maxVersion="12")", {"0-12.zip", "12.zip", "11.zip", "10.zip"});
          },
          "",
          {"/clientConfig.json", "/patches/Patches.xml", "/patches/10.zip", "/patches/11.zip",
@@ -227,7 +235,7 @@ TEST_F(journey, update_sequence)
          "",
          patch,
          [&] {
-             list(12, {"10.zip", "11.zip", "12.zip", "0-12.zip"});
+             list(R"(maxVersion="12")", {"10.zip", "11.zip", "12.zip", "0-12.zip"});
          },
          "",
          {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"},
@@ -235,17 +243,82 @@ TEST_F(journey, update_sequence)
         {"installed packs are not fetched, and the list's number is kept",
          R"(, "pack_version": "14")",
          patch,
-         [&] { list(12, {"0-12.zip"}); },
+         [&] { list(R"(maxVersion="12")", {"0-12.zip"}); },
          "",
          {"/clientConfig.json", "/patches/Patches.xml"},
          "12"},
         {"a list without a wanted pack",
          R"(, "pack_version": "10")",
          patch,
-         [&] { list(12, {"12.zip"}); },
+         [&] { list(R"(maxVersion="12")", {"12.zip"}); },
          "has no 11.zip",
          {"/clientConfig.json", "/patches/Patches.xml"},
          "10"},
+        {"a list without maxVersion",
+         "",
+         patch,
+         [&] { list("", {"0-12.zip"}); },
+         "gives no maxVersion",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a maxVersion that is not a number",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="twelve")", {"0-12.zip"}); },
+         "\"twelve\" is not a number",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a negative maxVersion",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="-2")", {"0-12.zip"}); },
+         "maxVersion -2 is negative",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a huge maxVersion",
+         R"(, "pack_version": "9")",
+         patch,
+         [&] { list(R"(maxVersion="20000000")", {"10.zip"}); },
+         "has no 11.zip (its maxVersion 20000000 asks for 19999991 packs, and it lists 1)",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "9"},
+        {"the largest maxVersion",
+         R"(, "pack_version": "9")",
+         patch,
+         [&] { list(R"(maxVersion="2147483647")", {"10.zip"}); },
+         "asks for 2147483638 packs",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "9"},
+        {"a maxVersion beyond every pack number",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="2147483648")", {"0-12.zip"}); },
+         "maxVersion 2147483648 is too large",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a negative size",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="12")", {"0-12.zip"}, "-5"); },
+         "gives 0-12.zip the size -5, which is negative",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a size that is not a number",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="12")", {"0-12.zip"}, "big"); },
+         "gives 0-12.zip the size \"big\", which is not a number",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a saved pack number below 0 takes the full pack",
+         R"(, "pack_version": "-2")",
+         patch,
+         [&] {
+             list(R"(maxVersion="12")", {"-1.zip", "0.zip", "12.zip", "0-12.zip"});
+         },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"},
+         "12"},
         {"a newer application",
          "",
          fmt::format(R"("app_version": "9.0", "apk_url": "{}/apk")", web),
@@ -317,6 +390,10 @@ TEST_F(journey, update_sequence)
                     testing::ElementsAreArray(test.fetched));
         if (!test.packVersion.empty()) {
             EXPECT_EQ(site.Saved("pack_version"), test.packVersion);
+        }
+        // A failed update saves no version, so the next start tries again.
+        if (!test.shown.empty()) {
+            EXPECT_EQ(site.Saved("patch_version"), "0");
         }
         if (test.name == std::string_view("a server list that is not one, which is not kept")) {
             EXPECT_NE(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "broken.json"));
