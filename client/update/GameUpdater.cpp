@@ -25,10 +25,18 @@ std::shared_ptr<TextAsset> BuiltInText(std::string_view name)
     return AssetLibrary::BuiltIn<TextAsset>(name);
 }
 
-// Bytes as MiB with two decimals, halves to even.
-std::string Mebibytes(std::int64_t bytes)
+// Bytes as MiB with two decimals, halves to even. A total that would read as nothing reads as the smallest
+// step, so that a small pack is not offered as "0 MB".
+std::string Mebibytes(std::int64_t bytes, bool total = false)
 {
-    return fmt::format("{}", std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0);
+    const double rounded = std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0;
+    return fmt::format("{}", total && bytes > 0 ? std::max(rounded, 0.01) : rounded);
+}
+
+// Whole KiB; a total below one reads as one.
+std::string Kibibytes(std::int64_t bytes, bool total = false)
+{
+    return std::to_string(total && bytes > 0 ? std::max<std::int64_t>(bytes / 1024, 1) : bytes / 1024);
 }
 
 std::string LanguageBoxId()
@@ -87,20 +95,28 @@ void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
         .Field("updaterPanels", &GameUpdater::updaterPanels);
 }
 
+std::map<std::string, std::string, std::less<>> GameUpdater::ReadLogConfig()
+{
+    std::map<std::string, std::string, std::less<>> texts;
+    const auto table = BuiltInText("GameUpdaterConfig");
+    if (!table) {
+        Log::Error("the built-in message table GameUpdaterConfig is missing");
+        return texts;
+    }
+    try {
+        const Json document = Json::Parse(table->Text());
+        for (const auto& [id, text] : document.AsObject())
+            texts[id] = text.IsString() ? text.AsString() : text.Dump();
+    } catch (const std::exception& failure) {
+        Log::Error("the built-in message table GameUpdaterConfig cannot be read: {}", failure.what());
+    }
+    return texts;
+}
+
 void GameUpdater::OnCreated()
 {
     // Without its texts the updater still runs, and shows their ids.
-    if (const auto table = BuiltInText("GameUpdaterConfig")) {
-        try {
-            const Json texts = Json::Parse(table->Text());
-            for (const auto& [id, text] : texts.AsObject())
-                m_logConfig[id] = text.IsString() ? text.AsString() : text.Dump();
-        } catch (const std::exception& failure) {
-            Log::Error("the built-in message table GameUpdaterConfig cannot be read: {}", failure.what());
-        }
-    } else {
-        Log::Error("the built-in message table GameUpdaterConfig is missing");
-    }
+    m_logConfig = ReadLogConfig();
     GameEventManager::CreateInstance();
     GameInfoManager::Init();
 }
@@ -127,6 +143,8 @@ void GameUpdater::SetState(UpdaterState state, std::string msg)
 Routine GameUpdater::Run()
 {
     SetState(UpdaterState::LocalChecking, LogText("10000"));
+    // The saved configuration is read in the next frame, so that this one shows what is being done.
+    co_await NextFrame();
     const auto builtIn = BuiltInText("clientConfig");
     if (!builtIn) {
         Log::Error("localasset is null...");
@@ -192,6 +210,8 @@ Routine GameUpdater::CheckRemote()
                  fmt::format("the application version \"{0}\" is not a dotted version", newest));
         co_return;
     }
+    // A missing component counts as 0 here, not lower: "1.0" and "1.0.0" are one release, and a player told
+    // to install the release they run could only quit.
     if (!UpdaterUtils::CompAppVersion(newest, running)) {
         const std::string apkUrl = GameInfoManager::GetAttibute("apk_url");
         const auto apk = TextRequest::Get(apkUrl, false);
@@ -294,7 +314,7 @@ void GameUpdater::EnqueuePacks(const std::string& listText)
     Log::Info("load pack EnqueueRequest beginsize:{0} totalsize:{1}", loaded, total);
     if (total <= 0)
         return SetState(UpdaterState::DownEnded, "");
-    const std::string sizes[] = {Mebibytes(loaded) + "M/" + Mebibytes(total)};
+    const std::string sizes[] = {Mebibytes(loaded) + "M/" + Mebibytes(total, true)};
     SetState(UpdaterState::ResReady, LogText("10004", sizes));
 }
 
@@ -319,7 +339,7 @@ void GameUpdater::OnFrame()
         } else if (!HttpRequestManager::isDone()) {
             const std::int64_t loaded = HttpRequestManager::loadedSize(),
                                total = HttpRequestManager::totalSize();
-            const std::string sizes[] = {std::to_string(loaded / 1024), std::to_string(total / 1024)};
+            const std::string sizes[] = {Kibibytes(loaded), Kibibytes(total, true)};
             updaterPanels->ShowProgress(static_cast<float>(loaded) / static_cast<float>(total),
                                         LogText("10005", sizes));
         } else {

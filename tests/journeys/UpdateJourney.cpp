@@ -1,3 +1,4 @@
+#include "client/config/UpdaterUtils.h"
 #include "client/update/HttpSettings.h"
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
@@ -45,27 +46,35 @@ TEST_F(journey, update)
     const auto frame = [this] { RunFrames(); };
     const Showing showing = &IsTextShown;
 
-    // The first start loses its connection halfway through the pack, and the player closes the game.
-    const std::size_t half = site.Pack().size() / 2;
-    ScriptedServer flaky(Serving(site, half, &HoldOpen));
+    // The first start loses its connection a third of the way through the pack, and the player closes the
+    // game.
+    const std::size_t third = site.Pack().size() / 3;
+    ScriptedServer flaky(Serving(site, third, &HoldOpen));
     site.Announce(flaky.Url());
     Start();
-    Await(frame, "the download is offered", [&] { return showing("An update of"); });
+    // Each step is on show for a frame at least.
+    EXPECT_TRUE(showing("Reading the settings"));
+    Await(frame, "the download is offered", [&] { return showing("An update is ready"); });
     Picture("offer");
+    // A pack of a few hundred bytes is offered as the smallest size there is, not as none.
+    ASSERT_LT(site.Pack().size(), 5000);
+    EXPECT_TRUE(showing("An update is ready (0M/0.01MB downloaded)"));
     Click(Locator().Named("msgbox/sure"));
-    Await(frame, "half the pack is on disk", [&] {
+    Await(frame, "a third of the pack is on disk", [&] {
         std::error_code error;
-        return std::filesystem::file_size(site.Data() / "patch_cache/0-1.zip", error) == half;
+        return std::filesystem::file_size(site.Data() / "patch_cache/0-1.zip", error) == third;
     });
     RunFrames();
     Picture("downloading");
+    EXPECT_EQ(TextOf(Locator().Named("progress/percent")), "33%");
+    EXPECT_EQ(TextOf(Locator().Named("progress/progressText")), "Downloading 0 KB of 1 KB");
     Stop();
     EXPECT_EQ(site.Saved("patch_version"), "0");
 
     // The next start continues from the bytes on disk.
     site.Announce(site.Web().HttpUrl() + "/patches");
     Start();
-    Await(frame, "the rest is offered", [&] { return showing("An update of"); });
+    Await(frame, "the rest is offered", [&] { return showing("An update is ready"); });
     Click(Locator().Named("msgbox/sure"));
     site.ExpectPatched(frame, showing);
     Picture("patched");
@@ -156,8 +165,8 @@ TEST_F(journey, update_faults)
 
         Start();
         Await(frame, "the download is offered or fails",
-              [&] { return showing("An update of") || showing(test.error); });
-        if (showing("An update of"))
+              [&] { return showing("An update is ready") || showing(test.error); });
+        if (showing("An update is ready"))
             Click(Locator().Named("msgbox/sure"));
         Await(frame, "the error box", [&] { return showing(test.error); });
         if (test.name == std::string_view("a corrupt archive")) {
@@ -179,7 +188,7 @@ TEST_F(journey, update_faults)
             std::filesystem::remove(cached);
         site.MendServer();
         Start();
-        Await(frame, "the mended download is offered", [&] { return showing("An update of"); });
+        Await(frame, "the mended download is offered", [&] { return showing("An update is ready"); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
     }
@@ -326,6 +335,14 @@ TEST_F(journey, update_sequence)
          "A new version is out",
          {"/clientConfig.json", "/apk"},
          ""},
+        {"the running version with a zero more is not newer",
+         "",
+         fmt::format(R"("app_version": "{}.0", "apk_url": "{}/apk")", UpdaterUtils::ApplicationVersion(),
+                     web),
+         [] {},
+         "",
+         {"/clientConfig.json"},
+         ""},
         {"a newer application that cannot be fetched",
          "",
          fmt::format(R"("app_version": "9.0", "apk_url": "{}/none")", web),
@@ -374,7 +391,7 @@ TEST_F(journey, update_sequence)
 
         Start();
         const auto ended = [&] { return LauncherActive() || (!test.shown.empty() && showing(test.shown)); };
-        Await(frame, "the update ends", [&] { return ended() || showing("An update of"); });
+        Await(frame, "the update ends", [&] { return ended() || showing("An update is ready"); });
         if (!ended()) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the update ends", ended);
