@@ -71,10 +71,13 @@ TEST_F(journey, update)
     Stop();
     EXPECT_EQ(site.Saved("patch_version"), "0");
 
-    // The next start continues from the bytes on disk.
+    // The next start continues from the bytes on disk, and clears what an unpacking killed halfway left.
     site.Announce(site.Web().HttpUrl() + "/patches");
+    const std::filesystem::path staging = site.Data() / "staging.unpacking";
+    WriteFileAtomically(staging / Probe, "half", Durability::Cached);
     Start();
     Await(frame, "the rest is offered", [&] { return showing("An update is ready"); });
+    EXPECT_FALSE(std::filesystem::exists(staging));
     Click(Locator().Named("msgbox/sure"));
     site.ExpectPatched(frame, showing);
     Picture("patched");
