@@ -68,34 +68,43 @@ void CheckPack(const RequestFileInfo& info, const std::filesystem::path& archive
 void ZipManager::Run()
 {
     // The packs are unpacked together beside the content and moved into place once every one is whole, so a
-    // refused pack leaves the content as it was.
+    // refused pack leaves the content as it was, and so does a clear before the end.
+    struct Stopped {};
     std::error_code error;
-    std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
+    const std::filesystem::path staging = ZipTools::StagingFolder(m_destPath);
+    std::filesystem::remove_all(staging, error);
     const auto progress = [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
+        if (m_stopping)
+            throw Stopped{};
         Progress(name, size, tsize);
     };
     while (const std::optional<RequestFileInfo> next = DequeuePatches()) {
         m_currPatche = *next;
         const std::filesystem::path archive = std::filesystem::path(m_srcPath) / next->name;
         if (!UpdaterUtils::IsPlainFileName(next->name) || !std::filesystem::is_regular_file(archive, error)) {
-            const std::string message = "the pack " + archive.string() + " is missing";
-            Log::Error(message);
-            std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
-            return Error(message);
+            std::filesystem::remove_all(staging, error);
+            return Fail("the pack " + archive.string() + " is missing");
         }
         try {
             CheckPack(*next, archive);
             ZipTools::StageArchive(archive, m_destPath, progress);
+        } catch (const Stopped&) {
+            std::filesystem::remove_all(staging, error);
+            return;
         } catch (const std::exception& failure) {
-            std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
+            std::filesystem::remove_all(staging, error);
             std::filesystem::remove(archive, error);
             return Fail(fmt::format("unpacking {} failed: {}", next->name, failure.what()));
         }
     }
+    if (m_stopping) {
+        std::filesystem::remove_all(staging, error);
+        return;
+    }
     try {
         ZipTools::CommitStaging(m_destPath, m_replace);
     } catch (const std::exception& failure) {
-        std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), error);
+        std::filesystem::remove_all(staging, error);
         return Fail(fmt::format("installing the update failed: {}", failure.what()));
     }
     m_isdone = true;
@@ -138,8 +147,10 @@ void ZipManager::Clear()
         const std::scoped_lock lock(self.m_mutex);
         self.m_fileinfoQueue.clear();
     }
+    self.m_stopping = true;
     if (self.m_worker.joinable())
         self.m_worker.join();
+    self.m_stopping = false;
     self.m_isdone = self.m_iserror = false;
     self.m_loadedsize = self.m_totalsize = 0;
     const std::scoped_lock lock(self.m_mutex);

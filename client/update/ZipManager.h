@@ -22,6 +22,7 @@ public:
     // files are moved into place only once all are whole. A pack that fails is deleted, since the same bytes
     // would fail again.
     static void StartUnZips(const std::string& srcpath, const std::string& destpath, bool replace);
+    // Stops the unpacking, which then moves nothing into place, and forgets everything.
     static void Clear();
 
     static bool isDone() { return Self().m_isdone.load(); }
@@ -40,7 +41,7 @@ private:
     void Fail(const std::string& message);
 
     std::atomic<std::int64_t> m_totalsize = 0, m_loadedsize = 0;
-    std::atomic<bool> m_isdone = false, m_iserror = false;
+    std::atomic<bool> m_isdone = false, m_iserror = false, m_stopping = false;
     std::string m_msg;
     std::mutex m_mutex;
     std::deque<RequestFileInfo> m_fileinfoQueue;

@@ -151,7 +151,8 @@ void WriteEntry(zip_t* zip, const Entry& entry, const std::filesystem::path& tar
                 const std::string& shownName, const ZipProgressHandler& progress)
 {
     std::filesystem::create_directories(target.parent_path());
-    zip_file_t* file = zip_fopen_index(zip, entry.index, 0);
+    // Closed also when the progress handler throws to stop the unpacking.
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip, entry.index, 0), &zip_fclose);
     if (!file)
         throw std::runtime_error("the entry " + entry.name + " cannot be read: " + ZipError(zip));
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
@@ -159,9 +160,9 @@ void WriteEntry(zip_t* zip, const Entry& entry, const std::filesystem::path& tar
     std::int64_t written = 0;
     std::string failure;
     while (failure.empty()) {
-        const zip_int64_t read = zip_fread(file, buffer.data(), buffer.size());
+        const zip_int64_t read = zip_fread(file.get(), buffer.data(), buffer.size());
         if (read < 0)
-            failure = "the entry " + entry.name + " is damaged: " + zip_file_strerror(file);
+            failure = "the entry " + entry.name + " is damaged: " + zip_file_strerror(file.get());
         if (read <= 0)
             break;
         if (written + read > entry.size) {
@@ -175,7 +176,7 @@ void WriteEntry(zip_t* zip, const Entry& entry, const std::filesystem::path& tar
         written += read;
         progress(shownName, written, entry.size);
     }
-    if (zip_fclose(file) != 0 && failure.empty())
+    if (zip_fclose(file.release()) != 0 && failure.empty())
         failure = "the entry " + entry.name + " is damaged";
     out.close();
     if (!out && failure.empty())

@@ -292,6 +292,26 @@ TEST_F(ZipManagerTest, EveryPackInstallsWholeOrLeavesTheContentAsItWas)
     }
 }
 
+// A game that closes while it unpacks installs none of what it had unpacked, so the content stays one
+// release.
+TEST_F(ZipManagerTest, AClearHalfwayMovesNothingIntoPlace)
+{
+    WriteFileAtomically(Installed() / "Linux/keep.bundle", "old", Durability::Cached);
+    Pack("1.zip", ZipBuilder().Add("Linux/keep.bundle", "new").Bytes());
+    Pack("2.zip", ZipBuilder().Add("Linux/large.bundle", std::string(64 << 20, 'x')).Bytes());
+    ZipManager::Enqueue({.name = "1.zip"});
+    ZipManager::Enqueue({.name = "2.zip"});
+    ZipManager::StartUnZips(Packs().string(), Installed().string(), true);
+    while (!ZipManager::message().starts_with("2.zip") && !ZipManager::isDone())
+        std::this_thread::sleep_for(1ms);
+    ZipManager::Clear();
+    EXPECT_FALSE(ZipManager::isDone());
+    EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "old");
+    EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/large.bundle"));
+    EXPECT_FALSE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
+    EXPECT_TRUE(std::filesystem::exists(Packs() / "2.zip"));
+}
+
 // A file size limit stands for a full disk: every write of the unpacking fails.
 TEST_F(ZipManagerTest, AFailingWriteKeepsTheOldFile)
 {
