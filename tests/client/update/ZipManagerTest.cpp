@@ -242,6 +242,7 @@ TEST_F(ZipManagerTest, EveryPackInstallsWholeOrLeavesTheContentAsItWas)
         {"Info-ZIP, bzip2", "zip -q -r -Z bzip2 $PACK .", ""},
         {"Info-ZIP, Zip64", "zip -q -r -fz $PACK .", ""},
         {"Info-ZIP, into a pipe", "zip -q -r - . | cat > $PACK", ""},
+        {"Info-ZIP, to standard output", "zip -q -r - . > $PACK", ""},
         {"Info-ZIP, data descriptors", "zip -q -r -fd $PACK .", ""},
         {"Info-ZIP, no folders and no extra fields", "zip -q -r -D -X $PACK .", ""},
         {"Info-ZIP, encrypted", "zip -q -r -P secret $PACK .", "is encrypted"},
