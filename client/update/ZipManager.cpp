@@ -70,44 +70,50 @@ void ZipManager::Run()
     // The packs are unpacked together beside the content and moved into place once every one is whole, so a
     // refused pack leaves the content as it was, and so does a clear before the end.
     struct Stopped {};
-    std::error_code error;
-    const std::filesystem::path staging = ZipTools::StagingFolder(m_destPath);
-    std::filesystem::remove_all(staging, error);
     const auto progress = [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
         if (m_stopping)
             throw Stopped{};
         Progress(name, size, tsize);
     };
-    while (const std::optional<RequestFileInfo> next = DequeuePatches()) {
-        m_currPatche = *next;
-        const std::filesystem::path archive = std::filesystem::path(m_srcPath) / next->name;
-        if (!UpdaterUtils::IsPlainFileName(next->name) || !std::filesystem::is_regular_file(archive, error)) {
-            std::filesystem::remove_all(staging, error);
-            return Fail("the pack " + archive.string() + " is missing");
-        }
-        try {
-            CheckPack(*next, archive);
-            ZipTools::StageArchive(archive, m_destPath, progress);
-        } catch (const Stopped&) {
-            std::filesystem::remove_all(staging, error);
-            return;
-        } catch (const std::exception& failure) {
-            std::filesystem::remove_all(staging, error);
-            std::filesystem::remove(archive, error);
-            return Fail(fmt::format("unpacking {} failed: {}", next->name, failure.what()));
-        }
-    }
-    if (m_stopping) {
-        std::filesystem::remove_all(staging, error);
-        return;
-    }
+    std::string failure;
     try {
-        ZipTools::CommitStaging(m_destPath, m_replace);
-    } catch (const std::exception& failure) {
-        std::filesystem::remove_all(staging, error);
-        return Fail(fmt::format("installing the update failed: {}", failure.what()));
+        // What an earlier unpacking left would be moved into place with this one's.
+        ZipTools::ClearStaging(m_destPath);
+        while (failure.empty() && !m_stopping) {
+            const std::optional<RequestFileInfo> next = DequeuePatches();
+            if (!next)
+                break;
+            m_currPatche = *next;
+            failure = UnpackOne(*next, progress);
+        }
+        if (failure.empty() && !m_stopping)
+            ZipTools::CommitStaging(m_destPath, m_replace);
+    } catch (const Stopped&) {
+    } catch (const std::exception& error) {
+        failure = fmt::format("installing the update failed: {}", error.what());
     }
-    m_isdone = true;
+    std::error_code ignored;
+    std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), ignored);
+    if (!failure.empty())
+        Fail(failure);
+    else if (!m_stopping)
+        m_isdone = true;
+}
+
+std::string ZipManager::UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress)
+{
+    const std::filesystem::path archive = std::filesystem::path(m_srcPath) / pack.name;
+    std::error_code error;
+    if (!UpdaterUtils::IsPlainFileName(pack.name) || !std::filesystem::is_regular_file(archive, error))
+        return "the pack " + archive.string() + " is missing";
+    try {
+        CheckPack(pack, archive);
+        ZipTools::StageArchive(archive, m_destPath, progress);
+    } catch (const std::exception& failure) {
+        std::filesystem::remove(archive, error);
+        return fmt::format("unpacking {} failed: {}", pack.name, failure.what());
+    }
+    return "";
 }
 
 void ZipManager::Fail(const std::string& message)
