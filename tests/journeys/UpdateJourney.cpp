@@ -101,6 +101,12 @@ TEST_F(journey, update_faults)
     const Showing showing = &IsTextShown;
     ScriptedServer stalling(Serving(site, 100, &HoldOpen));
     ScriptedServer cutting(Serving(site, 300, [](int) {}));
+    ScriptedServer redirecting([&site](int socket, const std::string& request) {
+        if (request.find("Patches.xml") != std::string::npos)
+            return Serving(site, 0, {})(socket, request);
+        ScriptedServer::Send(socket, "HTTP/1.1 302 Found\r\nLocation: /elsewhere/0-1.zip\r\n"
+                                     "Content-Length: 0\r\n\r\n");
+    });
     std::string corrupt = site.Pack();
     corrupt[corrupt.size() / 3] ^= 0x55;
     const auto archive = [](ZipBuilder::Entry entry) { return ZipBuilder().Add(std::move(entry)).Bytes(); };
@@ -119,6 +125,7 @@ TEST_F(journey, update_faults)
          "longer than"},
         {"a stall", [&] { site.Announce(stalling.Url()); }, "Timeout"},
         {"a connection cut short", [&] { site.Announce(cutting.Url()); }, "partial file"},
+        {"a redirect", [&] { site.Announce(redirecting.Url()); }, "the server redirected to"},
         {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); },
          "unpacking 0-1.zip failed: its CRC is"},
         {"a truncated archive", [&] { site.PublishPack(site.Pack().substr(0, site.Pack().size() - 40)); },
