@@ -24,11 +24,10 @@
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/guide/GuideManager.h"
 #include "client/ui/social/ChatModuleManager.h"
+#include "client/update/GameUpdater.h"
 #include "client/world/EntityManager.h"
 #include "client/world/PathFindingManager.h"
 #include "client/world/SceneManager.h"
-#include "engine/assets/AssetLibrary.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
 #include "engine/host/Device.h"
 #include "engine/host/Settings.h"
@@ -72,15 +71,7 @@ void GameLauncher::OnEnabled()
     if (std::exchange(m_activated, true))
         return;
     Window::Get().SetTargetFrameRate(60);
-    if (const auto config = AssetLibrary::BuiltIn<TextAsset>("GameUpdaterConfig")) {
-        try {
-            const Json texts = Json::Parse(config->Text());
-            for (const auto& [id, text] : texts.AsObject())
-                m_logConfig[id] = text.AsString();
-        } catch (const std::exception& error) {
-            Log::Error("GameUpdaterConfig: {}", error.what());
-        }
-    }
+    m_logConfig = GameUpdater::ReadLogConfig();
     InitGame();
     try {
         ConfigManager::CreateInstance();

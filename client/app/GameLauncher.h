@@ -28,7 +28,7 @@ private:
     void InitGame();
     void DoNext();
 
-    std::map<std::string, std::string> m_logConfig;
+    std::map<std::string, std::string, std::less<>> m_logConfig;
     bool m_activated = false;
 };
 

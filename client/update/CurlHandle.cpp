@@ -3,6 +3,7 @@
 #include "client/update/HttpSettings.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace client {
 namespace {
@@ -34,11 +35,24 @@ CurlHandle::CurlHandle(const std::string& url) : HttpTransfer(url, DownloadLimit
         curl_easy_setopt(curl, CURLOPT_CAINFO, HttpSettings::authorities.c_str());
 }
 
+std::string CurlHandle::Redirected() const
+{
+    const int status = Status();
+    if (status < 300 || status >= 400)
+        return "";
+    char* target = nullptr;
+    curl_easy_getinfo(Get(), CURLINFO_REDIRECT_URL, &target);
+    return fmt::format("the server redirected to {} ({})", target ? target : "no address", status);
+}
+
 HttpText FetchText(const std::string& url, bool keep)
 {
     HttpText result;
     try {
         CurlHandle curl(url);
+        if (keep)
+            curl_easy_setopt(curl.Get(), CURLOPT_TIMEOUT,
+                             static_cast<long>(HttpSettings::textTimeout.count()));
         bool tooLong = false;
         curl.OnWrite([&](const char* data, std::size_t size) {
             if (!keep)
@@ -49,6 +63,8 @@ HttpText FetchText(const std::string& url, bool keep)
             return !tooLong;
         });
         result.error = curl.Perform();
+        if (result.error.empty())
+            result.error = curl.Redirected();
         if (tooLong)
             result.error = "the text at " + url + " is too long";
         if (!result.error.empty())

@@ -11,6 +11,9 @@ namespace client {
 class CurlHandle : public engine::HttpTransfer {
 public:
     explicit CurlHandle(const std::string& url);
+
+    // Redirects are not followed: why the answer is one, or "".
+    std::string Redirected() const;
 };
 
 // The whole body of a small file, such as a configuration; "" and an error when it fails. Without `keep` the

@@ -11,6 +11,7 @@
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/host/Device.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -24,10 +25,18 @@ std::shared_ptr<TextAsset> BuiltInText(std::string_view name)
     return AssetLibrary::BuiltIn<TextAsset>(name);
 }
 
-// Bytes as MiB with two decimals, halves to even.
-std::string Mebibytes(std::int64_t bytes)
+// Bytes as MiB with two decimals, halves to even. A total that would read as nothing reads as the smallest
+// step, so that a small pack is not offered as "0 MB".
+std::string Mebibytes(std::int64_t bytes, bool total = false)
 {
-    return fmt::format("{}", std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0);
+    const double rounded = std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0;
+    return fmt::format("{}", total && bytes > 0 ? std::max(rounded, 0.01) : rounded);
+}
+
+// Whole KiB; a total below one reads as one.
+std::string Kibibytes(std::int64_t bytes, bool total = false)
+{
+    return std::to_string(total && bytes > 0 ? std::max<std::int64_t>(bytes / 1024, 1) : bytes / 1024);
 }
 
 std::string LanguageBoxId()
@@ -57,6 +66,19 @@ std::string ServerListFault(const std::string& text)
     }
 }
 
+// A size that is missing or not a count of bytes would be taken as 0, and the pack as already fetched.
+void CheckDeclaredSize(const RequestFileInfo& pack)
+{
+    const std::optional<std::int64_t> size = ParseNumber<std::int64_t>(pack.size);
+    if (size && *size >= 0)
+        return;
+    if (size)
+        throw DataError(
+            fmt::format("the pack list gives {} the size {}, which is negative", pack.name, *size));
+    throw DataError(
+        fmt::format("the pack list gives {} the size \"{}\", which is not a number", pack.name, pack.size));
+}
+
 // The packs, once the versions that they bring are saved.
 void RemovePatchCache()
 {
@@ -73,20 +95,28 @@ void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
         .Field("updaterPanels", &GameUpdater::updaterPanels);
 }
 
+std::map<std::string, std::string, std::less<>> GameUpdater::ReadLogConfig()
+{
+    std::map<std::string, std::string, std::less<>> texts;
+    const auto table = BuiltInText("GameUpdaterConfig");
+    if (!table) {
+        Log::Error("the built-in message table GameUpdaterConfig is missing");
+        return texts;
+    }
+    try {
+        const Json document = Json::Parse(table->Text());
+        for (const auto& [id, text] : document.AsObject())
+            texts[id] = text.IsString() ? text.AsString() : text.Dump();
+    } catch (const std::exception& failure) {
+        Log::Error("the built-in message table GameUpdaterConfig cannot be read: {}", failure.what());
+    }
+    return texts;
+}
+
 void GameUpdater::OnCreated()
 {
     // Without its texts the updater still runs, and shows their ids.
-    if (const auto table = BuiltInText("GameUpdaterConfig")) {
-        try {
-            const Json texts = Json::Parse(table->Text());
-            for (const auto& [id, text] : texts.AsObject())
-                m_logConfig[id] = text.IsString() ? text.AsString() : text.Dump();
-        } catch (const std::exception& failure) {
-            Log::Error("the built-in message table GameUpdaterConfig cannot be read: {}", failure.what());
-        }
-    } else {
-        Log::Error("the built-in message table GameUpdaterConfig is missing");
-    }
+    m_logConfig = ReadLogConfig();
     GameEventManager::CreateInstance();
     GameInfoManager::Init();
 }
@@ -113,6 +143,8 @@ void GameUpdater::SetState(UpdaterState state, std::string msg)
 Routine GameUpdater::Run()
 {
     SetState(UpdaterState::LocalChecking, LogText("10000"));
+    // The saved configuration is read in the next frame, so that this one shows what is being done.
+    co_await NextFrame();
     const auto builtIn = BuiltInText("clientConfig");
     if (!builtIn) {
         Log::Error("localasset is null...");
@@ -136,6 +168,12 @@ Routine GameUpdater::Run()
             Log::Warning("the saved configuration {} does not merge, so it is deleted", localPath);
             std::filesystem::remove(localPath, error);
         }
+    }
+
+    // What an unpacking killed before it finished left beside the content.
+    if (const std::string content = GameInfoManager::GetAttibute("patch_local"); !content.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(ZipTools::StagingFolder(content), error);
     }
 
     const std::string useUpdate = GameInfoManager::GetAttibute("use_update");
@@ -172,6 +210,8 @@ Routine GameUpdater::CheckRemote()
                  fmt::format("the application version \"{0}\" is not a dotted version", newest));
         co_return;
     }
+    // A missing component counts as 0 here, not lower: "1.0" and "1.0.0" are one release, and a player told
+    // to install the release they run could only quit.
     if (!UpdaterUtils::CompAppVersion(newest, running)) {
         const std::string apkUrl = GameInfoManager::GetAttibute("apk_url");
         const auto apk = TextRequest::Get(apkUrl, false);
@@ -237,35 +277,44 @@ Routine GameUpdater::CheckRemote()
 void GameUpdater::EnqueuePacks(const std::string& listText)
 {
     m_requestInfo = UpdaterUtils::ParseRequestInfo(listText);
-    const int local = GameInfoManager::GetAttibuteInt("pack_version");
-    Log::Info("packversion local:{0} remote:{1}", local, m_requestInfo.packversion);
-    if (local >= m_requestInfo.packversion)
+    // A pack number below 0 is no installed pack, so the full pack brings it up to date.
+    const int local = std::max(GameInfoManager::GetAttibuteInt("pack_version"), 0);
+    const int newest = m_requestInfo.packversion;
+    Log::Info("packversion local:{0} remote:{1}", local, newest);
+    if (local >= newest)
         return SetState(UpdaterState::UnPackEnded, "");
-
-    std::vector<std::string> wanted;
-    if (local == 0)
-        wanted.push_back(fmt::format("{0}-{1}.zip", 0, m_requestInfo.packversion));
-    else
-        for (int pack = local + 1; pack <= m_requestInfo.packversion; ++pack)
-            wanted.push_back(fmt::format("{0}.zip", pack));
 
     HttpRequestManager::Clear();
     ZipManager::Clear();
     const std::string patchUrl = GameInfoManager::GetAttibute("patch_url");
     const std::string cache = GameInfoManager::GetAttibute("patch_cache");
-    for (const std::string& name : wanted) {
+    const std::int64_t count = local == 0 ? 1 : std::int64_t{newest} - local;
+    const auto want = [&](const std::string& name) {
         const auto entry = std::ranges::find(m_requestInfo.filelist, name, &RequestFileInfo::name);
-        if (entry == m_requestInfo.filelist.end())
-            throw DataError("the pack list has no " + name);
+        if (entry == m_requestInfo.filelist.end()) {
+            const auto listed = static_cast<std::int64_t>(m_requestInfo.filelist.size());
+            throw DataError(fmt::format(
+                "the pack list has no {}{}", name,
+                count > listed ? fmt::format(" (its maxVersion {} asks for {} packs, and it lists {})",
+                                             newest, count, listed)
+                               : ""));
+        }
+        CheckDeclaredSize(*entry);
         ZipManager::Enqueue(*entry);
         HttpRequestManager::EnqueueRequest(*entry, patchUrl, cache);
         Log::Info("load pack EnqueueRequest {0} {1} {2}", entry->name, entry->crc, entry->size);
-    }
+    };
+    // Named one at a time: a list holds no more of them than it has entries, whatever its maxVersion says.
+    if (local == 0)
+        want(fmt::format("{0}-{1}.zip", 0, newest));
+    else
+        for (std::int64_t pack = local + 1; pack <= newest; ++pack)
+            want(fmt::format("{0}.zip", pack));
     const std::int64_t loaded = HttpRequestManager::loadedSize(), total = HttpRequestManager::totalSize();
     Log::Info("load pack EnqueueRequest beginsize:{0} totalsize:{1}", loaded, total);
     if (total <= 0)
         return SetState(UpdaterState::DownEnded, "");
-    const std::string sizes[] = {Mebibytes(loaded) + "M/" + Mebibytes(total)};
+    const std::string sizes[] = {Mebibytes(loaded) + "M/" + Mebibytes(total, true)};
     SetState(UpdaterState::ResReady, LogText("10004", sizes));
 }
 
@@ -290,7 +339,7 @@ void GameUpdater::OnFrame()
         } else if (!HttpRequestManager::isDone()) {
             const std::int64_t loaded = HttpRequestManager::loadedSize(),
                                total = HttpRequestManager::totalSize();
-            const std::string sizes[] = {std::to_string(loaded / 1024), std::to_string(total / 1024)};
+            const std::string sizes[] = {Kibibytes(loaded), Kibibytes(total, true)};
             updaterPanels->ShowProgress(static_cast<float>(loaded) / static_cast<float>(total),
                                         LogText("10005", sizes));
         } else {

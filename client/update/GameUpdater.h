@@ -26,6 +26,10 @@ public:
     // Hides the screen and activates the launcher.
     void StartGame();
 
+    // The built-in message table, id to text, which the launcher reads too; empty, with the fault logged,
+    // when it is missing or is not an object.
+    static std::map<std::string, std::string, std::less<>> ReadLogConfig();
+
     // The message table's text of that id, its items filled in.
     std::string LogText(std::string_view id, std::span<const std::string> arguments = {}) const;
 

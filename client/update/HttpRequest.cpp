@@ -70,6 +70,10 @@ struct HttpRequest::Transfer {
             return true;
         if (status == 206)
             return CheckRange();
+        if (const std::string redirect = curl.Redirected(); !redirect.empty()) {
+            error = fmt::format("httpManager ResponseCallback Error: {} for {}", redirect, request.m_url);
+            return false;
+        }
         if (status != 200) {
             error = fmt::format("httpManager ResponseCallback Error: {} answered {}", request.m_url, status);
             return false;
@@ -212,6 +216,9 @@ void HttpRequest::Start(ProgressHandler progress, CompleteHandler complete, Erro
         return fail(transfer.error);
     if (!failure.empty())
         return fail("httpManager ResponseCallback Error: " + failure);
+    // An answer without a body never reached the check of its status.
+    if (!transfer.checkedStatus && !transfer.CheckStatus())
+        return fail(transfer.error);
     if (transfer.length != filesize)
         return fail(fmt::format("httpManager ReadCallback Error: the body of {} ended after {} of {} bytes",
                                 m_url, m_startLength + transfer.length, fileFullSize));

@@ -5,7 +5,28 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace client::UpdaterUtils {
+namespace {
+
+// Taken as 0, a missing or broken number would read as an update already installed, and be saved as one.
+int PackNumber(const XmlNode& root)
+{
+    const std::optional<std::string> text = root.FindAttribute("maxVersion");
+    if (!text)
+        throw DataError("the pack list gives no maxVersion");
+    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(*text);
+    if (!number)
+        throw DataError(fmt::format("the pack list's maxVersion \"{}\" is not a number", *text));
+    if (*number < 0)
+        throw DataError(fmt::format("the pack list's maxVersion {} is negative", *number));
+    if (*number > std::numeric_limits<int>::max())
+        throw DataError(fmt::format("the pack list's maxVersion {} is too large", *number));
+    return static_cast<int>(*number);
+}
+
+} // namespace
 
 RequestInfo ParseRequestInfo(std::string_view xml)
 {
@@ -13,8 +34,7 @@ RequestInfo ParseRequestInfo(std::string_view xml)
     const XmlNode& root = document.Root();
     if (root.name != "patches")
         throw DataError("the pack list's root is <" + root.name + ">, not <patches>");
-    RequestInfo info{.appversion = root.AttributeOr("appVersion"),
-                     .packversion = ParseNumber<int>(root.AttributeOr("maxVersion")).value_or(0)};
+    RequestInfo info{.appversion = root.AttributeOr("appVersion"), .packversion = PackNumber(root)};
     for (const XmlNode& child : root.children) {
         if (child.kind == XmlNode::Kind::Comment)
             continue;

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace client {
 namespace {
 
@@ -80,7 +83,9 @@ void UpdaterPanels::ShowProgress(float progress, const std::string& msg)
     if (slider)
         slider->SetValueSilently(progress);
     Put(m_progressLabel, msg);
-    Put(m_progress, fmt::format("{0}%", progress * 100));
+    // Whole percent: every digit of the fraction would flicker, and 100% waits for the end.
+    Put(m_progress,
+        fmt::format("{0}%", static_cast<int>(std::floor(std::clamp(progress, 0.0f, 1.0f) * 100))));
 }
 
 void UpdaterPanels::_SureClick()

@@ -1,6 +1,7 @@
 #include "client/update/ZipManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace client {
 
@@ -40,29 +41,85 @@ void ZipManager::StartUnZips(const std::string& srcpath, const std::string& dest
     self.m_worker = std::jthread([&self] { self.Run(); });
 }
 
+namespace {
+
+// The pack as the list describes it; a list without a CRC or a size leaves that unchecked.
+void CheckPack(const RequestFileInfo& info, const std::filesystem::path& archive)
+{
+    if (!info.size.empty()) {
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+        if (ParseNumber<std::int64_t>(info.size) != size)
+            throw std::runtime_error(
+                fmt::format("it is {} bytes long, where the pack list says {}", size, info.size));
+    }
+    if (!info.crc.empty()) {
+        const std::optional<std::uint32_t> listed = ParseNumber<std::uint32_t>(info.crc);
+        if (!listed)
+            throw std::runtime_error("the pack list gives it the CRC \"" + info.crc +
+                                     "\", which is not a number");
+        const std::int64_t crc = ZipTools::GetFileCRC(archive);
+        if (crc != *listed)
+            throw std::runtime_error(fmt::format("its CRC is {}, where the pack list says {}", crc, *listed));
+    }
+}
+
+} // namespace
+
 void ZipManager::Run()
 {
-    while (const std::optional<RequestFileInfo> next = DequeuePatches()) {
-        m_currPatche = *next;
-        const std::filesystem::path archive = std::filesystem::path(m_srcPath) / next->name;
-        std::error_code error;
-        if (!UpdaterUtils::IsPlainFileName(next->name) || !std::filesystem::is_regular_file(archive, error)) {
-            const std::string message = "the pack " + archive.string() + " is missing";
-            Log::Error(message);
-            return Error(message);
+    // The packs are unpacked together beside the content and moved into place once every one is whole, so a
+    // refused pack leaves the content as it was, and so does a clear before the end.
+    struct Stopped {};
+    const auto progress = [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
+        if (m_stopping)
+            throw Stopped{};
+        Progress(name, size, tsize);
+    };
+    std::string failure;
+    try {
+        // What an earlier unpacking left would be moved into place with this one's.
+        ZipTools::ClearStaging(m_destPath);
+        while (failure.empty() && !m_stopping) {
+            const std::optional<RequestFileInfo> next = DequeuePatches();
+            if (!next)
+                break;
+            m_currPatche = *next;
+            failure = UnpackOne(*next, progress);
         }
-        bool completed = ZipTools::UnZipDir(
-            archive, m_destPath,
-            [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
-                Progress(name, size, tsize);
-            },
-            [] {}, [this](const std::string& message) { Error(message); }, m_replace);
-        if (!completed) {
-            std::filesystem::remove(archive, error);
-            return;
-        }
+        if (failure.empty() && !m_stopping)
+            ZipTools::CommitStaging(m_destPath, m_replace);
+    } catch (const Stopped&) {
+    } catch (const std::exception& error) {
+        failure = fmt::format("installing the update failed: {}", error.what());
     }
-    m_isdone = true;
+    std::error_code ignored;
+    std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), ignored);
+    if (!failure.empty())
+        Fail(failure);
+    else if (!m_stopping)
+        m_isdone = true;
+}
+
+std::string ZipManager::UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress)
+{
+    const std::filesystem::path archive = std::filesystem::path(m_srcPath) / pack.name;
+    std::error_code error;
+    if (!UpdaterUtils::IsPlainFileName(pack.name) || !std::filesystem::is_regular_file(archive, error))
+        return "the pack " + archive.string() + " is missing";
+    try {
+        CheckPack(pack, archive);
+        ZipTools::StageArchive(archive, m_destPath, progress);
+    } catch (const std::exception& failure) {
+        std::filesystem::remove(archive, error);
+        return fmt::format("unpacking {} failed: {}", pack.name, failure.what());
+    }
+    return "";
+}
+
+void ZipManager::Fail(const std::string& message)
+{
+    Log::Error(message);
+    Error(message);
 }
 
 void ZipManager::Progress(const std::string& filename, std::int64_t size, std::int64_t tsize)
@@ -96,8 +153,10 @@ void ZipManager::Clear()
         const std::scoped_lock lock(self.m_mutex);
         self.m_fileinfoQueue.clear();
     }
+    self.m_stopping = true;
     if (self.m_worker.joinable())
         self.m_worker.join();
+    self.m_stopping = false;
     self.m_isdone = self.m_iserror = false;
     self.m_loadedsize = self.m_totalsize = 0;
     const std::scoped_lock lock(self.m_mutex);

@@ -18,8 +18,11 @@ class ZipManager final : public ManagerSingleton<ZipManager> {
 public:
     static void Enqueue(const RequestFileInfo& fileinfo);
     static std::optional<RequestFileInfo> DequeuePatches();
-    // Returns at once. A pack that fails to unpack is deleted, since the same bytes would fail again.
+    // Returns at once. Every pack is checked against the list and unpacked beside the destination, and the
+    // files are moved into place only once all are whole. A pack that fails is deleted, since the same bytes
+    // would fail again.
     static void StartUnZips(const std::string& srcpath, const std::string& destpath, bool replace);
+    // Stops the unpacking, which then moves nothing into place, and forgets everything.
     static void Clear();
 
     static bool isDone() { return Self().m_isdone.load(); }
@@ -33,11 +36,14 @@ private:
     void OnDestroyInstance() override { Clear(); }
 
     void Run();
+    // Checks the pack and unpacks it beside the destination; gives why it failed, or "".
+    std::string UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress);
     void Progress(const std::string& filename, std::int64_t size, std::int64_t tsize);
     void Error(const std::string& error);
+    void Fail(const std::string& message);
 
     std::atomic<std::int64_t> m_totalsize = 0, m_loadedsize = 0;
-    std::atomic<bool> m_isdone = false, m_iserror = false;
+    std::atomic<bool> m_isdone = false, m_iserror = false, m_stopping = false;
     std::string m_msg;
     std::mutex m_mutex;
     std::deque<RequestFileInfo> m_fileinfoQueue;

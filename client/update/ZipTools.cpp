@@ -11,24 +11,25 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace client::ZipTools {
 namespace {
 
 constexpr std::size_t ChunkSize = 1024;
 
-struct Archive {
-    zip_t* zip = nullptr;
-    ~Archive()
-    {
-        if (zip)
-            zip_discard(zip);
-    }
-};
-
 std::string ZipError(zip_t* zip)
 {
     return zip_strerror(zip);
+}
+
+constexpr std::string_view StagingName = "staging.unpacking";
+// The longest name of a file or folder that the file systems of phones and desktops take.
+constexpr std::size_t MaxNamePart = 255;
+
+std::string Mebibytes(std::int64_t bytes)
+{
+    return fmt::format("{:.1f} MiB", static_cast<double>(bytes) / 1048576.0);
 }
 
 // The entry's name as a path below the destination, or a reason to refuse it.
@@ -38,10 +39,16 @@ std::filesystem::path EntryPath(std::string name)
     const std::filesystem::path path(name);
     if (path.has_root_path() || name.find(':') != std::string::npos)
         throw std::runtime_error("the entry " + name + " is an absolute path");
-    for (const std::filesystem::path& part : path)
+    for (const std::filesystem::path& part : path) {
         if (part == "..")
             throw std::runtime_error("the entry " + name + " climbs out of the destination");
-    return path.lexically_normal();
+        if (part.native().size() > MaxNamePart)
+            throw std::runtime_error("the entry " + name.substr(0, 60) + "... has a name too long");
+    }
+    const std::filesystem::path normal = path.lexically_normal();
+    if (!normal.empty() && *normal.begin() == StagingName)
+        throw std::runtime_error("the entry " + name + " is in the folder kept for unpacking");
+    return normal;
 }
 
 bool IsLink(zip_t* zip, zip_uint64_t index)
@@ -53,99 +60,220 @@ bool IsLink(zip_t* zip, zip_uint64_t index)
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
-// Writes the entry beside its target and renames it into place, so that a failure leaves the old file.
-void WriteEntry(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, const std::filesystem::path& target,
+struct Archive {
+    zip_t* zip = nullptr;
+
+    explicit Archive(const std::filesystem::path& file)
+    {
+        int code = 0;
+        // Not ZIP_CHECKCONS: it refuses Zip64 archives written to a pipe, which read correctly. The checks
+        // that matter here are made below, in Check and as each entry is read.
+        zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+        if (!zip) {
+            zip_error_t error;
+            zip_error_init_with_code(&error, code);
+            const std::string message = zip_error_strerror(&error);
+            zip_error_fini(&error);
+            throw std::runtime_error(message);
+        }
+    }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+    ~Archive()
+    {
+        if (zip)
+            zip_discard(zip);
+    }
+};
+
+// A file of the archive, as it will be written.
+struct Entry {
+    zip_uint64_t index = 0;
+    std::string name;
+    std::filesystem::path path;
+    std::int64_t size = 0;
+};
+
+// The files of the archive, once the whole directory is seen to be one that can be unpacked within the
+// limits: a bomb or a damaged directory is refused before a byte is written.
+std::vector<Entry> Check(zip_t* zip, std::int64_t archiveSize)
+{
+    // A tiny pack may still hold a table of text that packs well.
+    const std::int64_t mostInAll = archiveSize * MaxUnpackRatio + (std::int64_t{1} << 20);
+    std::vector<Entry> entries;
+    std::set<std::filesystem::path> names, folders;
+    std::int64_t total = 0, compressed = 0;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+            throw std::runtime_error(ZipError(zip));
+        const std::filesystem::path path = EntryPath(stat.name);
+        const auto size = static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.size, INT64_MAX / 2));
+        compressed += static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.comp_size, INT64_MAX / 2));
+        if (compressed > archiveSize)
+            throw std::runtime_error("the entries claim more bytes than the pack holds");
+        if (!path.has_filename())
+            continue;
+        if (IsLink(zip, static_cast<zip_uint64_t>(index)))
+            throw std::runtime_error("the entry " + std::string(stat.name) + " is a link");
+        if (stat.encryption_method != ZIP_EM_NONE)
+            throw std::runtime_error("the entry " + std::string(stat.name) + " is encrypted");
+        if (!zip_compression_method_supported(stat.comp_method, 0))
+            throw std::runtime_error(
+                fmt::format("the entry {} is compressed by method {}, which is not read here", stat.name,
+                            stat.comp_method));
+        if (!names.insert(path).second)
+            throw std::runtime_error("the pack holds two entries named " + path.generic_string());
+        if (size > MaxEntrySize)
+            throw std::runtime_error(fmt::format("the entry {} unpacks to {}, more than the {} an entry may",
+                                                 stat.name, Mebibytes(size), Mebibytes(MaxEntrySize)));
+        total += size;
+        if (total > mostInAll)
+            throw std::runtime_error(
+                fmt::format("the pack unpacks to more than {}, too much for a pack of {}",
+                            Mebibytes(mostInAll), Mebibytes(archiveSize)));
+        for (std::filesystem::path folder = path.parent_path(); !folder.empty();
+             folder = folder.parent_path())
+            folders.insert(folder);
+        entries.push_back(
+            {.index = static_cast<zip_uint64_t>(index), .name = stat.name, .path = path, .size = size});
+    }
+    for (const Entry& entry : entries)
+        if (folders.contains(entry.path))
+            throw std::runtime_error("the pack holds " + entry.path.generic_string() +
+                                     " both as a file and as a folder");
+    return entries;
+}
+
+// Streams the entry to its staged file, no further than the size it declares.
+void WriteEntry(zip_t* zip, const Entry& entry, const std::filesystem::path& target,
                 const std::string& shownName, const ZipProgressHandler& progress)
 {
     std::filesystem::create_directories(target.parent_path());
-    std::filesystem::path part = target;
-    part += ".unpacking";
-    struct PartFile {
-        std::filesystem::path path;
-        bool keep = false;
-        ~PartFile()
-        {
-            std::error_code ignored;
-            if (!keep)
-                std::filesystem::remove(path, ignored);
-        }
-    } guard{part};
-
-    zip_file_t* entry = zip_fopen_index(zip, index, 0);
-    if (!entry)
-        throw std::runtime_error(ZipError(zip));
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    // Closed also when the progress handler throws to stop the unpacking.
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip, entry.index, 0), &zip_fclose);
+    if (!file)
+        throw std::runtime_error("the entry " + entry.name + " cannot be read: " + ZipError(zip));
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
     std::array<char, ChunkSize> buffer{};
     std::int64_t written = 0;
     std::string failure;
     while (failure.empty()) {
-        const zip_int64_t read = zip_fread(entry, buffer.data(), buffer.size());
+        const zip_int64_t read = zip_fread(file.get(), buffer.data(), buffer.size());
         if (read < 0)
-            failure = zip_file_strerror(entry);
+            failure = "the entry " + entry.name + " is damaged: " + zip_file_strerror(file.get());
         if (read <= 0)
             break;
+        if (written + read > entry.size) {
+            failure = fmt::format("the entry {} unpacks to more than the {} bytes it declares", entry.name,
+                                  entry.size);
+            break;
+        }
         out.write(buffer.data(), read);
         if (!out)
-            failure = "cannot write " + part.string() + ": " + std::strerror(errno);
+            failure = "cannot write " + target.string() + ": " + std::strerror(errno);
         written += read;
-        progress(shownName, written, static_cast<std::int64_t>(stat.size));
+        progress(shownName, written, entry.size);
     }
-    if (zip_fclose(entry) != 0 && failure.empty())
-        failure = "the entry " + std::string(stat.name) + " is damaged";
+    if (zip_fclose(file.release()) != 0 && failure.empty())
+        failure = "the entry " + entry.name + " is damaged";
     out.close();
     if (!out && failure.empty())
-        failure = "cannot write " + part.string() + ": " + std::strerror(errno);
-    if (failure.empty() && written != static_cast<std::int64_t>(stat.size))
-        failure = "the entry " + std::string(stat.name) + " is shorter than it says";
+        failure = "cannot write " + target.string() + ": " + std::strerror(errno);
+    if (failure.empty() && written != entry.size)
+        failure = "the entry " + entry.name + " is shorter than it says";
     if (!failure.empty())
         throw std::runtime_error(failure);
-    std::filesystem::rename(part, target);
-    guard.keep = true;
 }
 
-void UnZip(const std::filesystem::path& zipfilepath, const std::filesystem::path& destination,
-           const ZipProgressHandler& progressHandler, bool replace)
+// Each staged file with its place in the destination.
+std::vector<std::pair<std::filesystem::path, std::filesystem::path>>
+StagedFiles(const std::filesystem::path& staging, const std::filesystem::path& destination)
 {
-    int code = 0;
-    Archive archive{zip_open(zipfilepath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code)};
-    if (!archive.zip) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string message = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw std::runtime_error(message);
-    }
-    const std::string packName = zipfilepath.filename().string();
-    if (!destination.empty())
-        std::filesystem::create_directories(destination);
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> files;
+    if (!std::filesystem::exists(staging))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(staging))
+        if (entry.is_regular_file())
+            files.emplace_back(entry.path(), destination / entry.path().lexically_relative(staging));
+    return files;
+}
 
-    const zip_int64_t count = zip_get_num_entries(archive.zip, 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.zip, index, 0, &stat) != 0)
-            throw std::runtime_error(ZipError(archive.zip));
-        const std::filesystem::path name = EntryPath(stat.name);
-        if (!name.has_filename())
-            continue;
-        if (IsLink(archive.zip, index))
-            throw std::runtime_error("the entry " + std::string(stat.name) + " is a link");
-        const std::filesystem::path target = destination / name;
-        if (!replace && std::filesystem::exists(target))
-            continue;
-        const std::string shownName = fmt::format("{0}({1})", packName, name.stem().string());
-        WriteEntry(archive.zip, index, stat, target, shownName, progressHandler);
-    }
+// Whether the file can be moved to the target, so that no move is made when one of them would fail.
+void CheckPlace(const std::filesystem::path& destination, const std::filesystem::path& target)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(target, error))
+        throw std::runtime_error(target.lexically_relative(destination).generic_string() +
+                                 " is a folder of the content, where the pack has a file");
+    for (std::filesystem::path folder = target.parent_path();
+         folder != destination && folder.has_relative_path(); folder = folder.parent_path())
+        if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+            throw std::runtime_error(folder.lexically_relative(destination).generic_string() +
+                                     " is a file of the content, where the pack has a folder");
 }
 
 } // namespace
+
+std::filesystem::path StagingFolder(const std::filesystem::path& destination)
+{
+    return destination / StagingName;
+}
+
+void ClearStaging(const std::filesystem::path& destination)
+{
+    std::filesystem::remove_all(StagingFolder(destination));
+}
+
+void StageArchive(const std::filesystem::path& zipfilepath, const std::filesystem::path& destination,
+                  const ZipProgressHandler& progressHandler)
+{
+    const Archive archive(zipfilepath);
+    const std::vector<Entry> entries =
+        Check(archive.zip, static_cast<std::int64_t>(std::filesystem::file_size(zipfilepath)));
+    const std::string packName = zipfilepath.filename().string();
+    const std::filesystem::path staging = StagingFolder(destination);
+    std::filesystem::create_directories(staging);
+    for (const Entry& entry : entries) {
+        const std::string shownName = fmt::format("{0}({1})", packName, entry.path.stem().string());
+        const std::filesystem::path target = staging / entry.path;
+        std::error_code error;
+        if (std::filesystem::is_directory(target, error) ||
+            (std::filesystem::exists(target.parent_path(), error) &&
+             !std::filesystem::is_directory(target.parent_path(), error)))
+            throw std::runtime_error("the entry " + entry.name +
+                                     " is a file where an earlier pack has a folder, or the other way round");
+        WriteEntry(archive.zip, entry, target, shownName, progressHandler);
+    }
+}
+
+void CommitStaging(const std::filesystem::path& destination, bool replace)
+{
+    auto files = StagedFiles(StagingFolder(destination), destination);
+    std::error_code error;
+    if (!replace)
+        std::erase_if(files, [&](const auto& file) { return std::filesystem::exists(file.second, error); });
+    for (const auto& [staged, target] : files)
+        CheckPlace(destination, target);
+    for (const auto& [staged, target] : files) {
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::rename(staged, target);
+    }
+    ClearStaging(destination);
+}
 
 bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzippath,
               const ZipProgressHandler& progressHandler, const ZipCompleteHandler& completeHandler,
               const ZipErrorHandler& errorHandler, bool replace)
 {
     try {
-        UnZip(zipfilepath, unzippath, progressHandler, replace);
+        ClearStaging(unzippath);
+        StageArchive(zipfilepath, unzippath, progressHandler);
+        CommitStaging(unzippath, replace);
     } catch (const std::exception& failure) {
+        std::error_code ignored;
+        std::filesystem::remove_all(StagingFolder(unzippath), ignored);
         const std::string message =
             fmt::format("unpacking {} failed: {}", zipfilepath.filename().string(), failure.what());
         Log::Error(message);
@@ -160,8 +288,9 @@ void ZipFileDirectory(const std::filesystem::path& strDirectory, const std::file
                       const ZipProgressHandler& progressHandler, const ZipCompleteHandler& completeHandler)
 {
     int code = 0;
-    Archive archive{zip_open(zipedFile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code)};
-    if (!archive.zip)
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
+        zip_open(zipedFile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code), &zip_discard);
+    if (!archive)
         throw std::runtime_error("cannot make " + zipedFile.string());
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(strDirectory))
@@ -172,18 +301,18 @@ void ZipFileDirectory(const std::filesystem::path& strDirectory, const std::file
     for (const std::filesystem::path& file : files) {
         std::string name = file.lexically_relative(strDirectory).generic_string();
         std::ranges::replace(name, '/', '\\');
-        zip_source_t* source = zip_source_file(archive.zip, file.c_str(), 0, -1);
+        zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
         if (!source ||
-            zip_file_add(archive.zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (source)
                 zip_source_free(source);
-            throw std::runtime_error("cannot pack " + file.string() + ": " + ZipError(archive.zip));
+            throw std::runtime_error("cannot pack " + file.string() + ": " + ZipError(archive.get()));
         }
         progressHandler(name, ++done, static_cast<std::int64_t>(files.size()));
     }
-    if (zip_close(archive.zip) != 0)
-        throw std::runtime_error("cannot write " + zipedFile.string() + ": " + ZipError(archive.zip));
-    archive.zip = nullptr;
+    if (zip_close(archive.get()) != 0)
+        throw std::runtime_error("cannot write " + zipedFile.string() + ": " + ZipError(archive.get()));
+    static_cast<void>(archive.release());
     completeHandler();
 }
 

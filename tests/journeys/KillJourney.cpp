@@ -104,7 +104,7 @@ protected:
     {
         const auto frame = [this] { RunFrames(); };
         Start();
-        Await(frame, "the download is offered", [] { return IsTextShown("An update of"); });
+        Await(frame, "the download is offered", [] { return IsTextShown("An update is ready"); });
         Click(Locator().Named("msgbox/sure"));
         Await(frame, "the login screen", [] { return IsShown(In("LoginPanel").Named("serverName")); });
         ReachLobby("kim", Password);
@@ -181,7 +181,7 @@ protected:
         Start();
         const Locator login = In("LoginPanel");
         Await(frame, "the login screen or the offer",
-              [&] { return IsShown(login.Named("serverName")) || IsTextShown("An update of"); });
+              [&] { return IsShown(login.Named("serverName")) || IsTextShown("An update is ready"); });
         if (!IsShown(login.Named("serverName"))) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the login screen", [&] { return IsShown(login.Named("serverName")); });

@@ -1,3 +1,4 @@
+#include "client/config/UpdaterUtils.h"
 #include "client/update/HttpSettings.h"
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
@@ -45,27 +46,38 @@ TEST_F(journey, update)
     const auto frame = [this] { RunFrames(); };
     const Showing showing = &IsTextShown;
 
-    // The first start loses its connection halfway through the pack, and the player closes the game.
-    const std::size_t half = site.Pack().size() / 2;
-    ScriptedServer flaky(Serving(site, half, &HoldOpen));
+    // The first start loses its connection a third of the way through the pack, and the player closes the
+    // game.
+    const std::size_t third = site.Pack().size() / 3;
+    ScriptedServer flaky(Serving(site, third, &HoldOpen));
     site.Announce(flaky.Url());
     Start();
-    Await(frame, "the download is offered", [&] { return showing("An update of"); });
+    // Each step is on show for a frame at least.
+    EXPECT_TRUE(showing("Reading the settings"));
+    Await(frame, "the download is offered", [&] { return showing("An update is ready"); });
     Picture("offer");
+    // A pack of a few hundred bytes is offered as the smallest size there is, not as none.
+    ASSERT_LT(site.Pack().size(), 5000);
+    EXPECT_TRUE(showing("An update is ready (0M/0.01MB downloaded)"));
     Click(Locator().Named("msgbox/sure"));
-    Await(frame, "half the pack is on disk", [&] {
+    Await(frame, "a third of the pack is on disk", [&] {
         std::error_code error;
-        return std::filesystem::file_size(site.Data() / "patch_cache/0-1.zip", error) == half;
+        return std::filesystem::file_size(site.Data() / "patch_cache/0-1.zip", error) == third;
     });
     RunFrames();
     Picture("downloading");
+    EXPECT_EQ(TextOf(Locator().Named("progress/percent")), "33%");
+    EXPECT_EQ(TextOf(Locator().Named("progress/progressText")), "Downloading 0 KB of 1 KB");
     Stop();
     EXPECT_EQ(site.Saved("patch_version"), "0");
 
-    // The next start continues from the bytes on disk.
+    // The next start continues from the bytes on disk, and clears what an unpacking killed halfway left.
     site.Announce(site.Web().HttpUrl() + "/patches");
+    const std::filesystem::path staging = site.Data() / "staging.unpacking";
+    WriteFileAtomically(staging / Probe, "half", Durability::Cached);
     Start();
-    Await(frame, "the rest is offered", [&] { return showing("An update of"); });
+    Await(frame, "the rest is offered", [&] { return showing("An update is ready"); });
+    EXPECT_FALSE(std::filesystem::exists(staging));
     Click(Locator().Named("msgbox/sure"));
     site.ExpectPatched(frame, showing);
     Picture("patched");
@@ -89,6 +101,12 @@ TEST_F(journey, update_faults)
     const Showing showing = &IsTextShown;
     ScriptedServer stalling(Serving(site, 100, &HoldOpen));
     ScriptedServer cutting(Serving(site, 300, [](int) {}));
+    ScriptedServer redirecting([&site](int socket, const std::string& request) {
+        if (request.find("Patches.xml") != std::string::npos)
+            return Serving(site, 0, {})(socket, request);
+        ScriptedServer::Send(socket, "HTTP/1.1 302 Found\r\nLocation: /elsewhere/0-1.zip\r\n"
+                                     "Content-Length: 0\r\n\r\n");
+    });
     std::string corrupt = site.Pack();
     corrupt[corrupt.size() / 3] ^= 0x55;
     const auto archive = [](ZipBuilder::Entry entry) { return ZipBuilder().Add(std::move(entry)).Bytes(); };
@@ -107,7 +125,9 @@ TEST_F(journey, update_faults)
          "longer than"},
         {"a stall", [&] { site.Announce(stalling.Url()); }, "Timeout"},
         {"a connection cut short", [&] { site.Announce(cutting.Url()); }, "partial file"},
-        {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); }, "unpacking 0-1.zip failed"},
+        {"a redirect", [&] { site.Announce(redirecting.Url()); }, "the server redirected to"},
+        {"a corrupt archive", [&] { site.Write("patches/0-1.zip", corrupt); },
+         "unpacking 0-1.zip failed: its CRC is"},
         {"a truncated archive", [&] { site.PublishPack(site.Pack().substr(0, site.Pack().size() - 40)); },
          "unpacking 0-1.zip failed"},
         {"an absolute entry",
@@ -125,6 +145,11 @@ TEST_F(journey, update_faults)
              site.PublishPack(archive({std::string(Probe), "/etc/passwd", true}));
          },
          "is a link"},
+        {"a good entry before a bad one",
+         [&] {
+             site.PublishPack(ZipBuilder().Add(std::string(Probe), "x").Add("../escape.bundle", "x").Bytes());
+         },
+         "climbs out"},
         {"a bad certificate",
          [&] {
              site.Announce(site.Web().HttpsUrl() + "/patches");
@@ -150,8 +175,8 @@ TEST_F(journey, update_faults)
 
         Start();
         Await(frame, "the download is offered or fails",
-              [&] { return showing("An update of") || showing(test.error); });
-        if (showing("An update of"))
+              [&] { return showing("An update is ready") || showing(test.error); });
+        if (showing("An update is ready"))
             Click(Locator().Named("msgbox/sure"));
         Await(frame, "the error box", [&] { return showing(test.error); });
         if (test.name == std::string_view("a corrupt archive")) {
@@ -173,7 +198,7 @@ TEST_F(journey, update_faults)
             std::filesystem::remove(cached);
         site.MendServer();
         Start();
-        Await(frame, "the mended download is offered", [&] { return showing("An update of"); });
+        Await(frame, "the mended download is offered", [&] { return showing("An update is ready"); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
     }
@@ -187,12 +212,14 @@ TEST_F(journey, update_sequence)
     const auto frame = [this] { RunFrames(); };
     const Showing showing = &IsTextShown;
     const std::string web = site.Web().HttpUrl();
-    const auto list = [&](int max, std::vector<std::string> names) {
-        std::string xml = fmt::format("<patches appVersion=\"1.0.0\" maxVersion=\"{}\">", max);
+    // The list's maxVersion attribute as it stands, and its packs.
+    const auto list = [&](std::string max, std::vector<std::string> names, std::string size = "") {
+        std::string xml = fmt::format("<patches appVersion=\"1.0.0\" {}>", max);
         for (const std::string& name : names) {
             const std::string pack = ZipBuilder().Add("Linux/sequence.txt", name).Bytes();
             site.Write("patches/" + name, pack);
-            xml += fmt::format("<patch name=\"{}\" crc=\"0\" size=\"{}\"/>", name, pack.size());
+            xml += fmt::format("<patch name=\"{}\" crc=\"{}\" size=\"{}\"/>", name, ZipBuilder::Crc32(pack),
+                               size.empty() ? std::to_string(pack.size()) : size);
         }
         site.Write("patches/Patches.xml", xml + "</patches>");
     };
@@ -217,7 +244,7 @@ TEST_F(journey, update_sequence)
          R"(, "pack_version": "9")",
          patch,
          [&] {
-             list(12, {"0-12.zip", "12.zip", "11.zip", "10.zip"});
+             list(R"(maxVersion="12")", {"0-12.zip", "12.zip", "11.zip", "10.zip"});
          },
          "",
          {"/clientConfig.json", "/patches/Patches.xml", "/patches/10.zip", "/patches/11.zip",
@@ -227,7 +254,7 @@ TEST_F(journey, update_sequence)
          "",
          patch,
          [&] {
-             list(12, {"10.zip", "11.zip", "12.zip", "0-12.zip"});
+             list(R"(maxVersion="12")", {"10.zip", "11.zip", "12.zip", "0-12.zip"});
          },
          "",
          {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"},
@@ -235,23 +262,96 @@ TEST_F(journey, update_sequence)
         {"installed packs are not fetched, and the list's number is kept",
          R"(, "pack_version": "14")",
          patch,
-         [&] { list(12, {"0-12.zip"}); },
+         [&] { list(R"(maxVersion="12")", {"0-12.zip"}); },
          "",
          {"/clientConfig.json", "/patches/Patches.xml"},
          "12"},
         {"a list without a wanted pack",
          R"(, "pack_version": "10")",
          patch,
-         [&] { list(12, {"12.zip"}); },
+         [&] { list(R"(maxVersion="12")", {"12.zip"}); },
          "has no 11.zip",
          {"/clientConfig.json", "/patches/Patches.xml"},
          "10"},
+        {"a list without maxVersion",
+         "",
+         patch,
+         [&] { list("", {"0-12.zip"}); },
+         "gives no maxVersion",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a maxVersion that is not a number",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="twelve")", {"0-12.zip"}); },
+         "\"twelve\" is not a number",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a negative maxVersion",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="-2")", {"0-12.zip"}); },
+         "maxVersion -2 is negative",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a huge maxVersion",
+         R"(, "pack_version": "9")",
+         patch,
+         [&] { list(R"(maxVersion="20000000")", {"10.zip"}); },
+         "has no 11.zip (its maxVersion 20000000 asks for 19999991 packs, and it lists 1)",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "9"},
+        {"the largest maxVersion",
+         R"(, "pack_version": "9")",
+         patch,
+         [&] { list(R"(maxVersion="2147483647")", {"10.zip"}); },
+         "asks for 2147483638 packs",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "9"},
+        {"a maxVersion beyond every pack number",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="2147483648")", {"0-12.zip"}); },
+         "maxVersion 2147483648 is too large",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a negative size",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="12")", {"0-12.zip"}, "-5"); },
+         "gives 0-12.zip the size -5, which is negative",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a size that is not a number",
+         "",
+         patch,
+         [&] { list(R"(maxVersion="12")", {"0-12.zip"}, "big"); },
+         "gives 0-12.zip the size \"big\", which is not a number",
+         {"/clientConfig.json", "/patches/Patches.xml"},
+         "0"},
+        {"a saved pack number below 0 takes the full pack",
+         R"(, "pack_version": "-2")",
+         patch,
+         [&] {
+             list(R"(maxVersion="12")", {"-1.zip", "0.zip", "12.zip", "0-12.zip"});
+         },
+         "",
+         {"/clientConfig.json", "/patches/Patches.xml", "/patches/0-12.zip"},
+         "12"},
         {"a newer application",
          "",
          fmt::format(R"("app_version": "9.0", "apk_url": "{}/apk")", web),
          [] {},
          "A new version is out",
          {"/clientConfig.json", "/apk"},
+         ""},
+        {"the running version with a zero more is not newer",
+         "",
+         fmt::format(R"("app_version": "{}.0", "apk_url": "{}/apk")", UpdaterUtils::ApplicationVersion(),
+                     web),
+         [] {},
+         "",
+         {"/clientConfig.json"},
          ""},
         {"a newer application that cannot be fetched",
          "",
@@ -301,7 +401,7 @@ TEST_F(journey, update_sequence)
 
         Start();
         const auto ended = [&] { return LauncherActive() || (!test.shown.empty() && showing(test.shown)); };
-        Await(frame, "the update ends", [&] { return ended() || showing("An update of"); });
+        Await(frame, "the update ends", [&] { return ended() || showing("An update is ready"); });
         if (!ended()) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the update ends", ended);
@@ -317,6 +417,10 @@ TEST_F(journey, update_sequence)
                     testing::ElementsAreArray(test.fetched));
         if (!test.packVersion.empty()) {
             EXPECT_EQ(site.Saved("pack_version"), test.packVersion);
+        }
+        // A failed update saves no version, so the next start tries again.
+        if (!test.shown.empty()) {
+            EXPECT_EQ(site.Saved("patch_version"), "0");
         }
         if (test.name == std::string_view("a server list that is not one, which is not kept")) {
             EXPECT_NE(ReadFile(site.Data() / "server_list.json"), ReadFile(site.Site() / "broken.json"));

@@ -76,21 +76,26 @@ void UpdateSite::SaveConfiguration(const std::string& more) const
 
 void UpdateSite::DeclarePackSize(std::size_t size) const
 {
-    const auto entry = [&](std::size_t bytes) {
-        return fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", ZipBuilder::Crc32(m_pack), bytes);
+    DeclarePack(size, ZipBuilder::Crc32(m_pack));
+}
+
+void UpdateSite::DeclarePack(std::size_t size, std::uint32_t crc) const
+{
+    const auto entry = [&](std::uint32_t sum, std::size_t bytes) {
+        return fmt::format("name=\"0-1.zip\" crc=\"{}\" size=\"{}\"", sum, bytes);
     };
     std::string list = m_list;
-    const std::string declared = entry(m_pack.size());
+    const std::string declared = entry(ZipBuilder::Crc32(m_pack), m_pack.size());
     const std::size_t at = list.find(declared);
     EXPECT_NE(at, std::string::npos) << list;
-    list.replace(at, declared.size(), entry(size));
+    list.replace(at, declared.size(), entry(crc, size));
     m_site.Write("patches/Patches.xml", list);
 }
 
 void UpdateSite::PublishPack(const std::string& bytes) const
 {
     m_site.Write("patches/0-1.zip", bytes);
-    DeclarePackSize(bytes.size());
+    DeclarePack(bytes.size(), ZipBuilder::Crc32(bytes));
 }
 
 void UpdateSite::MendServer()

@@ -3,6 +3,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/WebServers.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     void SaveConfiguration(const std::string& more = "") const;
     // Declares the pack at another size.
     void DeclarePackSize(std::size_t size) const;
+    void DeclarePack(std::size_t size, std::uint32_t crc) const;
+    // Serves those bytes as the pack, declared as they are.
     void PublishPack(const std::string& bytes) const;
     void MendServer();
 

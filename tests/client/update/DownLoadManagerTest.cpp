@@ -35,8 +35,8 @@ protected:
 
     void Describe(const std::string& name) const
     {
-        m_site.Write("patches/SubAssets.json",
-                     fmt::format(R"({{"name": "{}", "crc": "0", "size": "{}"}})", name, m_pack.size()));
+        m_site.Write("patches/SubAssets.json", fmt::format(R"({{"name": "{}", "crc": "{}", "size": "{}"}})",
+                                                           name, ZipBuilder::Crc32(m_pack), m_pack.size()));
     }
 
     void Await(const std::function<bool()>& condition)

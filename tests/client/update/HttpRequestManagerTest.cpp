@@ -155,6 +155,10 @@ TEST_F(HttpRequestManagerTest, BadAnswersFailAndAMendedServerRecovers)
     ScriptedServer stall([&](int socket, const std::string&) { Stall(socket, head + Pack.substr(0, 100)); });
     ScriptedServer garbage(
         [&](int socket, const std::string&) { ScriptedServer::Send(socket, "garbage\r\n\r\n"); });
+    ScriptedServer redirect([&](int socket, const std::string&) {
+        ScriptedServer::Send(socket, "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/p.zip\r\n"
+                                     "Content-Length: 0\r\nConnection: close\r\n\r\n");
+    });
     struct Case {
         const char* name;
         std::string url;
@@ -170,6 +174,8 @@ TEST_F(HttpRequestManagerTest, BadAnswersFailAndAMendedServerRecovers)
         {"a connection that ends early", shortBody.Url(), Declared(Pack.size()), "ResponseCallback"},
         {"a stall", stall.Url(), Declared(Pack.size()), "ResponseCallback"},
         {"an answer that is not HTTP", garbage.Url(), Declared(Pack.size()), "ResponseCallback"},
+        {"a redirect", redirect.Url(), Declared(Pack.size()),
+         "the server redirected to http://127.0.0.1:9/p.zip"},
     };
     for (const Case& test : cases) {
         std::filesystem::remove_all(Cache());

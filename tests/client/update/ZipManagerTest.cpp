@@ -5,7 +5,11 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/ZipBuilder.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
+#include <map>
 
 namespace tests {
 namespace {
@@ -123,13 +127,209 @@ TEST_F(ZipManagerTest, BadPacksFailAndLeaveTheInstalledFiles)
     }
 }
 
-TEST_F(ZipManagerTest, AFullDiskFailsAndKeepsTheOldFile)
+// Makes a pack of the files below the working folder with Python's zipfile, or a hostile one: a good entry
+// first, then the one that the case is about.
+constexpr std::string_view PythonPacks = R"(import struct, sys, zipfile, io, os
+case, pack = sys.argv[1], sys.argv[2]
+first = ("Linux/first.bundle", b"first")
+text = b"".join(b"line %d of a table that packs well\n" % i for i in range(400))
+files = sorted(os.path.join(root, name)[2:] for root, _, names in os.walk(".") for name in names)
+
+def write(entries, compression=zipfile.ZIP_DEFLATED):
+    with zipfile.ZipFile(pack, "w", compression) as archive:
+        for entry in entries:
+            archive.writestr(*entry) if isinstance(entry, tuple) else archive.writestr(entry, b"/etc")
+
+def tree(compression, **options):
+    with zipfile.ZipFile(pack, "w", compression) as archive:
+        for name in files:
+            archive.write(name, **options)
+
+def patch(name, offsets, form, value):
+    data = bytearray(open(pack, "rb").read())
+    local = data.find(name.encode()) - 30
+    central = data.find(name.encode(), local + 31) - 46
+    struct.pack_into(form, data, local + offsets[0], value)
+    struct.pack_into(form, data, central + offsets[1], value)
+    open(pack, "wb").write(data)
+
+class Pipe(io.RawIOBase):
+    def __init__(self): self.bytes = bytearray()
+    def writable(self): return True
+    def write(self, chunk): self.bytes += chunk; return len(chunk)
+
+if case == "deflate": tree(zipfile.ZIP_DEFLATED)
+elif case == "stored": tree(zipfile.ZIP_STORED)
+elif case == "bzip2": tree(zipfile.ZIP_BZIP2)
+elif case == "lzma": tree(zipfile.ZIP_LZMA)
+elif case == "stream":
+    pipe = Pipe()
+    with zipfile.ZipFile(pipe, "w", zipfile.ZIP_DEFLATED) as archive:
+        for name in files:
+            with open(name, "rb") as source, archive.open(name, "w", force_zip64=True) as target:
+                target.write(source.read())
+    open(pack, "wb").write(pipe.bytes)
+elif case == "climbs": write([first, ("Linux/../../escape.bundle", b"x")])
+elif case == "absolute": write([first, ("/tmp/hideseek-escape.bundle", b"x")])
+elif case == "link":
+    link = zipfile.ZipInfo("Linux/link")
+    link.create_system, link.external_attr = 3, 0o120777 << 16
+    write([first, link])
+elif case == "crc":
+    write([first, ("Linux/table.txt", text)])
+    patch("Linux/table.txt", (14, 16), "<I", zipfile.crc32(text) ^ 1)
+elif case == "damaged":
+    write([first, ("Linux/table.txt", text)])
+    data = bytearray(open(pack, "rb").read())
+    at = data.find(b"Linux/table.txt") + len("Linux/table.txt") + 40
+    data[at : at + 8] = b"\xff" * 8
+    open(pack, "wb").write(data)
+elif case == "long": write([first, ("Linux/" + "n" * 300 + ".bundle", b"x")])
+elif case == "twice": write([first, ("Linux/same.bundle", b"one"), ("Linux\\same.bundle", b"two")])
+elif case == "bomb": write([first, ("Linux/zeros.bin", bytes(30 << 20))])
+elif case == "liar":
+    write([first, ("Linux/zeros.bin", bytes(3 << 20))])
+    patch("Linux/zeros.bin", (22, 24), "<I", 1000)
+elif case == "huge":
+    write([first, ("Linux/table.txt", text)])
+    patch("Linux/table.txt", (22, 24), "<I", 0xFFFFFFF0)
+elif case == "overlong":
+    write([first, ("Linux/table.txt", text)])
+    patch("Linux/table.txt", (18, 20), "<I", 1 << 24)
+elif case == "folder": write([first, ("Linux/first.bundle/inner.bundle", b"x")])
+elif case == "staging": write([first, ("staging.unpacking/x.bundle", b"x")])
+)";
+
+// Every file and folder below the folder, with the bytes of the files.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        found[entry.path().lexically_relative(folder).generic_string()] =
+            entry.is_directory() ? "<folder>" : ReadFile(entry.path()).value_or("<unreadable>");
+    return found;
+}
+
+// Packs that the common tools write install whole, each over content that has older copies; hostile ones and
+// those that cannot be read are refused with their reason, and leave every installed file and folder as it
+// was, though their first entry is a good one.
+TEST_F(ZipManagerTest, EveryPackInstallsWholeOrLeavesTheContentAsItWas)
+{
+    const std::filesystem::path source = m_folder.Path() / "source";
+    std::string random;
+    for (std::uint32_t state = 1; random.size() < 100000;)
+        random += static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+    std::string table;
+    for (int row = 0; row < 300; ++row)
+        table += fmt::format("{}\tprop_{}\t{}\n", row, row % 7, row * 3);
+    m_folder.Write("source/Linux/ui/a.bundle", "new a");
+    m_folder.Write("source/Linux/b.bin", random);
+    m_folder.Write("source/Linux/empty.txt", "");
+    m_folder.Write("source/Linux/deep/er/table.txt", table);
+    m_folder.Write("hostile.py", PythonPacks);
+    const std::string python = "/usr/bin/python3 ../hostile.py";
+
+    struct Case {
+        const char* name;
+        // Run in the source folder; PACK names the pack to write.
+        std::string command;
+        // "" when the pack installs.
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Info-ZIP, deflated", "zip -q -r $PACK .", ""},
+        {"Info-ZIP, stored", "zip -q -r -0 $PACK .", ""},
+        {"Info-ZIP, bzip2", "zip -q -r -Z bzip2 $PACK .", ""},
+        {"Info-ZIP, Zip64", "zip -q -r -fz $PACK .", ""},
+        {"Info-ZIP, into a pipe", "zip -q -r - . | cat > $PACK", ""},
+        {"Info-ZIP, to standard output", "zip -q -r - . > $PACK", ""},
+        {"Info-ZIP, data descriptors", "zip -q -r -fd $PACK .", ""},
+        {"Info-ZIP, no folders and no extra fields", "zip -q -r -D -X $PACK .", ""},
+        {"Info-ZIP, encrypted", "zip -q -r -P secret $PACK .", "is encrypted"},
+        {"Python, deflated", python + " deflate $PACK", ""},
+        {"Python, stored", python + " stored $PACK", ""},
+        {"Python, bzip2", python + " bzip2 $PACK", ""},
+        {"Python, Zip64 into a pipe", python + " stream $PACK", ""},
+        {"Python, LZMA", python + " lzma $PACK", "method 14, which is not read here"},
+        {"an entry that climbs out", python + " climbs $PACK", "climbs out"},
+        {"an absolute entry", python + " absolute $PACK", "absolute path"},
+        {"a link", python + " link $PACK", "is a link"},
+        {"a wrong CRC", python + " crc $PACK", "CRC error"},
+        {"a damaged stream", python + " damaged $PACK", "is damaged"},
+        {"a name too long", python + " long $PACK", "name too long"},
+        {"two entries of one name", python + " twice $PACK", "two entries named Linux/same.bundle"},
+        {"a bomb", python + " bomb $PACK", "too much for a pack of"},
+        {"an entry beyond the cap", python + " huge $PACK", "more than the 1024.0 MiB an entry may"},
+        {"an entry longer than it says", python + " liar $PACK", "more than the 1000 bytes it declares"},
+        {"entries that claim more than the pack", python + " overlong $PACK", "claim more bytes"},
+        {"a file that is a folder", python + " folder $PACK", "both as a file and as a folder"},
+        {"the unpacking folder", python + " staging $PACK", "kept for unpacking"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(Installed());
+        std::filesystem::remove_all(Packs());
+        std::filesystem::create_directories(Packs());
+        WriteFileAtomically(Installed() / "Linux/ui/a.bundle", "old a", Durability::Cached);
+        WriteFileAtomically(Installed() / "Linux/keep.bundle", "old", Durability::Cached);
+        const std::string command = fmt::format("cd '{}' && PACK='{}' && {} 2>/dev/null", source.string(),
+                                                (Packs() / "pack.zip").string(), test.command);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::map<std::string, std::string> expected = Snapshot(Installed());
+        if (test.error.empty())
+            for (const auto& [name, bytes] : Snapshot(source))
+                expected[name] = bytes;
+
+        const std::string error = Unpack({"pack.zip"});
+        if (test.error.empty())
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_THAT(error, testing::HasSubstr("unpacking pack.zip failed: "));
+        EXPECT_THAT(error, testing::HasSubstr(test.error));
+        EXPECT_EQ(Snapshot(Installed()), expected);
+        EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "escape.bundle"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/hideseek-escape.bundle"));
+        ZipManager::Clear();
+    }
+}
+
+// A game that closes while it unpacks installs none of what it had unpacked, so the content stays one
+// release.
+TEST_F(ZipManagerTest, AClearHalfwayMovesNothingIntoPlace)
 {
     WriteFileAtomically(Installed() / "Linux/keep.bundle", "old", Durability::Cached);
-    std::filesystem::create_symlink("/dev/full", Installed() / "Linux/keep.bundle.unpacking");
-    Pack("keep.zip", ZipBuilder().Add("Linux/keep.bundle", "new").Bytes());
-    EXPECT_THAT(Unpack({"keep.zip"}), testing::HasSubstr("No space left"));
+    Pack("1.zip", ZipBuilder().Add("Linux/keep.bundle", "new").Bytes());
+    Pack("2.zip", ZipBuilder().Add("Linux/large.bundle", std::string(64 << 20, 'x')).Bytes());
+    ZipManager::Enqueue({.name = "1.zip"});
+    ZipManager::Enqueue({.name = "2.zip"});
+    ZipManager::StartUnZips(Packs().string(), Installed().string(), true);
+    while (!ZipManager::message().starts_with("2.zip") && !ZipManager::isDone())
+        std::this_thread::sleep_for(1ms);
+    ZipManager::Clear();
+    EXPECT_FALSE(ZipManager::isDone());
     EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "old");
+    EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/large.bundle"));
+    EXPECT_FALSE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
+    EXPECT_TRUE(std::filesystem::exists(Packs() / "2.zip"));
+}
+
+// A file size limit stands for a full disk: every write of the unpacking fails.
+TEST_F(ZipManagerTest, AFailingWriteKeepsTheOldFile)
+{
+    WriteFileAtomically(Installed() / "Linux/keep.bundle", "old", Durability::Cached);
+    Pack("keep.zip", ZipBuilder().Add("Linux/keep.bundle", std::string(5000, 'n')).Bytes());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string error = Unpack({"keep.zip"});
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_THAT(error, testing::HasSubstr("cannot write"));
+    EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "old");
+    EXPECT_FALSE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
 }
 
 TEST_F(ZipManagerTest, KeepsExistingFilesWhenNotReplacing)
