@@ -2,6 +2,7 @@
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/SImage.h"
+#include "client/ui/match/NewCombatPanel.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/host/Window.h"
@@ -35,7 +36,7 @@ int Camp()
                                                          .calmBots = true});                                 \
     WaitForPanel("NewCombatPanel");                                                                          \
     WaitForPanel("SkillPanel");                                                                              \
-    const auto nextPhase = [&](const std::string& hint) {                                                    \
+    [[maybe_unused]] const auto nextPhase = [&](const std::string& hint) {                                   \
         match.EndPhase();                                                                                    \
         WaitForText(hint);                                                                                   \
     }
@@ -136,6 +137,29 @@ TEST_F(journey, hider)
     Picture("settlement");
     Click(In("SettlePanel").Calling("ExitClick"));
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+}
+
+// A hider who locks in place and lets the clocks run, the whole match through, is never asked whether anyone
+// is there, and reaches the results.
+TEST_F(journey, hider_holds_still)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    const auto idleFor = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 5) {
+            RunSeconds(5);
+            ASSERT_FALSE(PanelManager::IsOpen("HookHintPanel")) << "after " << waited + 5 << " s";
+        }
+    };
+    WaitForText("You hide! Find a good spot and lock in place", 15);
+    Click(In("DualTouchPanel").Calling("LockClick"));
+    WaitUntil("the lock", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("LockStatus") == 1; });
+    idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_hiding)]);
+    WaitForText("Hiders win by staying unfound until time is up");
+    idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_gaming)]);
+    WaitForText("Hiders win!");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Victory!");
+    EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE).empty());
 }
 
 TEST_F(journey, seeker)
@@ -246,14 +270,19 @@ TEST_F(journey, seeker)
     EXPECT_EQ(grenade()->PropertyChangeCount(), listeners - 1);
 }
 
-// Caught by a seeker, the player floats as a ghost and may watch a team-mate; the idle warning finds one who
-// leaves the keys alone.
+// The idle warning finds a hider who leaves the keys alone without locking in place. Caught by a seeker, the
+// player floats as a ghost and may watch a team-mate, for as long as the match lasts.
 TEST_F(journey, caught)
 {
     HIDESEEK_PLAY(PlayerType::Hider);
     nextPhase("Get ready! Have a look around the map");
     nextPhase("You hide! Find a good spot and lock in place");
     nextPhase("Hiders win by staying unfound until time is up");
+    RunSeconds(NewCombatPanel::HangTime + 1);
+    WaitForPanel("HookHintPanel");
+    Picture("idle");
+    Click(In("HookHintPanel").Showing("I'm here"));
+    WaitForGone(In("HookHintPanel"));
 
     standin::Player& ann = Server().PlayerNamed("annie");
     standin::Player* seeker = nullptr;
@@ -285,12 +314,9 @@ TEST_F(journey, caught)
     RunSeconds(1);
     Picture("watching");
 
-    // Nobody has touched the keys for a while.
-    RunSeconds(81);
-    WaitForPanel("HookHintPanel");
-    Picture("idle");
-    Click(In("HookHintPanel").Showing("I'm here"));
-    WaitForGone(In("HookHintPanel"));
+    // A ghost who only watches is not idle.
+    RunSeconds(NewCombatPanel::HangTime + 1);
+    EXPECT_FALSE(PanelManager::IsOpen("HookHintPanel"));
 
     for (standin::Player* hider : hiders) {
         seeker->position = hider->position;

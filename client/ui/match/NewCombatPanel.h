@@ -75,6 +75,7 @@ private:
     void RemoveDeductedProps();
     void ShowCounters();
     void ShowOwnCamp();
+    bool MayIdle() const;
     void UpdateHangTimer();
     void CloneStateCallBack(KzNetObject& scene, std::string_view name, const Param&, const Param&);
     void PropChangeCallBack(KzNetObject& player, std::string_view name, const Param&, const Param&);
