@@ -84,6 +84,7 @@ void NewCombatPanel::Register()
     Listen(GameEventTypes::BeInjured, {this, &NewCombatPanel::BeInjuredCallBack});
     Listen(GameEventTypes::ClosePanelEvent, {this, &NewCombatPanel::CloseCallBack});
     Listen(GameEventTypes::RefreshTime, {this, &NewCombatPanel::RefreshTime});
+    Listen(GameEventTypes::EntityCreated, {this, &NewCombatPanel::EntityCreated});
 }
 
 // The prop "Crate_3" stands in the group "Crate".
