@@ -6,7 +6,9 @@
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/host/Window.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/match/Match.h"
@@ -19,6 +21,18 @@ namespace {
 
 constexpr int Market = 102;
 constexpr int Grenade = 21904001;
+
+// Neither inside the scenery, nor behind any of it from where the player's eyes are.
+bool CameraSeesPlayer()
+{
+    const Vec3 camera = SceneManager::mainCamera()->GetTransform().Position();
+    const Vec3 eyes = EntityManager::MainPlayer()->Position() + Vec3(0, 1, 0);
+    const LayerMask walls = ~LayerMask::Of({"Player", "NPC", "ClientEntity", "HideLayer", "Roof", "AirWall"});
+    if (!Physics::OverlapBox({camera - Vec3(0.05f), camera + Vec3(0.05f)}, walls).empty())
+        return false;
+    const float distance = glm::distance(camera, eyes);
+    return distance < 0.01f || !Physics::Raycast({camera, (eyes - camera) / distance}, distance, walls);
+}
 
 int Camp()
 {
@@ -162,6 +176,59 @@ TEST_F(journey, hider_holds_still)
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE).empty());
 }
 
+// Once the door opens a seeker walks out by the keys alone, and the camera stays clear of the cell's walls in
+// either view. While the hiders hide, the seeker sees none of them.
+TEST_F(journey, seeker_leaves_the_cell)
+{
+    HIDESEEK_PLAY(PlayerType::Seeker);
+    nextPhase("Get ready! Have a look around the map");
+    nextPhase("You seek! The door opens once they have hidden");
+    RunSeconds(1);
+    for (const standin::Player* player : match.GetStage().Players()) {
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
+            EXPECT_FALSE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+        }
+    }
+    Picture("hiding");
+
+    const Vec3 door = Scene::Find("PoliceDoor")->GetTransform().Position();
+    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+    const auto walkOut = [&](const std::string& view) {
+        KeyDown(Key::W);
+        for (double walked = 0; self->Position().z < door.z + 1; walked += FrameTime) {
+            ASSERT_LT(walked, 3) << "still in the cell, " << view;
+            ASSERT_TRUE(CameraSeesPlayer()) << "the camera in a wall, " << view;
+            RunFrames(1);
+        }
+        KeyUp(Key::W);
+        Picture("out-" + view);
+    };
+    nextPhase("Find the hiders: get close and hit what looks odd");
+    for (const standin::Player* player : match.GetStage().Players())
+        EXPECT_TRUE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+    RunSeconds(1);
+    ASSERT_TRUE(CameraSeesPlayer());
+    Picture("door");
+    walkOut("third-person");
+
+    // A swing reaches what lies a couple of steps ahead.
+    const Handle<Camera> camera = SceneManager::mainCamera();
+    const Vec3 ahead =
+        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
+    ClickAt(Vec2(camera->WorldToScreen(self->Position() + ahead * 2.6f)));
+    WaitUntil("the swing", [&] { return self->IsRun("attack"); });
+    EXPECT_FALSE(IsTextShown("Too far away. Get closer!"));
+    RunSeconds(1);
+
+    // Back in by the keys, then out again in the first person.
+    KeyDown(Key::S);
+    RunSeconds(1.5);
+    KeyUp(Key::S);
+    ASSERT_LT(self->Position().z, door.z);
+    Press(Key::V);
+    walkOut("first-person");
+}
+
 TEST_F(journey, seeker)
 {
     HIDESEEK_PLAY(PlayerType::Seeker);
@@ -174,8 +241,13 @@ TEST_F(journey, seeker)
     WaitForText("LV.1 annie");
     Picture("hunt");
 
-    // A swing at what lies far away only says so.
-    ClickAt({645, 60});
+    // A swing at what lies far away, out through the open door, only says so.
+    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+    const Handle<Camera> camera = SceneManager::mainCamera();
+    const Vec3 ahead =
+        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
+    RunSeconds(1);
+    ClickAt(Vec2(camera->WorldToScreen(self->Position() + ahead * 4.5f)));
     WaitForText("Too far away. Get closer!");
     Picture("far");
 
@@ -194,7 +266,6 @@ TEST_F(journey, seeker)
     // In first person the seeker picks up two grenades where it stands, and throws one.
     const Locator skills = In("SkillPanel");
     Click(skills.Calling("ChangeThridCamera"));
-    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
     for (const int count : {1, 2}) {
         match.DropPickUp(Grenade, self->Position());
         WaitUntil("a grenade", [&] { return TextOf(skills.Named("bomb/num")) == std::to_string(count); });
@@ -223,9 +294,6 @@ TEST_F(journey, seeker)
 
     // A hider that stands just outside the cell's door is caught by a tap on it.
     standin::Player& near = *hiders.front();
-    const Handle<Camera> camera = SceneManager::mainCamera();
-    const Vec3 ahead =
-        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
     match.MoveTo(near, self->Position() + Vec3(ahead.z, 0, -ahead.x) * 0.7f + ahead * 1.8f);
     RunSeconds(0.5);
     const Handle<BaseEntity> target = EntityManager::GetEntity(near.Id());
