@@ -211,6 +211,18 @@ TEST_F(journey, seeker_leaves_the_cell)
     Picture("door");
     walkOut("third-person");
 
+    // A and D step aside; the view keeps its heading.
+    for (const auto& [key, side] : {std::pair{Key::D, 1.0f}, std::pair{Key::A, -1.0f}}) {
+        const Vec3 from = self->Position();
+        const Vec3 right = SceneManager::mainCamera()->GetTransform().Right();
+        const float yaw = SceneManager::mainCamera()->GetTransform().Euler().y;
+        KeyDown(key);
+        RunSeconds(0.4);
+        KeyUp(key);
+        EXPECT_GT(glm::dot(self->Position() - from, right) * side, 1);
+        EXPECT_NEAR(SceneManager::mainCamera()->GetTransform().Euler().y, yaw, 0.1);
+    }
+
     // A swing reaches what lies a couple of steps ahead.
     const Handle<Camera> camera = SceneManager::mainCamera();
     const Vec3 ahead =
