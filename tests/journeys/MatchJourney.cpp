@@ -110,6 +110,15 @@ TEST_F(journey, hider)
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
     WaitForText("LV.1 annie");
+    // The banner leaves the player's own name tag clear.
+    const auto clearOfTag = [&] {
+        const Rect banner =
+            RectTransform::Of(&Find(In("NewCombatPanel").Named("gameinfoTimer")))->ScreenRect();
+        const Rect tag = RectTransform::Of(&Find(In("ModelTopPanel").Showing("LV.1 annie")))->ScreenRect();
+        return banner.min.y >= tag.max.y || tag.min.y >= banner.max.y || banner.max.x <= tag.min.x ||
+               tag.max.x <= banner.min.x;
+    };
+    EXPECT_TRUE(clearOfTag());
     Picture("hunt");
 
     // The match's chat opens with the hunt's notice. A line goes out as editing ends, and an emoji at once.
@@ -142,6 +151,7 @@ TEST_F(journey, hider)
     EXPECT_EQ(left(), shown);
 
     nextPhase("Hiders win!");
+    EXPECT_TRUE(clearOfTag());
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
