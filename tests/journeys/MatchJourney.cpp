@@ -307,9 +307,10 @@ TEST_F(journey, seeker)
         });
     });
 
-    // Dragging down to look at the floor is a swing too, and the wall in front takes it: a miss flashes red.
+    // Dragging down to look at the floor is a swing too, and the wall in front takes it: a miss flashes red,
+    // and says so.
     DragAt({640, 300}, {640, 150});
-    WaitFor(In("NewCombatPanel").Named("injured"));
+    WaitFor(In("NewCombatPanel").Named("injured").Showing("Missed! Nothing there"));
     Picture("miss");
     WaitUntil("the miss", [&] { return Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).size() == 1; });
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).front().GetLong(1), 0);
