@@ -1,3 +1,4 @@
+#include "client/fx/EffectManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
@@ -104,7 +105,11 @@ TEST_F(journey, hider)
 
     nextPhase("Hiders win by staying unfound until time is up");
     WaitForText("The hunt is on!");
+    // The whistle is seen as well as heard.
     Click(skills.Calling("PlayWhistleClick"));
+    WaitUntil("the whistle's rings", [] { return static_cast<bool>(EffectManager::Find(5000007)); });
+    RunSeconds(0.3);
+    Picture("whistle");
     Click(skills.Calling("PlayEggClick"));
     RunSeconds(1);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
@@ -301,11 +306,15 @@ TEST_F(journey, seeker)
     const std::size_t listeners = grenade()->PropertyChangeCount();
     RunSeconds(0.3);
     Picture("grenade");
-    WaitUntil("the blast", [&] {
-        return std::ranges::any_of(Server().Sent(CLIENT_CUSTOMMSG_OPERATION), [](const CustomParam& args) {
-            return args.GetInt(1) == static_cast<int>(OPR_CUSTOMMSG_GRENADE_EXPLOSION);
-        });
-    });
+    const auto blast = [&]() -> std::optional<Vec3> {
+        for (const CustomParam& args : Server().Sent(CLIENT_CUSTOMMSG_OPERATION))
+            if (args.GetInt(1) == static_cast<int>(OPR_CUSTOMMSG_GRENADE_EXPLOSION))
+                return Vec3(args.GetFloat(2), args.GetFloat(3), args.GetFloat(4));
+        return std::nullopt;
+    };
+    WaitUntil("the blast", [&] { return blast().has_value(); });
+    // A few steps ahead, where the thrower sees it.
+    EXPECT_LT(glm::distance(*blast(), self->Position()), 7) << glm::distance(*blast(), self->Position());
 
     // Dragging down to look at the floor is a swing too, and the wall in front takes it: a miss flashes red,
     // and says so.
