@@ -182,8 +182,16 @@ TEST_F(journey, hider_holds_still)
     WaitForText("You hide! Find a good spot and lock in place", 15);
     Click(In("DualTouchPanel").Calling("LockClick"));
     WaitUntil("the lock", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("LockStatus") == 1; });
-    idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_hiding)]);
+    idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_hiding)] - 5);
+    // The last seconds of the hiding stand alone in the clock, with no sign of the hunt's clock under them.
+    const Locator clock = In("NewCombatPanel");
+    EXPECT_TRUE(IsShown(clock.Named("stateTimer")));
+    EXPECT_FALSE(IsShown(clock.Named("cloneTimer")));
+    Picture("last-seconds");
+    idleFor(5);
     WaitForText("Hiders win by staying unfound until time is up");
+    EXPECT_TRUE(IsShown(clock.Named("cloneTimer")));
+    EXPECT_FALSE(IsShown(clock.Named("stateTimer")));
     idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_gaming)]);
     WaitForText("Hiders win!");
     WaitForPanel("SettlePanel", 10);

@@ -266,6 +266,8 @@ void NewCombatPanel::ShowCloneStateTIme()
 {
     if (m_totalTime <= 0)
         return;
+    // The two clocks share their place; the hunt's comes back as it starts.
+    SetActive(m_manifest.cloneTimer, false);
     ShowFor(m_manifest.stateTimer, m_totalTime);
     PlayClock(*m_manifest.stateTimer, m_totalTime);
 }
