@@ -421,6 +421,11 @@ TEST_F(journey, caught)
     Click(In("SkillPanel").Calling("LookOtherClick"));
     RunSeconds(1);
     Picture("watching");
+    // The match's buttons made anew, as on a return to the match, are a ghost's.
+    PanelManager::DestroyPanel("SkillPanel");
+    PanelManager::OpenPanel("SkillPanel");
+    WaitFor(In("SkillPanel").Calling("LookOtherClick"));
+    EXPECT_FALSE(IsShown(In("SkillPanel").Calling("PlayWhistleClick")));
 
     // A ghost who only watches is not idle.
     RunSeconds(NewCombatPanel::HangTime + 1);
