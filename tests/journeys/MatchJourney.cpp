@@ -110,8 +110,12 @@ TEST_F(journey, hider)
     WaitUntil("the whistle's rings", [] { return static_cast<bool>(EffectManager::Find(5000007)); });
     RunSeconds(0.3);
     Picture("whistle");
+    // So is the egg, by the trail behind it.
     Click(skills.Calling("PlayEggClick"));
-    RunSeconds(1);
+    WaitUntil("the egg's trail", [] { return static_cast<bool>(EffectManager::Find(5000008)); });
+    RunSeconds(0.6);
+    Picture("egg");
+    RunSeconds(0.2);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
     WaitForText("LV.1 annie");
