@@ -20,6 +20,7 @@
 namespace tests {
 namespace {
 
+constexpr int Office = 101;
 constexpr int Market = 102;
 constexpr int Grenade = 21904001;
 
@@ -41,14 +42,12 @@ int Camp()
 }
 
 // A match of one person and bots, started as a queue would start it once the lobby is reached.
-#define HIDESEEK_PLAY(camp)                                                                                  \
+#define HIDESEEK_PLAY(camp) HIDESEEK_PLAY_ON(camp, Market)
+#define HIDESEEK_PLAY_ON(camp, map)                                                                          \
     Start();                                                                                                 \
     ReachLobby("ann", "secret");                                                                             \
-    standin::Match& match =                                                                                  \
-        Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},        \
-                                                         .sceneId = Market,                                  \
-                                                         .firstCamp = camp,                                  \
-                                                         .calmBots = true});                                 \
+    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(                                 \
+        {.players = {&Server().PlayerNamed("annie")}, .sceneId = map, .firstCamp = camp, .calmBots = true}); \
     WaitForPanel("NewCombatPanel");                                                                          \
     WaitForPanel("SkillPanel");                                                                              \
     [[maybe_unused]] const auto nextPhase = [&](const std::string& hint) {                                   \
@@ -207,65 +206,70 @@ TEST_F(journey, hider_holds_still)
 // either view. While the hiders hide, the seeker sees none of them.
 TEST_F(journey, seeker_leaves_the_cell)
 {
-    HIDESEEK_PLAY(PlayerType::Seeker);
-    nextPhase("Get ready! Have a look around the map");
-    nextPhase("You seek! The door opens once they have hidden");
-    RunSeconds(1);
-    for (const standin::Player* player : match.GetStage().Players()) {
-        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
-            EXPECT_FALSE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+    for (const auto& [map, name] :
+         {std::pair{Market, std::string("market")}, std::pair{Office, std::string("office")}}) {
+        SCOPED_TRACE(name);
+        HIDESEEK_PLAY_ON(PlayerType::Seeker, map);
+        nextPhase("Get ready! Have a look around the map");
+        nextPhase("You seek! The door opens once they have hidden");
+        RunSeconds(1);
+        for (const standin::Player* player : match.GetStage().Players()) {
+            if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
+                EXPECT_FALSE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+            }
         }
-    }
-    Picture("hiding");
+        Picture(name + "-hiding");
 
-    const Vec3 door = Scene::Find("PoliceDoor")->GetTransform().Position();
-    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
-    const auto walkOut = [&](const std::string& view) {
-        KeyDown(Key::W);
-        for (double walked = 0; self->Position().z < door.z + 1; walked += FrameTime) {
-            ASSERT_LT(walked, 3) << "still in the cell, " << view;
-            ASSERT_TRUE(CameraSeesPlayer()) << "the camera in a wall, " << view;
-            RunFrames(1);
+        const Vec3 door = Scene::Find("PoliceDoor")->GetTransform().Position();
+        const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+        const auto walkOut = [&](const std::string& view) {
+            KeyDown(Key::W);
+            for (double walked = 0; self->Position().z < door.z + 1; walked += FrameTime) {
+                ASSERT_LT(walked, 3) << "still in the cell, " << view;
+                ASSERT_TRUE(CameraSeesPlayer()) << "the camera in a wall, " << view;
+                RunFrames(1);
+            }
+            KeyUp(Key::W);
+            Picture(name + "-out-" + view);
+        };
+        nextPhase("Find the hiders: get close and hit what looks odd");
+        for (const standin::Player* player : match.GetStage().Players())
+            EXPECT_TRUE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+        RunSeconds(1);
+        ASSERT_TRUE(CameraSeesPlayer());
+        Picture(name + "-door");
+        walkOut("third-person");
+
+        // A and D step aside; the view keeps its heading.
+        for (const auto& [key, side] : {std::pair{Key::D, 1.0f}, std::pair{Key::A, -1.0f}}) {
+            const Vec3 from = self->Position();
+            const Vec3 right = SceneManager::mainCamera()->GetTransform().Right();
+            const float yaw = SceneManager::mainCamera()->GetTransform().Euler().y;
+            KeyDown(key);
+            RunSeconds(0.4);
+            KeyUp(key);
+            EXPECT_GT(glm::dot(self->Position() - from, right) * side, 1);
+            EXPECT_NEAR(SceneManager::mainCamera()->GetTransform().Euler().y, yaw, 0.1);
         }
-        KeyUp(Key::W);
-        Picture("out-" + view);
-    };
-    nextPhase("Find the hiders: get close and hit what looks odd");
-    for (const standin::Player* player : match.GetStage().Players())
-        EXPECT_TRUE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
-    RunSeconds(1);
-    ASSERT_TRUE(CameraSeesPlayer());
-    Picture("door");
-    walkOut("third-person");
 
-    // A and D step aside; the view keeps its heading.
-    for (const auto& [key, side] : {std::pair{Key::D, 1.0f}, std::pair{Key::A, -1.0f}}) {
-        const Vec3 from = self->Position();
-        const Vec3 right = SceneManager::mainCamera()->GetTransform().Right();
-        const float yaw = SceneManager::mainCamera()->GetTransform().Euler().y;
-        KeyDown(key);
-        RunSeconds(0.4);
-        KeyUp(key);
-        EXPECT_GT(glm::dot(self->Position() - from, right) * side, 1);
-        EXPECT_NEAR(SceneManager::mainCamera()->GetTransform().Euler().y, yaw, 0.1);
+        // A swing reaches what lies a couple of steps ahead.
+        const Handle<Camera> camera = SceneManager::mainCamera();
+        const Vec3 ahead =
+            Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
+        ClickAt(Vec2(camera->WorldToScreen(self->Position() + ahead * 2.6f)));
+        WaitUntil("the swing", [&] { return self->IsRun("attack"); });
+        EXPECT_FALSE(IsTextShown("Too far away. Get closer!"));
+        RunSeconds(1);
+
+        // Back in by the keys, then out again in the first person.
+        KeyDown(Key::S);
+        RunSeconds(1.5);
+        KeyUp(Key::S);
+        ASSERT_LT(self->Position().z, door.z);
+        Press(Key::V);
+        walkOut("first-person");
+        ForgetEverything();
     }
-
-    // A swing reaches what lies a couple of steps ahead.
-    const Handle<Camera> camera = SceneManager::mainCamera();
-    const Vec3 ahead =
-        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
-    ClickAt(Vec2(camera->WorldToScreen(self->Position() + ahead * 2.6f)));
-    WaitUntil("the swing", [&] { return self->IsRun("attack"); });
-    EXPECT_FALSE(IsTextShown("Too far away. Get closer!"));
-    RunSeconds(1);
-
-    // Back in by the keys, then out again in the first person.
-    KeyDown(Key::S);
-    RunSeconds(1.5);
-    KeyUp(Key::S);
-    ASSERT_LT(self->Position().z, door.z);
-    Press(Key::V);
-    walkOut("first-person");
 }
 
 TEST_F(journey, seeker)
