@@ -272,6 +272,19 @@ TEST_F(journey, seeker_leaves_the_cell)
     }
 }
 
+// A seeker held in the cell through the camp and the hiding is not idle, and the count starts with the hunt.
+TEST_F(journey, seeker_waits_in_the_cell)
+{
+    HIDESEEK_PLAY(PlayerType::Seeker);
+    WaitForText("Get ready! Have a look around the map", 15);
+    WaitForText("You seek! The door opens once they have hidden", 15);
+    WaitForText("Find the hiders: get close and hit what looks odd", 50);
+    RunSeconds(NewCombatPanel::HangTime / 2);
+    EXPECT_FALSE(PanelManager::IsOpen("HookHintPanel"));
+    RunSeconds(NewCombatPanel::HangTime / 2 + 1);
+    WaitForPanel("HookHintPanel");
+}
+
 TEST_F(journey, seeker)
 {
     HIDESEEK_PLAY(PlayerType::Seeker);
