@@ -14,6 +14,7 @@ namespace {
 
 constexpr int ExplosionSound = 310110;
 constexpr int ExplosionEffect = 5000005;
+constexpr int EggTrail = 5000008;
 
 } // namespace
 
@@ -30,6 +31,9 @@ void NpcEntity::OnReady()
     m_npcType = m_netObject->GetPropString("npctype");
     m_rig->SetUseGravity(true);
     m_rig->AddForce(ThrowForce(*mainPlayer));
+    // A small egg in flight is easily lost from sight.
+    if (m_npcType == "rubber")
+        EffectManager::Play(EggTrail, this, *model, 0, EffectRuntimeQuality::High);
     m_isStart = true;
     m_timer = 0;
 }

@@ -37,7 +37,7 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
     Property("GuildName", SC_TYPE_STRING, Saved);
     Property("ModelName", SC_TYPE_STRING);
     Property("MoveSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
-    Property("AtkDis", SC_TYPE_DWORD, Plain, 2);
+    Property("AtkDis", SC_TYPE_DWORD, Plain, 3);
     Property("AtkDisAdd", SC_TYPE_DWORD, Plain, 0);
     Property("LockStatus", SC_TYPE_DWORD);
     Property("Dead", SC_TYPE_BYTE);

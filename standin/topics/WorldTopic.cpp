@@ -32,7 +32,8 @@ WorldTopic::WorldTopic(Server& server) : Topic(server)
     Property("ModelName", SC_TYPE_STRING);
     Property("MoveSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
     Property("JumpSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
-    Property("AtkDis", SC_TYPE_DWORD, Plain, 2);
+    // From the feet: a seeker reaches what stands a couple of steps away.
+    Property("AtkDis", SC_TYPE_DWORD, Plain, 3);
     Property("AtkDisAdd", SC_TYPE_DWORD, Plain, 0);
     Property("CollideRadius", SC_TYPE_FLOAT, Plain, 0.15f);
     // Of the scene: the phase of a match, which says when a seeker may strike.

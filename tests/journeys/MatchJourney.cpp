@@ -1,11 +1,15 @@
+#include "client/fx/EffectManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/SImage.h"
+#include "client/ui/match/NewCombatPanel.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/host/Window.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -21,8 +25,21 @@
 namespace tests {
 namespace {
 
+constexpr int Office = 101;
 constexpr int Market = 102;
 constexpr int Grenade = 21904001;
+
+// Neither inside the scenery, nor behind any of it from where the player's eyes are.
+bool CameraSeesPlayer()
+{
+    const Vec3 camera = SceneManager::mainCamera()->GetTransform().Position();
+    const Vec3 eyes = EntityManager::MainPlayer()->Position() + Vec3(0, 1, 0);
+    const LayerMask walls = ~LayerMask::Of({"Player", "NPC", "ClientEntity", "HideLayer", "Roof", "AirWall"});
+    if (!Physics::OverlapBox({camera - Vec3(0.05f), camera + Vec3(0.05f)}, walls).empty())
+        return false;
+    const float distance = glm::distance(camera, eyes);
+    return distance < 0.01f || !Physics::Raycast({camera, (eyes - camera) / distance}, distance, walls);
+}
 
 int Camp()
 {
@@ -30,17 +47,15 @@ int Camp()
 }
 
 // A match of one person and bots, started as a queue would start it once the lobby is reached.
-#define HIDESEEK_PLAY(camp)                                                                                  \
+#define HIDESEEK_PLAY(camp) HIDESEEK_PLAY_ON(camp, Market)
+#define HIDESEEK_PLAY_ON(camp, map)                                                                          \
     Start();                                                                                                 \
     ReachLobby("ann", "secret");                                                                             \
-    standin::Match& match =                                                                                  \
-        Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},        \
-                                                         .sceneId = Market,                                  \
-                                                         .firstCamp = camp,                                  \
-                                                         .calmBots = true});                                 \
+    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(                                 \
+        {.players = {&Server().PlayerNamed("annie")}, .sceneId = map, .firstCamp = camp, .calmBots = true}); \
     WaitForPanel("NewCombatPanel");                                                                          \
     WaitForPanel("SkillPanel");                                                                              \
-    const auto nextPhase = [&](const std::string& hint) {                                                    \
+    [[maybe_unused]] const auto nextPhase = [&](const std::string& hint) {                                   \
         match.EndPhase();                                                                                    \
         WaitForText(hint);                                                                                   \
     }
@@ -94,12 +109,29 @@ TEST_F(journey, hider)
 
     nextPhase("Hiders win by staying unfound until time is up");
     WaitForText("The hunt is on!");
+    // The whistle is seen as well as heard.
     Click(skills.Calling("PlayWhistleClick"));
+    WaitUntil("the whistle's rings", [] { return static_cast<bool>(EffectManager::Find(5000007)); });
+    RunSeconds(0.3);
+    Picture("whistle");
+    // So is the egg, by the trail behind it.
     Click(skills.Calling("PlayEggClick"));
-    RunSeconds(1);
+    WaitUntil("the egg's trail", [] { return static_cast<bool>(EffectManager::Find(5000008)); });
+    RunSeconds(0.6);
+    Picture("egg");
+    RunSeconds(0.2);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
     WaitForText("LV.1 annie");
+    // The banner leaves the player's own name tag clear.
+    const auto clearOfTag = [&] {
+        const Rect banner =
+            RectTransform::Of(&Find(In("NewCombatPanel").Named("gameinfoTimer")))->ScreenRect();
+        const Rect tag = RectTransform::Of(&Find(In("ModelTopPanel").Showing("LV.1 annie")))->ScreenRect();
+        return banner.min.y >= tag.max.y || tag.min.y >= banner.max.y || banner.max.x <= tag.min.x ||
+               tag.max.x <= banner.min.x;
+    };
+    EXPECT_TRUE(clearOfTag());
     Picture("hunt");
 
     // The match's chat opens with the hunt's notice. A line goes out as editing ends, and an emoji at once.
@@ -136,6 +168,7 @@ TEST_F(journey, hider)
     EXPECT_EQ(left(), shown);
 
     nextPhase("Hiders win!");
+    EXPECT_TRUE(clearOfTag());
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
@@ -145,6 +178,120 @@ TEST_F(journey, hider)
     Picture("settlement");
     Click(In("SettlePanel").Calling("ExitClick"));
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+}
+
+// A hider who locks in place and lets the clocks run, the whole match through, is never asked whether anyone
+// is there, and reaches the results.
+TEST_F(journey, hider_holds_still)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    const auto idleFor = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 5) {
+            RunSeconds(5);
+            ASSERT_FALSE(PanelManager::IsOpen("HookHintPanel")) << "after " << waited + 5 << " s";
+        }
+    };
+    WaitForText("You hide! Find a good spot and lock in place", 15);
+    Click(In("DualTouchPanel").Calling("LockClick"));
+    WaitUntil("the lock", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("LockStatus") == 1; });
+    idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_hiding)] - 5);
+    // The last seconds of the hiding stand alone in the clock, with no sign of the hunt's clock under them.
+    const Locator clock = In("NewCombatPanel");
+    EXPECT_TRUE(IsShown(clock.Named("stateTimer")));
+    EXPECT_FALSE(IsShown(clock.Named("cloneTimer")));
+    Picture("last-seconds");
+    idleFor(5);
+    WaitForText("Hiders win by staying unfound until time is up");
+    EXPECT_TRUE(IsShown(clock.Named("cloneTimer")));
+    EXPECT_FALSE(IsShown(clock.Named("stateTimer")));
+    idleFor(standin::Match::PhaseSeconds[static_cast<int>(clone_state_gaming)]);
+    WaitForText("Hiders win!");
+    WaitForPanel("SettlePanel", 10);
+    WaitForText("Victory!");
+    EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE).empty());
+}
+
+// Once the door opens a seeker walks out by the keys alone, and the camera stays clear of the cell's walls in
+// either view. While the hiders hide, the seeker sees none of them.
+TEST_F(journey, seeker_leaves_the_cell)
+{
+    for (const auto& [map, name] :
+         {std::pair{Market, std::string("market")}, std::pair{Office, std::string("office")}}) {
+        SCOPED_TRACE(name);
+        HIDESEEK_PLAY_ON(PlayerType::Seeker, map);
+        nextPhase("Get ready! Have a look around the map");
+        nextPhase("You seek! The door opens once they have hidden");
+        RunSeconds(1);
+        for (const standin::Player* player : match.GetStage().Players()) {
+            if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
+                EXPECT_FALSE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+            }
+        }
+        Picture(name + "-hiding");
+
+        const Vec3 door = Scene::Find("PoliceDoor")->GetTransform().Position();
+        const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+        const auto walkOut = [&](const std::string& view) {
+            KeyDown(Key::W);
+            for (double walked = 0; self->Position().z < door.z + 1; walked += FrameTime) {
+                ASSERT_LT(walked, 3) << "still in the cell, " << view;
+                ASSERT_TRUE(CameraSeesPlayer()) << "the camera in a wall, " << view;
+                RunFrames(1);
+            }
+            KeyUp(Key::W);
+            Picture(name + "-out-" + view);
+        };
+        nextPhase("Find the hiders: get close and hit what looks odd");
+        for (const standin::Player* player : match.GetStage().Players())
+            EXPECT_TRUE(EntityManager::GetEntity(player->Id())->IsVisible()) << player->Name();
+        RunSeconds(1);
+        ASSERT_TRUE(CameraSeesPlayer());
+        Picture(name + "-door");
+        walkOut("third-person");
+
+        // A and D step aside; the view keeps its heading.
+        for (const auto& [key, side] : {std::pair{Key::D, 1.0f}, std::pair{Key::A, -1.0f}}) {
+            const Vec3 from = self->Position();
+            const Vec3 right = SceneManager::mainCamera()->GetTransform().Right();
+            const float yaw = SceneManager::mainCamera()->GetTransform().Euler().y;
+            KeyDown(key);
+            RunSeconds(0.4);
+            KeyUp(key);
+            EXPECT_GT(glm::dot(self->Position() - from, right) * side, 1);
+            EXPECT_NEAR(SceneManager::mainCamera()->GetTransform().Euler().y, yaw, 0.1);
+        }
+
+        // A swing reaches what lies a couple of steps ahead.
+        const Handle<Camera> camera = SceneManager::mainCamera();
+        const Vec3 ahead =
+            Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
+        ClickAt(Vec2(camera->WorldToScreen(self->Position() + ahead * 2.6f)));
+        WaitUntil("the swing", [&] { return self->IsRun("attack"); });
+        EXPECT_FALSE(IsTextShown("Too far away. Get closer!"));
+        RunSeconds(1);
+
+        // Back in by the keys, then out again in the first person.
+        KeyDown(Key::S);
+        RunSeconds(1.5);
+        KeyUp(Key::S);
+        ASSERT_LT(self->Position().z, door.z);
+        Press(Key::V);
+        walkOut("first-person");
+        ForgetEverything();
+    }
+}
+
+// A seeker held in the cell through the camp and the hiding is not idle, and the count starts with the hunt.
+TEST_F(journey, seeker_waits_in_the_cell)
+{
+    HIDESEEK_PLAY(PlayerType::Seeker);
+    WaitForText("Get ready! Have a look around the map", 15);
+    WaitForText("You seek! The door opens once they have hidden", 15);
+    WaitForText("Find the hiders: get close and hit what looks odd", 50);
+    RunSeconds(NewCombatPanel::HangTime / 2);
+    EXPECT_FALSE(PanelManager::IsOpen("HookHintPanel"));
+    RunSeconds(NewCombatPanel::HangTime / 2 + 1);
+    WaitForPanel("HookHintPanel");
 }
 
 TEST_F(journey, seeker)
@@ -159,8 +306,13 @@ TEST_F(journey, seeker)
     WaitForText("LV.1 annie");
     Picture("hunt");
 
-    // A swing at what lies far away only says so.
-    ClickAt({645, 60});
+    // A swing at what lies far away, out through the open door, only says so.
+    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+    const Handle<Camera> camera = SceneManager::mainCamera();
+    const Vec3 ahead =
+        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
+    RunSeconds(1);
+    ClickAt(Vec2(camera->WorldToScreen(self->Position() + ahead * 4.5f)));
     WaitForText("Too far away. Get closer!");
     Picture("far");
 
@@ -179,7 +331,6 @@ TEST_F(journey, seeker)
     // In first person the seeker picks up two grenades where it stands, and throws one.
     const Locator skills = In("SkillPanel");
     Click(skills.Calling("ChangeThridCamera"));
-    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
     for (const int count : {1, 2}) {
         match.DropPickUp(Grenade, self->Position());
         WaitUntil("a grenade", [&] { return TextOf(skills.Named("bomb/num")) == std::to_string(count); });
@@ -193,24 +344,26 @@ TEST_F(journey, seeker)
     const std::size_t listeners = grenade()->PropertyChangeCount();
     RunSeconds(0.3);
     Picture("grenade");
-    WaitUntil("the blast", [&] {
-        return std::ranges::any_of(Server().Sent(CLIENT_CUSTOMMSG_OPERATION), [](const CustomParam& args) {
-            return args.GetInt(1) == static_cast<int>(OPR_CUSTOMMSG_GRENADE_EXPLOSION);
-        });
-    });
+    const auto blast = [&]() -> std::optional<Vec3> {
+        for (const CustomParam& args : Server().Sent(CLIENT_CUSTOMMSG_OPERATION))
+            if (args.GetInt(1) == static_cast<int>(OPR_CUSTOMMSG_GRENADE_EXPLOSION))
+                return Vec3(args.GetFloat(2), args.GetFloat(3), args.GetFloat(4));
+        return std::nullopt;
+    };
+    WaitUntil("the blast", [&] { return blast().has_value(); });
+    // A few steps ahead, where the thrower sees it.
+    EXPECT_LT(glm::distance(*blast(), self->Position()), 7) << glm::distance(*blast(), self->Position());
 
-    // Dragging down to look at the floor is a swing too, and the wall in front takes it: a miss flashes red.
+    // Dragging down to look at the floor is a swing too, and the wall in front takes it: a miss flashes red,
+    // and says so.
     DragAt({640, 300}, {640, 150});
-    WaitFor(In("NewCombatPanel").Named("injured"));
+    WaitFor(In("NewCombatPanel").Named("injured").Showing("Missed! Nothing there"));
     Picture("miss");
     WaitUntil("the miss", [&] { return Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).size() == 1; });
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_DAMAGE_TARGET).front().GetLong(1), 0);
 
     // A hider that stands just outside the cell's door is caught by a tap on it.
     standin::Player& near = *hiders.front();
-    const Handle<Camera> camera = SceneManager::mainCamera();
-    const Vec3 ahead =
-        Normalized(Vec3(camera->GetTransform().Forward().x, 0, camera->GetTransform().Forward().z));
     match.MoveTo(near, self->Position() + Vec3(ahead.z, 0, -ahead.x) * 0.7f + ahead * 1.8f);
     RunSeconds(0.5);
     const Handle<BaseEntity> target = EntityManager::GetEntity(near.Id());
@@ -268,14 +421,19 @@ TEST_F(journey, seeker)
     EXPECT_EQ(grenade()->PropertyChangeCount(), listeners - 1);
 }
 
-// Caught by a seeker, the player floats as a ghost and may watch a team-mate; the idle warning finds one who
-// leaves the keys alone.
+// The idle warning finds a hider who leaves the keys alone without locking in place. Caught by a seeker, the
+// player floats as a ghost and may watch a team-mate, for as long as the match lasts.
 TEST_F(journey, caught)
 {
     HIDESEEK_PLAY(PlayerType::Hider);
     nextPhase("Get ready! Have a look around the map");
     nextPhase("You hide! Find a good spot and lock in place");
     nextPhase("Hiders win by staying unfound until time is up");
+    RunSeconds(NewCombatPanel::HangTime + 1);
+    WaitForPanel("HookHintPanel");
+    Picture("idle");
+    Click(In("HookHintPanel").Showing("I'm here"));
+    WaitForGone(In("HookHintPanel"));
 
     standin::Player& ann = Server().PlayerNamed("annie");
     standin::Player* seeker = nullptr;
@@ -306,13 +464,15 @@ TEST_F(journey, caught)
     Click(In("SkillPanel").Calling("LookOtherClick"));
     RunSeconds(1);
     Picture("watching");
+    // The match's buttons made anew, as on a return to the match, are a ghost's.
+    PanelManager::DestroyPanel("SkillPanel");
+    PanelManager::OpenPanel("SkillPanel");
+    WaitFor(In("SkillPanel").Calling("LookOtherClick"));
+    EXPECT_FALSE(IsShown(In("SkillPanel").Calling("PlayWhistleClick")));
 
-    // Nobody has touched the keys for a while.
-    RunSeconds(81);
-    WaitForPanel("HookHintPanel");
-    Picture("idle");
-    Click(In("HookHintPanel").Showing("I'm here"));
-    WaitForGone(In("HookHintPanel"));
+    // A ghost who only watches is not idle.
+    RunSeconds(NewCombatPanel::HangTime + 1);
+    EXPECT_FALSE(PanelManager::IsOpen("HookHintPanel"));
 
     for (standin::Player* hider : hiders) {
         seeker->position = hider->position;

@@ -94,19 +94,24 @@ TEST_F(journey, tutorial)
     walkTo(PlaceOfObject("effect3"), 1);
     finish(3);
 
-    // Looking right and left on the turn pad.
+    // Looking right and left on the turn pad, where a hand points the way; the stick's hint has gone.
+    const auto handPoints = [&] { return Find(guide.Named("rightdrag")).GetTransform().LocalScale().x; };
     waitFor(1);
     Picture("look-right");
+    EXPECT_GT(handPoints(), 0);
+    EXPECT_FALSE(IsShown(guide.Named("leftdrag")));
     Drag(guide.Named("turnpad"), {240, 0});
     finish(1);
     waitFor(21);
+    EXPECT_LT(handPoints(), 0);
     Picture("look-left");
     Drag(guide.Named("turnpad"), {-240, 0});
     finish(21);
 
+    // The view's key is the match's.
     waitFor(4);
     Picture("view");
-    Click(guide.Calling("ChangeThridCamera"));
+    Press(Key::V);
     finish(4);
 
     // Seeking: the chair shows, the player walks up and taps it.
@@ -135,7 +140,12 @@ TEST_F(journey, tutorial)
     Picture("lock");
     Press(Key::L);
     finish(14);
+    // Locked, with no hint of walking or turning left over, the player is told that the seeker has ten
+    // seconds, and is found within them: the clock goes with the catch.
     waitFor(22);
+    EXPECT_TRUE(IsShown(guide.Showing("Hold still! The seeker has ten seconds to find you")));
+    for (const char* hint : {"leftdrag", "rightdrag"})
+        EXPECT_FALSE(IsShown(guide.Named(hint))) << hint;
     Picture("wait");
     finish(22);
     waitFor(16);
@@ -143,6 +153,7 @@ TEST_F(journey, tutorial)
     finish(16);
     WaitFor(guide.Named("catchhint"));
     EXPECT_TRUE(IsShown(guide.Showing("Caught!")));
+    EXPECT_FALSE(IsShown(guide.Named("timer")));
     next(17, "found");
     next(18, "done");
 

@@ -17,6 +17,7 @@
 #include "client/world/controls/PlayerInputCompoment.h"
 #include "client/world/movement/EntityMoveCompoment.h"
 #include "client/world/movement/MovementObserver.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "standin/Player.h"
 #include "standin/Stage.h"
@@ -154,8 +155,8 @@ TEST_F(journey, world)
     EXPECT_TRUE(EntityManager::GetEntity(bob.Id())->AvatarModel());
     Picture("office");
 
-    // The server moves the player to the back of the cell. Seeking, the camera looks on from behind the
-    // cell's back wall, which fades.
+    // The server moves the player to the back of the cell. Seeking, the camera looks on from within the cell,
+    // short of its back wall, and nothing stands in between to fade.
     const auto relocate = [&](const std::vector<std::string>& place) {
         for (const standin::ConsoleCommand& command : Server()->Commands())
             if (command.usage.starts_with("relocate "))
@@ -167,7 +168,11 @@ TEST_F(journey, world)
     Seek(*me);
     const Handle<TransparentControl> fader = SceneManager::mainCamera()->GetComponent<TransparentControl>();
     RunSeconds(1.5);
-    EXPECT_FALSE(fader->Faded().empty());
+    const Vec3 eyes = me->Position() + Vec3(0, 1, 0);
+    const Vec3 seen = SceneManager::mainCamera()->GetTransform().Position();
+    EXPECT_FALSE(Physics::Raycast({eyes, Normalized(seen - eyes)}, glm::distance(eyes, seen),
+                                  ~LayerMask::Of({"Player", "NPC", "Roof", "AirWall"})));
+    EXPECT_TRUE(fader->Faded().empty());
     Picture("faded");
 
     // Bob walks across the cell in steps of the stand-in's, and is seen to walk, not to jump from place to

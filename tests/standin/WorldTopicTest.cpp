@@ -55,7 +55,7 @@ TEST_F(WorldTopicTest, APlayerComesWithSideModelSpeedsAndReach)
     };
     for (const auto& [property, value] :
          {Case{"RoomCamp", Param(1)}, Case{"ModelName", Param("Role_PoliceMan")},
-          Case{"MoveSpeed", Param(5.0f)}, Case{"JumpSpeed", Param(5.0f)}, Case{"AtkDis", Param(2)},
+          Case{"MoveSpeed", Param(5.0f)}, Case{"JumpSpeed", Param(5.0f)}, Case{"AtkDis", Param(3)},
           Case{"CollideRadius", Param(0.15f)}})
         EXPECT_EQ(m_ann.Property(m_bob.Id(), property).ToString(), value.ToString()) << property;
 

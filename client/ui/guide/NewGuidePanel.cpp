@@ -244,7 +244,7 @@ void NewGuidePanel::StartTime()
 {
     if (const Handle<SimpleTween> tween = Target(m_manifest.timer).Get<SimpleTween>())
         tween->Play();
-    StartRoutine(CountDown());
+    m_countDown = StartRoutine(CountDown());
 }
 
 Routine NewGuidePanel::CountDown()
@@ -260,10 +260,15 @@ Routine NewGuidePanel::CountDown()
             m_manifest.timer->GetTransform().SetLocalScale(Vec3(1));
         }
     }
+    // The count is over: nothing of it stays on the screen.
+    SetActive(m_manifest.timer, false);
 }
 
 void NewGuidePanel::BeCatched()
 {
+    // Found: the hiding is over, and so is its clock.
+    StopRoutine(m_countDown);
+    SetActive(m_manifest.timer, false);
     // The chair may be missing from the scene; then nothing marks the catch but the hint.
     if (m_hide)
         EffectManager::Play(CatchEffect, nullptr, m_hide->Position() + Vec3(0, 1, 0), Quat(),

@@ -118,6 +118,8 @@ private:
     void ShowHintPicture(std::string_view sprite);
     Routine ShowSmallHintAnim(float seconds);
     Routine CountDown();
+    // Each condition shows the drag hints of what it asks for, and no other: walking, or turning that way.
+    void ShowDragHints(bool walk, bool turn, float side = 1);
     // From the player; infinite without one.
     float HorizontalDistance(const Vec3& to) const;
     static float HorizontalDistance(const Vec3& from, const Vec3& to);
@@ -151,6 +153,7 @@ private:
     Handle<BaseEntity> m_entity;
     Handle<Object> m_effect3;
     Handle<Object> m_go;
+    RoutineHandle m_countDown;
 
     static constexpr float yiziRange = 6;
     static constexpr float hiderRange = 1;

@@ -133,8 +133,7 @@ void NewGuidePanel::ShowBigHint(std::string_view text)
     if (!m_bigTween)
         return;
     SetActive(m_manifest.bighint, true);
-    SetActive(m_manifest.leftdrag, false);
-    SetActive(m_manifest.rightdrag, false);
+    ShowDragHints(false, false);
     m_bigHiding = false;
     m_bigTween->Play();
     if (m_alphaTween)
@@ -148,8 +147,6 @@ void NewGuidePanel::HideBigHInt()
         m_bigTween->ReversePlay();
         if (m_alphaTween)
             m_alphaTween->ReversePlay();
-        SetActive(m_manifest.leftdrag, true);
-        SetActive(m_manifest.rightdrag, true);
     }
     m_isclick = false;
     m_isnextstep = false;
@@ -186,49 +183,60 @@ void NewGuidePanel::HideBigHintAndTips()
 
 // --- Conditions
 
+void NewGuidePanel::ShowDragHints(bool walk, bool turn, float side)
+{
+    SetActive(m_manifest.leftdrag, walk);
+    SetActive(m_manifest.rightdrag, turn);
+    // The hand points the way to drag.
+    if (turn && m_manifest.rightdrag)
+        m_manifest.rightdrag->SetLocalScale(Vec3(side, 1, 1));
+}
+
 bool NewGuidePanel::IsMove()
 {
-    SetActive(m_manifest.leftdrag, true);
-    SetActive(m_manifest.rightdrag, false);
+    ShowDragHints(true, false);
     return InputManager::GetAxis(InputManager::horizontalAxisName) != 0 ||
            InputManager::GetAxis(InputManager::verticalAxisName) != 0;
 }
 
 bool NewGuidePanel::IsRotate()
 {
-    SetActive(m_manifest.rightdrag, true);
+    ShowDragHints(false, true);
     return InputManager::GetAxis(InputManager::skillHorizontalAxisName) != 0 ||
            InputManager::GetAxis(InputManager::skillVerticalAxisName) != 0;
 }
 
 bool NewGuidePanel::RightRotate()
 {
-    SetActive(m_manifest.rightdrag, true);
+    ShowDragHints(false, true);
     SetActive(m_manifest.right, true);
     return InputManager::GetAxis(InputManager::skillVerticalAxisName) > 0;
 }
 
 bool NewGuidePanel::LeftRotate()
 {
-    SetActive(m_manifest.rightdrag, true);
+    ShowDragHints(false, true, -1);
     SetActive(m_manifest.left, true);
     return InputManager::GetAxis(InputManager::skillVerticalAxisName) < 0;
 }
 
 bool NewGuidePanel::IsLock()
 {
+    ShowDragHints(false, false);
     SetActive(m_manifest.locktra, true);
     return m_islock;
 }
 
 bool NewGuidePanel::CameraClick()
 {
+    ShowDragHints(false, false);
     SetActive(m_manifest.camera, true);
     return m_iscameraclick;
 }
 
 bool NewGuidePanel::CanEnterYiZiRange(std::string_view name)
 {
+    ShowDragHints(true, false);
     if (!m_YiZi)
         m_YiZi = FindSceneObject(name);
     return m_YiZi && HorizontalDistance(m_YiZi->Position()) < yiziRange;
@@ -236,6 +244,7 @@ bool NewGuidePanel::CanEnterYiZiRange(std::string_view name)
 
 bool NewGuidePanel::CanEnterHiderRange(std::string_view name)
 {
+    ShowDragHints(true, false);
     if (!m_hide)
         m_hide = FindSceneObject(name);
     return m_hide && HorizontalDistance(m_hide->Position()) < hiderRange;
@@ -246,6 +255,7 @@ bool NewGuidePanel::CanEnterHidePoint(std::string_view arg)
     const std::vector<std::string> parts = Split(arg, ';');
     if (parts.size() != 3)
         return false;
+    ShowDragHints(true, false);
     if (const Handle<Object> mark = ChildZero(FindSceneObject(parts[2])))
         mark->SetActive(true);
     if (!m_hidePoint)
@@ -261,7 +271,7 @@ bool NewGuidePanel::MovePoint(std::string_view arg)
     const Handle<Transform> point = FindSceneObject(arg);
     if (!point)
         return false;
-    SetActive(m_manifest.leftdrag, true);
+    ShowDragHints(true, false);
     if (HorizontalDistance(point->Position()) >= MovePointRange)
         return false;
     if (const Handle<Object> mark = ChildZero(point))
@@ -271,6 +281,7 @@ bool NewGuidePanel::MovePoint(std::string_view arg)
 
 bool NewGuidePanel::IsHitHider()
 {
+    ShowDragHints(false, false);
     m_startCheck = true;
     return m_ishit;
 }
@@ -282,6 +293,7 @@ bool NewGuidePanel::PoliceAttack(std::string_view name)
         LogInfo::LogError("target is null");
         return false;
     }
+    ShowDragHints(false, false);
     if (!m_entity)
         return false;
     if (HorizontalDistance(m_entity->Position(), target->Position()) >= PoliceRange)

@@ -84,6 +84,7 @@ void NewCombatPanel::Register()
     Listen(GameEventTypes::BeInjured, {this, &NewCombatPanel::BeInjuredCallBack});
     Listen(GameEventTypes::ClosePanelEvent, {this, &NewCombatPanel::CloseCallBack});
     Listen(GameEventTypes::RefreshTime, {this, &NewCombatPanel::RefreshTime});
+    Listen(GameEventTypes::EntityCreated, {this, &NewCombatPanel::EntityCreated});
 }
 
 // The prop "Crate_3" stands in the group "Crate".
@@ -109,10 +110,20 @@ void NewCombatPanel::ShowOwnCamp()
     SetActive(m_hiderMark, CampOf(*m_player) == PlayerType::Hider);
 }
 
-// Only moving counts as playing.
+// Only moving counts as playing, and only one who may walk can idle: standing still is how a locked hider
+// hides, a seeker waits in the cell until the door opens, and a ghost may just watch.
+bool NewCombatPanel::MayIdle() const
+{
+    const Handle<EntityMoveCompoment> walking = m_mainPlayer->GetCompoment<EntityMoveCompoment>();
+    const bool locked =
+        m_player->GetPropInt("LockStatus") != 0 || (m_inputCompoment && m_inputCompoment->isLock);
+    return walking && walking->IsEnable() && !m_mainPlayer->IsDead() && !locked &&
+           KzNetObjectManager::GetCurCloneState() != clone_state_prize;
+}
+
 void NewCombatPanel::UpdateHangTimer()
 {
-    if (InputManager::HasInput() || KzNetObjectManager::GetCurCloneState() == clone_state_prize) {
+    if (InputManager::HasInput() || !MayIdle()) {
         m_hangTimer = 0;
         return;
     }

@@ -75,6 +75,7 @@ private:
     void RemoveDeductedProps();
     void ShowCounters();
     void ShowOwnCamp();
+    bool MayIdle() const;
     void UpdateHangTimer();
     void CloneStateCallBack(KzNetObject& scene, std::string_view name, const Param&, const Param&);
     void PropChangeCallBack(KzNetObject& player, std::string_view name, const Param&, const Param&);
@@ -93,6 +94,11 @@ private:
     void PrizeOnFinish();
     void EnableHiderControls();
     void EnableSeekerControls();
+    // A seeker does not watch the hiders hide: they are out of sight until the hunt.
+    void ConcealHiders();
+    void Conceal(const Handle<PlayerEntity>& entity);
+    void RevealHiders();
+    void EntityCreated(CustomParam& args);
     void ShowCloneStateTIme();
     void EntertimeSecondHide(int seconds);
     void StartCountdown(int seconds, int sound);
@@ -144,6 +150,7 @@ private:
     std::string m_cloneStateHintMsg;
     int m_totalTime = 0;
     float m_hangTimer = 0;
+    std::vector<Handle<PlayerEntity>> m_concealed;
     // The seconds that each toast has been shown.
     std::map<Object*, float> m_sysTimerDic;
 

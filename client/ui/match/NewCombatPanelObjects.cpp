@@ -22,6 +22,7 @@ constexpr int ItemConfig = static_cast<int>(EntityType::ItemEntity);
 constexpr int PointerSound = 310122;
 constexpr int HitSound = 310105;
 constexpr int HitEffect = 5000002;
+constexpr int WhistleEffect = 5000007;
 constexpr std::string_view BombModel = "Seeker_Prop_Bomb";
 
 // Both readers throw for what cannot be used, which ends the handling of the message.
@@ -162,8 +163,13 @@ void NewCombatPanel::SetDesignPos(float scale)
 
 void NewCombatPanel::PlayWhistleCallBack(CustomParam& args)
 {
-    if (const Handle<BaseEntity> player = EntityManager::GetEntity(args.GetLong(1)))
-        AudioManager::PlayAudio(NumberAt(args, 2), player->GetTransform());
+    const Handle<BaseEntity> player = EntityManager::GetEntity(args.GetLong(1));
+    if (!player)
+        return;
+    AudioManager::PlayAudio(NumberAt(args, 2), player->GetTransform());
+    // Seen as well as heard, over the prop that whistled.
+    EffectManager::Play(WhistleEffect, player.Get(), player->Position() + Axis::Up * player->EntitySize().y,
+                        Quat(1, 0, 0, 0), EffectRuntimeQuality::High);
 }
 
 void NewCombatPanel::PlayRubberCallBack(CustomParam& args)

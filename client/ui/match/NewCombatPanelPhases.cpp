@@ -11,6 +11,7 @@
 #include "client/ui/match/HookHintPanel.h"
 #include "client/ui/match/NewCombatPanel.h"
 #include "client/ui/social/ChatModuleManager.h"
+#include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "client/world/camera/CameraCompoment_Two.h"
 #include "client/world/camera/TransparentControl.h"
@@ -100,6 +101,7 @@ void NewCombatPanel::EnterHidingState(PlayerType camp)
     if (camp == PlayerType::Seeker) {
         m_cloneStateHintMsg = "seek45tips";
         m_inputCompoment->Reset();
+        ConcealHiders();
     } else if (camp == PlayerType::Hider) {
         m_cloneStateHintMsg = "hide45tips";
         m_inputCompoment->Reset();
@@ -109,6 +111,7 @@ void NewCombatPanel::EnterHidingState(PlayerType camp)
 
 bool NewCombatPanel::StartHunt(PlayerType camp)
 {
+    RevealHiders();
     EnterGamingState();
     if (m_doorAnimator)
         m_doorAnimator->SetEnabled(true);
@@ -217,6 +220,39 @@ void NewCombatPanel::EnableSeekerControls()
     SetBaffleTransparent(m_mainPlayer);
 }
 
+void NewCombatPanel::ConcealHiders()
+{
+    std::vector<Handle<PlayerEntity>> hiders;
+    EntityManager::FindEntities<PlayerEntity>(hiders, [](const PlayerEntity&) { return true; });
+    for (const Handle<PlayerEntity>& entity : hiders)
+        Conceal(entity);
+}
+
+void NewCombatPanel::Conceal(const Handle<PlayerEntity>& entity)
+{
+    const std::shared_ptr<KzNetObject> object = entity ? entity->Netobject() : nullptr;
+    if (!object || CampOf(*object) != PlayerType::Hider ||
+        std::ranges::find(m_concealed, entity) != m_concealed.end())
+        return;
+    entity->Hide();
+    m_concealed.push_back(entity);
+}
+
+void NewCombatPanel::RevealHiders()
+{
+    for (const Handle<PlayerEntity>& entity : std::exchange(m_concealed, {}))
+        if (entity)
+            entity->Show();
+}
+
+// A hider who comes in while the seekers wait, after a reconnection.
+void NewCombatPanel::EntityCreated(CustomParam& args)
+{
+    if (KzNetObjectManager::GetCurCloneState() == clone_state_hiding &&
+        CampOf(*m_player) == PlayerType::Seeker)
+        Conceal(dynamic_cast<PlayerEntity*>(args.GetObject<BaseEntity>(0)));
+}
+
 void NewCombatPanel::SetBaffleTransparent(Handle<PlayerEntity> entity)
 {
     if (!entity)
@@ -230,6 +266,8 @@ void NewCombatPanel::ShowCloneStateTIme()
 {
     if (m_totalTime <= 0)
         return;
+    // The two clocks share their place; the hunt's comes back as it starts.
+    SetActive(m_manifest.cloneTimer, false);
     ShowFor(m_manifest.stateTimer, m_totalTime);
     PlayClock(*m_manifest.stateTimer, m_totalTime);
 }

@@ -124,6 +124,9 @@ void NewCombatPanel::SceneHintCallBack(CustomParam& args)
 
 Routine NewCombatPanel::Flash()
 {
+    // The miss says so where an earlier swing's tip stood, which is over.
+    m_manifest.farattackTimer->Zero();
+    SetActive(m_manifest.farattackTimer, false);
     SetActive(m_manifest.injured, true);
     co_await Seconds(FlashTime);
     SetActive(m_manifest.injured, false);

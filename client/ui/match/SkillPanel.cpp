@@ -58,8 +58,9 @@ void SkillPanel::Init()
 void SkillPanel::OnStart()
 {
     m_inputCompoment = m_player->GetCompoment<PlayerInputCompoment>();
+    // One who is out, as after a reconnection, has the buttons of the dead: watching and the scoreboard.
     if (m_player->IsDead())
-        return;
+        return InitDeadInfo();
     if (m_player->GetCompoment<HiderCompoment>()) {
         InitHiderSkill();
         SetCloneInfo();
@@ -87,6 +88,12 @@ void SkillPanel::InitInfo()
          {m_manifest.cameratra, m_manifest.bomb, m_centerPoint, m_manifest.looktra})
         SetActive(widget, false);
     SetActive(m_manifest.playerlist, true);
+}
+
+void SkillPanel::InitDeadInfo()
+{
+    InitInfo();
+    SetActive(m_manifest.looktra, true);
 }
 
 void SkillPanel::InitHiderSkill()
@@ -228,8 +235,7 @@ void SkillPanel::PropCallBack(KzNetObject& player, std::string_view name, const 
     if (name == "GoldCoin" || name == "Diamonds") {
         ShowPurse();
     } else if (name == "Dead" && player.GetPropByte(name) != 0) {
-        InitInfo();
-        SetActive(m_manifest.looktra, true);
+        InitDeadInfo();
         ShowInterstitialIfDue(m_playerNetobj.get(), Interstitial::IAd);
     }
 }

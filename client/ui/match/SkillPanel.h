@@ -48,6 +48,7 @@ private:
     void Register() override;
 
     void InitInfo();
+    void InitDeadInfo();
     void InitHiderSkill();
     void InitSeekerSkill();
     void InitCoolSkillTime();

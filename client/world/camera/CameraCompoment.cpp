@@ -64,7 +64,8 @@ void CameraCompoment::Drive(BaseEntity& player)
         m_height = std::max(m_height + rise, lowest);
     }
     ApplyAngles();
-    m_camTra->SetPosition(player.CameraAimPosition() - FlatForward() * m_realdis + Vec3(0, m_height, 0));
+    const Vec3 aim = player.CameraAimPosition();
+    m_camTra->SetPosition(Unblocked(aim, aim - FlatForward() * m_realdis + Vec3(0, m_height, 0)));
     const Vec3 forward = m_camTra->Forward();
     player.SetOrient(Vec3(forward.x, 0, forward.z), true);
 }

@@ -93,17 +93,30 @@ void CameraCompoment_One::Drive(BaseEntity& player)
         Turn(player, turn.y);
 }
 
+void CameraCompoment_One::ShowOwnModel(BaseEntity& player, bool shown)
+{
+    if (m_ownModelHidden != shown)
+        return;
+    m_ownModelHidden = !shown;
+    if (shown)
+        player.Show();
+    else
+        player.Hide();
+}
+
 void CameraCompoment_One::Place(BaseEntity& player)
 {
     const Vec3 forward = FlatForward();
+    const Vec3 eyes = player.Position() + Vec3(0, thridHeight, 0);
+    ShowOwnModel(player, m_input->isThirdCam);
     if (m_input->isThirdCam) {
         if (m_camera)
             m_camera->SetNearClip(0.3f);
-        m_camTra->SetPosition(player.Position() - forward * realdis + Vec3(0, m_height, 0));
+        m_camTra->SetPosition(Unblocked(eyes, player.Position() - forward * realdis + Vec3(0, m_height, 0)));
     } else {
         if (m_camera)
             m_camera->SetNearClip(0.01f);
-        m_camTra->SetPosition(player.Position() + forward * firstdis + Vec3(0, thridHeight, 0));
+        m_camTra->SetPosition(Unblocked(eyes, eyes + forward * firstdis, Margins::Ignore));
         player.SetOrient(forward, true);
     }
 }

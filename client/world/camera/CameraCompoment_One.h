@@ -14,10 +14,14 @@ public:
 
 private:
     void Drive(BaseEntity& player) override;
+    void Idle(BaseEntity& player) override { ShowOwnModel(player, true); }
+    // The eyes of the first person are inside the player's head, which would fill the view.
+    void ShowOwnModel(BaseEntity& player, bool shown);
     void OnChangeCamera();
     void Place(BaseEntity& player);
 
     float m_height = 2;
+    bool m_ownModelHidden = false;
 };
 
 } // namespace client

@@ -28,12 +28,11 @@ void CameraCompoment_Two::StorageRotation()
 void CameraCompoment_Two::Drive(BaseEntity& /*player*/)
 {
     if (const float rise = Rise(); rise != 0) {
-        Vec3 at = m_camTra->Position();
+        const float height = m_camTra->Position().y;
         if (rise < 0)
-            at.y += rise;
-        else if (at.y < MaxHeight)
-            at.y = std::min(at.y + rise, MaxHeight);
-        m_camTra->SetPosition(at);
+            MoveBy(Vec3(0, rise, 0));
+        else if (height < MaxHeight)
+            MoveBy(Vec3(0, std::min(height + rise, MaxHeight) - height, 0));
     }
     Fly(MoveSpeed);
     ApplyAngles();

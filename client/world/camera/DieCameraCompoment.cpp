@@ -7,8 +7,8 @@ namespace client {
 namespace {
 
 constexpr float MoveSpeed = 8;
-// Where the ghost floats, as seen from the camera.
-constexpr Vec3 GhostPlace{0, -1, 2};
+// Where the ghost floats, as seen from the camera: low in the view, which it would otherwise fill.
+constexpr Vec3 GhostPlace{0, -1.9f, 3};
 
 } // namespace
 
@@ -22,7 +22,7 @@ void DieCameraCompoment::OnCreate(BaseEntity& entity)
 void DieCameraCompoment::Drive(BaseEntity& player)
 {
     if (const float rise = Rise(); rise != 0)
-        m_camTra->SetPosition(m_camTra->Position() + Vec3(0, rise, 0));
+        MoveBy(Vec3(0, rise, 0));
     Fly(MoveSpeed);
     ApplyAngles();
     player.SetOrient(m_camTra->Forward(), true);
@@ -44,8 +44,9 @@ void DieCameraCompoment::SetLookTarget(const BaseEntity& entity, float /*dis*/, 
         return;
     const Vec3 size = player->EntitySize();
     m_xRotation = StartPitch;
-    m_camTra->SetPosition(entity.CameraAimPosition() - FlatForward() * OrbitDistance(size) +
-                          Vec3(0, 2 * std::max(size.y, 1.0f), 0));
+    const Vec3 aim = entity.CameraAimPosition();
+    m_camTra->SetPosition(
+        Unblocked(aim, aim - FlatForward() * OrbitDistance(size) + Vec3(0, 2 * std::max(size.y, 1.0f), 0)));
 }
 
 } // namespace client

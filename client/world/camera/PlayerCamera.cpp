@@ -7,9 +7,24 @@
 #include "client/world/camera/CameraCompoment_Two.h"
 #include "client/world/camera/DieCameraCompoment.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 namespace client {
+namespace {
+
+// Room left between the camera and the scenery, enough for the corners of the near plane.
+constexpr float Clearance = 0.3f;
+constexpr float EyeClearance = 0.05f;
+
+// What a camera keeps out of: neither players nor what lies on the map, nor what hangs overhead and fades.
+LayerMask Scenery(bool withMargins)
+{
+    const LayerMask mask = ~LayerMask::Of({"Player", "NPC", "ClientEntity", "HideLayer", "Roof"});
+    return withMargins ? mask : mask.Without(Layers::Index("AirWall"));
+}
+
+} // namespace
 
 PlayerCamera* PlayerCamera::Current(const BaseEntity& entity)
 {
@@ -35,7 +50,9 @@ void PlayerCamera::OnUpdate()
 {
     Compoment::OnUpdate();
     BaseEntity* player = Entity();
-    if (!player || player->CurCameraCompoment() != m_type || !m_camTra || !m_input)
+    if (player && player->CurCameraCompoment() != m_type)
+        return Idle(*player);
+    if (!player || !m_camTra || !m_input)
         return;
     Drive(*player);
 }
@@ -48,8 +65,10 @@ void PlayerCamera::SetXYAngle(float x, float y)
 
 void PlayerCamera::SetLookTarget(const BaseEntity& entity, float dis, float height)
 {
-    if (m_camTra)
-        m_camTra->SetPosition(entity.Position() - FlatForward() * dis + Vec3(0, height, 0));
+    if (!m_camTra)
+        return;
+    const Vec3 aim = entity.CameraAimPosition();
+    m_camTra->SetPosition(Unblocked(aim, entity.Position() - FlatForward() * dis + Vec3(0, height, 0)));
 }
 
 void PlayerCamera::InitCam(const Vec3& pos, const Quat& rotation)
@@ -77,7 +96,13 @@ void PlayerCamera::Fly(float speed)
         return;
     Vec3 motion = m_camTra->Right() * input.x + m_camTra->Forward() * input.z;
     motion.y = 0;
-    m_camTra->SetPosition(m_camTra->Position() + motion * Time::Delta() * speed);
+    MoveBy(motion * Time::Delta() * speed);
+}
+
+void PlayerCamera::MoveBy(const Vec3& motion)
+{
+    const Vec3 from = m_camTra->Position();
+    m_camTra->SetPosition(Unblocked(from, from + motion));
 }
 
 void PlayerCamera::ApplyAngles()
@@ -91,6 +116,20 @@ Vec3 PlayerCamera::FlatForward() const
         return Axis::Forward;
     const Vec3 forward = m_camTra->Forward();
     return Normalized(Vec3(forward.x, 0, forward.z));
+}
+
+Vec3 PlayerCamera::Unblocked(const Vec3& pivot, const Vec3& wanted, Margins margins)
+{
+    const Vec3 way = wanted - pivot;
+    const float length = glm::length(way);
+    if (length < 1e-4f)
+        return wanted;
+    const Vec3 direction = way / length;
+    const bool withMargins = margins == Margins::Count;
+    const float clearance = withMargins ? Clearance : EyeClearance;
+    const std::optional<RayHit> hit =
+        Physics::Raycast({pivot, direction}, length + clearance, Scenery(withMargins));
+    return hit ? pivot + direction * std::max(0.0f, hit->distance - clearance) : wanted;
 }
 
 float PlayerCamera::OrbitDistance(const Vec3& size)

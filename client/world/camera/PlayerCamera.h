@@ -36,15 +36,24 @@ protected:
 
     // Once a frame while the camera is current, and has its transform and its input.
     virtual void Drive(BaseEntity& player) = 0;
+    // Once a frame while another camera is current.
+    virtual void Idle(BaseEntity& /*player*/) {}
     virtual void OnPlaced() {}
 
     // This frame's way up, or down, by the rise and lower buttons.
     float Rise() const;
     void Fly(float speed);
+    // By that much, stopping short of the scenery.
+    void MoveBy(const Vec3& motion);
     void ApplyAngles();
     Vec3 FlatForward() const;
     // How far from a model of that size the player likes the camera to be.
     static float OrbitDistance(const Vec3& size);
+    // As far as the camera gets on its way from what it looks at to where it would be, short of the scenery:
+    // it never stands inside a wall, nor behind one. The margins that keep players off the walls count too,
+    // unless the camera is the player's own eyes.
+    enum class Margins { Count, Ignore };
+    static Vec3 Unblocked(const Vec3& pivot, const Vec3& wanted, Margins margins = Margins::Count);
 
     Handle<PlayerInputCompoment> m_input;
     Handle<Camera> m_camera;

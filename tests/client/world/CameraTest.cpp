@@ -115,11 +115,51 @@ TEST_F(CameraTest, TheDeadCarryTheirGhostBeforeTheirEyes)
     EXPECT_FALSE(me->GetCompoment<CameraCompoment_One>());
     RunFrames();
     EXPECT_EQ(me->GetTransform().Parent(), &Cam());
-    EXPECT_NEAR(glm::distance(me->GetTransform().LocalPosition(), Vec3(0, -1, 2)), 0, 1e-5);
+    // Low in the view, which it would otherwise hide.
+    EXPECT_NEAR(glm::distance(me->GetTransform().LocalPosition(), Vec3(0, -1.9f, 3)), 0, 1e-5);
     m_input->isRise = true;
     const float height = Cam().Position().y;
     RunSeconds(1);
     EXPECT_NEAR(Cam().Position().y, height + 5, 0.2);
+}
+
+// A wall in the way of each camera: the camera stops short of it, on the player's side. The free and dead
+// cameras fly into it and stop the same way; the first person's eyes never pass a wall just ahead.
+TEST_F(CameraTest, NoCameraStandsInOrBehindAWall)
+{
+    const Handle<PlayerEntity> me = MakeMe(1, "Role_PoliceMan");
+    struct Case {
+        const char* name;
+        CameraCompomentType type;
+        bool thirdPerson;
+        float wallAt;
+    };
+    for (const auto& [name, type, thirdPerson, wallAt] :
+         {Case{"orbit", CameraCompomentType::Hider, true, -1.2f},
+          Case{"third person", CameraCompomentType::Captors, true, -1.2f},
+          Case{"first person", CameraCompomentType::Captors, false, 0.3f},
+          Case{"free", CameraCompomentType::Free, true, -1.2f},
+          Case{"dead", CameraCompomentType::Die, true, -1.2f}}) {
+        Object& wall = Object::Create("wall");
+        wall.GetTransform().SetPosition({0, 1, wallAt});
+        wall.AddComponent<BoxCollider>(Vec3(0), Vec3(8, 8, 0.2f));
+        m_input->isThirdCam = thirdPerson;
+        me->SetCurCameraCompoment(type);
+        RunFrames(2);
+        if (type == CameraCompomentType::Free || type == CameraCompomentType::Die) {
+            // Flying backwards from beside the player.
+            PlayerCamera::Current(*me)->InitCam({0, 1, 0}, Quat(1, 0, 0, 0));
+            InputManager::UpdateAxis(InputManager::verticalAxisName, -1);
+            RunSeconds(1);
+            InputManager::UpdateAxis(InputManager::verticalAxisName, 0);
+        }
+        if (thirdPerson)
+            EXPECT_GT(Cam().Position().z, wallAt + 0.1f) << name;
+        else
+            EXPECT_LT(Cam().Position().z, wallAt - 0.1f) << name;
+        wall.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(CameraTest, AWallBetweenCameraAndPlayerFadesAndComesBack)
