@@ -8,6 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Sky.h"
 #include "engine/render/gl/Target.h"
 
 #include <algorithm>
@@ -41,6 +42,15 @@ void DrawInto(RenderTexture* target, Function draw)
 bool ClearsColor(const Camera& camera)
 {
     return camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::Color;
+}
+
+// A sky is drawn only above the horizon, and has the horizon's colour below it.
+Color BackgroundOf(const Camera& camera)
+{
+    const std::vector<Sky*>& skies = RenderWorld::Get().skies;
+    if (camera.GetClearMode() == ClearMode::Sky && !skies.empty())
+        return skies.back()->horizon.WithAlpha(1);
+    return camera.Background();
 }
 
 std::vector<ImageFilter*> FiltersOf(const Camera& camera)
@@ -213,7 +223,7 @@ void Graphics::DrawCamera(const Camera& camera)
 void Graphics::DrawView(const Camera& camera)
 {
     if (camera.GetClearMode() != ClearMode::Nothing)
-        ClearTarget(ClearsColor(camera) ? std::optional(camera.Background()) : std::nullopt);
+        ClearTarget(ClearsColor(camera) ? std::optional(BackgroundOf(camera)) : std::nullopt);
     const View view(camera);
     DrawQueue queue(view);
     const std::vector<Drawable*>& drawables = m_state->world.drawables;
