@@ -21,8 +21,13 @@ namespace engine {
 
 namespace {
 
-// Samples for each pixel of the screen, by quality level.
-constexpr int SamplesByQuality[] = {1, 2, 4};
+// By quality level: Low, Medium, High. Stretching a smaller picture over the screen costs a software renderer
+// about what a third of the screen's pixels would, so only the lowest level draws one.
+constexpr QualityLevel Levels[] = {
+    {.renderScale = 0.5f, .samples = 1, .blobShadows = false, .particleShare = 0.5},
+    {.renderScale = 1, .samples = 2, .blobShadows = true, .particleShare = 0.75},
+    {.renderScale = 1, .samples = 4, .blobShadows = true, .particleShare = 1},
+};
 // A temporary texture that nobody has asked for in this many frames is freed.
 constexpr int IdleFrames = 60;
 
@@ -192,9 +197,14 @@ void Graphics::DrawFrame()
         Blit(*overlay, nullptr, Material("Image/Overlay"));
 }
 
+const QualityLevel& Graphics::Level() const
+{
+    return Levels[static_cast<int>(m_quality)];
+}
+
 int Graphics::ScreenSamples() const
 {
-    return m_state->software ? 1 : SamplesByQuality[static_cast<int>(m_quality)];
+    return m_state->software ? 1 : Level().samples;
 }
 
 void Graphics::DrawCamera(const Camera& camera)
@@ -202,14 +212,17 @@ void Graphics::DrawCamera(const Camera& camera)
     const std::shared_ptr<RenderTexture> target = camera.Target();
     const std::vector<ImageFilter*> filters =
         ClearsColor(camera) ? FiltersOf(camera) : std::vector<ImageFilter*>();
-    const int samples = !target && ClearsColor(camera) ? ScreenSamples() : 1;
-    if (filters.empty() && samples == 1) {
-        DrawInto(target.get(), [&] { DrawView(camera); });
+    const bool scene = !target && ClearsColor(camera);
+    const int samples = scene ? ScreenSamples() : 1;
+    const IVec2 size = scene ? glm::max(IVec2(Vec2(camera.PixelSize()) * Level().renderScale + 0.5f), 1)
+                             : camera.PixelSize();
+    if (filters.empty() && samples == 1 && size == camera.PixelSize()) {
+        DrawInto(target.get(), [&] { DrawView(camera, size); });
         return;
     }
 
-    std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), RenderTexture::FullDepth, samples);
-    DrawInto(picture.get(), [&] { DrawView(camera); });
+    std::shared_ptr<RenderTexture> picture = Temporary(size, RenderTexture::FullDepth, samples);
+    DrawInto(picture.get(), [&] { DrawView(camera, size); });
     if (filters.empty())
         Blit(*picture, target.get());
     for (ImageFilter* filter : filters) {
@@ -220,11 +233,11 @@ void Graphics::DrawCamera(const Camera& camera)
     }
 }
 
-void Graphics::DrawView(const Camera& camera)
+void Graphics::DrawView(const Camera& camera, IVec2 size)
 {
     if (camera.GetClearMode() != ClearMode::Nothing)
         ClearTarget(ClearsColor(camera) ? std::optional(BackgroundOf(camera)) : std::nullopt);
-    const View view(camera);
+    const View view(camera, size);
     DrawQueue queue(view);
     const std::vector<Drawable*>& drawables = m_state->world.drawables;
     // By index, since a canvas that brings itself up to date may show or hide others.

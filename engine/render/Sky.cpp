@@ -49,12 +49,14 @@ void Sky::Enqueue(DrawQueue& queue)
 
 void Sky::Draw(const View& view)
 {
-    const auto sight = [&](int x, int y) {
-        return Vec4(view.camera.ScreenToWorld(Vec3(x, y, 1)) - view.position, 0);
+    // At the corners of the camera's screen, which the target may show at another size.
+    const auto sight = [&](float x, float y) {
+        const Vec2 corner = Vec2(x, y) * Vec2(view.camera.PixelSize());
+        return Vec4(view.camera.ScreenToWorld(Vec3(corner, 1)) - view.position, 0);
     };
     const Vec4 corner = sight(0, 0);
-    const Vec4 across = sight(view.size.x, 0) - corner;
-    const Vec4 upwards = sight(0, view.size.y) - corner;
+    const Vec4 across = sight(1, 0) - corner;
+    const Vec4 upwards = sight(0, 1) - corner;
     Material material("Scene/Sky");
     material.SetColor("_Zenith", zenith);
     material.SetColor("_Horizon", horizon);

@@ -157,6 +157,9 @@ TEST_F(MeshRendererTest, AShadowStaysOnTheGroundAndFadesAsItsObjectRises)
     shadow.GetTransform().SetPosition({0, 3.5f, 0});
     EXPECT_THAT(PixelAt({0, 0, 0}).r, testing::AllOf(testing::Gt(standing), testing::Lt(245)));
     EXPECT_EQ(shadow.WorldBounds().Size(), Vec3(0));
+
+    Graphics::Get().SetQuality(Quality::Low);
+    EXPECT_THAT(PixelAt({0, 0, 0}), Shows(Color::White));
 }
 
 TEST_F(MeshRendererTest, SeeThroughThingsGoBySortingOrderThenFromFarToNear)
