@@ -212,10 +212,12 @@ void Graphics::DrawCamera(const Camera& camera)
     const std::shared_ptr<RenderTexture> target = camera.Target();
     const std::vector<ImageFilter*> filters =
         ClearsColor(camera) ? FiltersOf(camera) : std::vector<ImageFilter*>();
-    const bool scene = !target && ClearsColor(camera);
-    const int samples = scene ? ScreenSamples() : 1;
-    const IVec2 size = scene ? glm::max(IVec2(Vec2(camera.PixelSize()) * Level().renderScale + 0.5f), 1)
-                             : camera.PixelSize();
+    const bool screen = !target && ClearsColor(camera);
+    const int samples = screen ? ScreenSamples() : 1;
+    // Only the scene that the game looks through; an interface drawn by a camera of its own stays sharp.
+    const IVec2 size = screen && Camera::Main().Get() == &camera
+                           ? glm::max(IVec2(Vec2(camera.PixelSize()) * Level().renderScale + 0.5f), 1)
+                           : camera.PixelSize();
     if (filters.empty() && samples == 1 && size == camera.PixelSize()) {
         DrawInto(target.get(), [&] { DrawView(camera, size); });
         return;

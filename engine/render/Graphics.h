@@ -21,9 +21,9 @@ enum class Quality { Low, Medium, High };
 
 // What a quality level draws. The lower ones spare the processor, a software renderer's above all.
 struct QualityLevel {
-    // Of the window's width and height, for the cameras that draw a scene onto the screen.
+    // Of the window's width and height, for the main camera's picture on the screen.
     float renderScale;
-    // For each of those pixels, on a graphics card.
+    // For each pixel of a picture on the screen, on a graphics card.
     int samples;
     bool blobShadows;
     // Of the particles that an emitter would emit.
