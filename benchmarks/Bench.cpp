@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <GLES3/gl3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,19 +38,20 @@ Bench::Bench()
     m_options.window.size = {1280, 720};
 }
 
-double Bench::TimedFrame(bool drawing)
+Bench::FrameCost Bench::TimedFrame(bool drawing)
 {
     m_clock.Advance(FrameTime);
     Server().Settle();
     Engine& engine = Engine::Get();
     engine.SetDrawing(drawing);
+    const double cpuStart = CpuSeconds();
     const Steady::time_point start = Steady::now();
     engine.RunFrame();
     if (drawing)
         glFinish();
-    const double seconds = Since(start);
+    const FrameCost cost{Since(start), CpuSeconds() - cpuStart};
     engine.SetDrawing(false);
-    return seconds;
+    return cost;
 }
 
 void Bench::Look(int frames)
@@ -74,6 +76,16 @@ double Bench::Seconds(const std::function<void()>& work)
     const Steady::time_point start = Steady::now();
     work();
     return Since(start);
+}
+
+double Bench::CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Bench::Percentile(std::vector<double> values, double fraction)

@@ -16,9 +16,15 @@ class Bench : public Journey {
 protected:
     Bench();
 
-    // One frame of the client after the stand-in has settled, and the real seconds that the client's part
-    // took: with drawing, until the picture is finished.
-    double TimedFrame(bool drawing = true);
+    struct FrameCost {
+        double seconds;
+        // Of every thread in the process, the software renderer's among them.
+        double cpuSeconds;
+    };
+
+    // One frame of the client after the stand-in has settled, and what the client's part took: with drawing,
+    // until the picture is finished.
+    FrameCost TimedFrame(bool drawing = true);
     // Drawn frames, as a player who looks at the screen sees them: the first ones compile what it needs.
     void Look(int frames = 10);
     // Drawn frames until the condition holds, and the real seconds they took. Throws after a minute.
@@ -26,6 +32,8 @@ protected:
 
 public:
     static double Seconds(const std::function<void()>& work);
+    // User and system time of all the process's threads so far.
+    static double CpuSeconds();
     // The value below which that fraction of them lie.
     static double Percentile(std::vector<double> values, double fraction);
 

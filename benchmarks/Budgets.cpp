@@ -32,11 +32,12 @@ std::string Format(double value, Unit unit)
 const std::vector<Budget>& Budgets()
 {
     static const std::vector<Budget> budgets = {
-        {"launch", 0.8, Unit::Seconds},         {"match_frame", 12, Unit::Milliseconds},
-        {"match_logic", 2, Unit::Milliseconds}, {"match_memory", 220, Unit::Megabytes},
-        {"scene_entry", 0.5, Unit::Seconds},    {"panel_open", 33, Unit::Milliseconds},
-        {"list_frame", 33, Unit::Milliseconds}, {"message_allocations", 0, Unit::Count},
-        {"update_ratio", 1.25, Unit::Ratio},    {"cycle_growth", 2, Unit::Megabytes},
+        {"launch", 0.8, Unit::Seconds},          {"match_frame", 12, Unit::Milliseconds},
+        {"match_cpu", 40, Unit::Milliseconds},   {"match_logic", 2, Unit::Milliseconds},
+        {"match_memory", 220, Unit::Megabytes},  {"scene_entry", 0.5, Unit::Seconds},
+        {"panel_open", 33, Unit::Milliseconds},  {"list_frame", 33, Unit::Milliseconds},
+        {"message_allocations", 0, Unit::Count}, {"update_ratio", 1.25, Unit::Ratio},
+        {"cycle_growth", 2, Unit::Megabytes},
     };
     return budgets;
 }

@@ -33,11 +33,15 @@ TEST_F(bench, match)
     ASSERT_EQ(match->GetStage().Players().size(), static_cast<std::size_t>(Players));
 
     std::vector<double> drawn, logic;
+    double drawnCpu = 0;
     const auto measure = [&] {
+        for (int frame = 0; frame < Frames; ++frame) {
+            const FrameCost cost = TimedFrame(true);
+            drawn.push_back(cost.seconds);
+            drawnCpu += cost.cpuSeconds;
+        }
         for (int frame = 0; frame < Frames; ++frame)
-            drawn.push_back(TimedFrame(true));
-        for (int frame = 0; frame < Frames; ++frame)
-            logic.push_back(TimedFrame(false));
+            logic.push_back(TimedFrame(false).seconds);
     };
     match->EndPhase();
     WaitForText("Get ready! Have a look around the map");
@@ -51,6 +55,7 @@ TEST_F(bench, match)
     ASSERT_FALSE(match->IsOver());
 
     Record("match_frame", Percentile(drawn, 0.99) * 1000);
+    Record("match_cpu", drawnCpu / static_cast<double>(drawn.size()) * 1000);
     Record("match_logic", Percentile(logic, 0.99) * 1000);
     Record("match_memory", PeakMegabytes());
     Picture("benchmark");

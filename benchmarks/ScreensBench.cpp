@@ -73,7 +73,7 @@ TEST_F(bench, list_frame)
     const Vec2 list = PlaceOf(ware.Named("scrollView"));
     for (int frame = 0; frame < ListFrames; ++frame) {
         Input::Get().Push(InputEvents::Wheel{list, {0, frame < ListFrames / 2 ? -1.f : 1.f}});
-        worst = std::max(worst, TimedFrame());
+        worst = std::max(worst, TimedFrame().seconds);
     }
     Click(ware.Calling("CloseClick"));
     WaitForGone(ware);
@@ -88,7 +88,7 @@ TEST_F(bench, list_frame)
     for (int frame = 0; frame < ListFrames; ++frame) {
         for (int line = 0; line < LinesPerFrame; ++line)
             world.SayToWorld(mira, fmt::format("line {} of frame {}, which says a little more", line, frame));
-        worst = std::max(worst, TimedFrame());
+        worst = std::max(worst, TimedFrame().seconds);
     }
     Picture("benchmark");
     Record("list_frame", worst * 1000);

@@ -23,6 +23,7 @@
 #include "client/platform/TapTapManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/guide/GuideManager.h"
+#include "client/ui/lobby/SettingPanel.h"
 #include "client/ui/social/ChatModuleManager.h"
 #include "client/update/GameUpdater.h"
 #include "client/world/EntityManager.h"
@@ -129,6 +130,7 @@ void GameLauncher::DoNext()
     BackstageManager::CreateInstance();
     Window::Get().SetTargetFrameRate(30);
     Window::Get().SetScreenSleep(false);
+    SettingPanel::ApplyStoredQuality();
     TapTapManager::CreateInstance();
     AntiAddictionManager::CreateInstance();
     ADVManager::CreateInstance();

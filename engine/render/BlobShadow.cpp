@@ -1,6 +1,7 @@
 #include "engine/render/BlobShadow.h"
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -53,6 +54,8 @@ Bounds BlobShadow::DrawnBounds()
 
 void BlobShadow::EnqueueVisible(DrawQueue& queue, float)
 {
+    if (!Graphics::Get().Level().blobShadows)
+        return;
     const Oval& oval = Place();
     queue.AddShadow(oval.center, oval.across * radius.x, oval.along * radius.y, opacity * oval.strength);
 }

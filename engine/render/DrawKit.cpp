@@ -90,15 +90,36 @@ Program& DrawKit::Begin(const Material& material, std::size_t pass, const PassOp
     return program;
 }
 
+void DrawKit::BeginCover(const Material& material, std::size_t pass, const Texture* source)
+{
+    Program& program = Begin(material, pass, {.mainTexture = source});
+    if (source)
+        program.Set("texelSize", 1.0f / Vec2(source->Size()));
+}
+
 void DrawKit::Cover(const Material& material, std::size_t pass, const Texture* source)
 {
     constexpr std::array<std::uint32_t, 3> Triangle = {0, 1, 2};
     if (!m_cover.IsUploaded())
         m_cover.Upload(std::vector<Vertex>{{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, Triangle);
-    Program& program = Begin(material, pass, {.mainTexture = source});
-    if (source)
-        program.Set("texelSize", 1.0f / Vec2(source->Size()));
+    BeginCover(material, pass, source);
     m_cover.Draw(0, Triangle.size());
+}
+
+void DrawKit::Cover(const Material& material, std::size_t pass, const Texture* source,
+                    std::span<const Vec2> polygon)
+{
+    if (polygon.size() < 3)
+        return;
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> fan;
+    for (const Vec2& corner : polygon)
+        corners.push_back({.position = Vec3(corner * 2.0f - 1.0f, 0)});
+    for (std::uint32_t i = 2; i < polygon.size(); ++i)
+        fan.insert(fan.end(), {0, i - 1, i});
+    m_scratch.Upload(corners, fan);
+    BeginCover(material, pass, source);
+    m_scratch.Draw(0, fan.size());
 }
 
 } // namespace engine

@@ -36,6 +36,9 @@ public:
     Program& Begin(const Material& material, std::size_t pass, const PassOptions& options);
     // Fills the bound target with a pass of an image shader.
     void Cover(const Material& material, std::size_t pass, const Texture* source);
+    // Only within a convex polygon, in fractions of the target from its lower left corner.
+    void Cover(const Material& material, std::size_t pass, const Texture* source,
+               std::span<const Vec2> polygon);
 
 private:
     struct Variant {
@@ -47,6 +50,7 @@ private:
     };
 
     Program& ProgramFor(const Variant& variant);
+    void BeginCover(const Material& material, std::size_t pass, const Texture* source);
 
     Texture m_white;
     std::map<ParticleShape, std::unique_ptr<Texture>> m_shapes;

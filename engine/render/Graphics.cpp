@@ -8,6 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Sky.h"
 #include "engine/render/gl/Target.h"
 
 #include <algorithm>
@@ -20,8 +21,13 @@ namespace engine {
 
 namespace {
 
-// Samples for each pixel of the screen, by quality level.
-constexpr int SamplesByQuality[] = {1, 2, 4};
+// By quality level: Low, Medium, High. Stretching a smaller picture over the screen costs a software renderer
+// about what a third of the screen's pixels would, so only the lowest level draws one.
+constexpr QualityLevel Levels[] = {
+    {.renderScale = 0.5f, .samples = 1, .blobShadows = false, .particleShare = 0.5},
+    {.renderScale = 1, .samples = 2, .blobShadows = true, .particleShare = 0.75},
+    {.renderScale = 1, .samples = 4, .blobShadows = true, .particleShare = 1},
+};
 // A temporary texture that nobody has asked for in this many frames is freed.
 constexpr int IdleFrames = 60;
 
@@ -41,6 +47,15 @@ void DrawInto(RenderTexture* target, Function draw)
 bool ClearsColor(const Camera& camera)
 {
     return camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::Color;
+}
+
+// A sky is drawn only above the horizon, and has the horizon's colour below it.
+Color BackgroundOf(const Camera& camera)
+{
+    const std::vector<Sky*>& skies = RenderWorld::Get().skies;
+    if (camera.GetClearMode() == ClearMode::Sky && !skies.empty())
+        return skies.back()->horizon.WithAlpha(1);
+    return camera.Background();
 }
 
 std::vector<ImageFilter*> FiltersOf(const Camera& camera)
@@ -182,9 +197,14 @@ void Graphics::DrawFrame()
         Blit(*overlay, nullptr, Material("Image/Overlay"));
 }
 
+const QualityLevel& Graphics::Level() const
+{
+    return Levels[static_cast<int>(m_quality)];
+}
+
 int Graphics::ScreenSamples() const
 {
-    return m_state->software ? 1 : SamplesByQuality[static_cast<int>(m_quality)];
+    return m_state->software ? 1 : Level().samples;
 }
 
 void Graphics::DrawCamera(const Camera& camera)
@@ -192,14 +212,19 @@ void Graphics::DrawCamera(const Camera& camera)
     const std::shared_ptr<RenderTexture> target = camera.Target();
     const std::vector<ImageFilter*> filters =
         ClearsColor(camera) ? FiltersOf(camera) : std::vector<ImageFilter*>();
-    const int samples = !target && ClearsColor(camera) ? ScreenSamples() : 1;
-    if (filters.empty() && samples == 1) {
-        DrawInto(target.get(), [&] { DrawView(camera); });
+    const bool screen = !target && ClearsColor(camera);
+    const int samples = screen ? ScreenSamples() : 1;
+    // Only the scene that the game looks through; an interface drawn by a camera of its own stays sharp.
+    const IVec2 size = screen && Camera::Main().Get() == &camera
+                           ? glm::max(IVec2(Vec2(camera.PixelSize()) * Level().renderScale + 0.5f), 1)
+                           : camera.PixelSize();
+    if (filters.empty() && samples == 1 && size == camera.PixelSize()) {
+        DrawInto(target.get(), [&] { DrawView(camera, size); });
         return;
     }
 
-    std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), RenderTexture::FullDepth, samples);
-    DrawInto(picture.get(), [&] { DrawView(camera); });
+    std::shared_ptr<RenderTexture> picture = Temporary(size, RenderTexture::FullDepth, samples);
+    DrawInto(picture.get(), [&] { DrawView(camera, size); });
     if (filters.empty())
         Blit(*picture, target.get());
     for (ImageFilter* filter : filters) {
@@ -210,11 +235,11 @@ void Graphics::DrawCamera(const Camera& camera)
     }
 }
 
-void Graphics::DrawView(const Camera& camera)
+void Graphics::DrawView(const Camera& camera, IVec2 size)
 {
     if (camera.GetClearMode() != ClearMode::Nothing)
-        ClearTarget(ClearsColor(camera) ? std::optional(camera.Background()) : std::nullopt);
-    const View view(camera);
+        ClearTarget(ClearsColor(camera) ? std::optional(BackgroundOf(camera)) : std::nullopt);
+    const View view(camera, size);
     DrawQueue queue(view);
     const std::vector<Drawable*>& drawables = m_state->world.drawables;
     // By index, since a canvas that brings itself up to date may show or hide others.

@@ -19,6 +19,17 @@ class Texture;
 
 enum class Quality { Low, Medium, High };
 
+// What a quality level draws. The lower ones spare the processor, a software renderer's above all.
+struct QualityLevel {
+    // Of the window's width and height, for the main camera's picture on the screen.
+    float renderScale;
+    // For each pixel of a picture on the screen, on a graphics card.
+    int samples;
+    bool blobShadows;
+    // Of the particles that an emitter would emit.
+    double particleShare;
+};
+
 // Draws the frame. With a headless window every drawing call does nothing.
 class Graphics : public Service<Graphics>, public Tracked {
 public:
@@ -30,9 +41,9 @@ public:
 
     static bool CanDraw();
 
-    // Higher levels emit more particles and, where the device can afford it, smooth edges.
     Quality GetQuality() const { return m_quality; }
     void SetQuality(Quality quality) { m_quality = quality; }
+    const QualityLevel& Level() const;
 
     // Without a probe, shadows lie at the height of their objects.
     void SetGroundProbe(GroundProbe probe);
@@ -64,8 +75,8 @@ private:
     struct State;
 
     void DrawCamera(const Camera& camera);
-    // Into the bound target.
-    void DrawView(const Camera& camera);
+    // Into the bound target, of that size.
+    void DrawView(const Camera& camera, IVec2 size);
     int ScreenSamples() const;
 
     std::unique_ptr<State> m_state;

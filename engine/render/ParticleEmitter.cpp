@@ -11,9 +11,6 @@ namespace engine {
 
 namespace {
 
-// The share of its particles that an emitter makes, by quality level.
-constexpr double Shares[] = {0.5, 0.75, 1};
-
 float Within(Vec2 range)
 {
     return Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
@@ -91,7 +88,7 @@ double ParticleEmitter::DueBy(double time) const
         return 0;
     const double rounds = loop && duration > 0 ? std::ceil(running / duration) : 1;
     const double flowing = loop ? running : std::min<double>(running, duration);
-    const double share = Shares[static_cast<int>(Graphics::Get().GetQuality())];
+    const double share = Graphics::Get().Level().particleShare;
     return rounds * std::ceil(burst * share) + std::floor(flowing * rate * share);
 }
 

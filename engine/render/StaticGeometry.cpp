@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <tuple>
 
 namespace engine {
@@ -67,6 +69,29 @@ std::uint32_t AppendVertices(MeshData& merged, const MeshRenderer& renderer)
 
 } // namespace
 
+void DrawFloorsTopDown(std::span<std::uint32_t> triangles, std::span<const Vec3> positions)
+{
+    // Within about 8 degrees of level.
+    constexpr float Level = 0.99f;
+    using Triangle = std::array<std::uint32_t, 3>;
+    std::vector<std::size_t> places;
+    std::vector<Triangle> floors;
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const Vec3& a = positions[triangles[first]];
+        const Vec3 outwards =
+            glm::cross(positions[triangles[first + 1]] - a, positions[triangles[first + 2]] - a);
+        if (Normalized(outwards).y > Level) {
+            places.push_back(first);
+            floors.push_back({triangles[first], triangles[first + 1], triangles[first + 2]});
+        }
+    }
+    std::ranges::stable_sort(floors, std::greater<>(), [&](const Triangle& floor) {
+        return std::max({positions[floor[0]].y, positions[floor[1]].y, positions[floor[2]].y});
+    });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        std::ranges::copy(floors[i], triangles.begin() + static_cast<std::ptrdiff_t>(places[i]));
+}
+
 void StaticGeometry::OnFirstFrame()
 {
     if (!Graphics::CanDraw())
@@ -91,6 +116,7 @@ void StaticGeometry::OnFirstFrame()
         own[piece.part] = {merged.indices.size(), source.count};
         for (const std::uint32_t index : std::span(mesh.Indices()).subspan(source.first, source.count))
             merged.indices.push_back(firstVertices[piece.renderer] + index);
+        DrawFloorsTopDown(std::span(merged.indices).subspan(own[piece.part].first), merged.positions);
     }
 
     const auto mesh = std::make_shared<Mesh>(std::move(merged));

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-View::View(const Camera& viewer)
-    : camera(viewer), layers(viewer.CullingMask()), size(viewer.PixelSize()),
+View::View(const Camera& viewer) : View(viewer, viewer.PixelSize()) {}
+
+View::View(const Camera& viewer, IVec2 targetSize)
+    : camera(viewer), layers(viewer.CullingMask()), size(targetSize),
       position(viewer.GetTransform().Position()), right(viewer.GetTransform().Right()),
       up(viewer.GetTransform().Up()), forward(viewer.GetTransform().Forward()),
       worldToClip(viewer.WorldToClip()), lighting(RenderWorld::Get().LightingFor(viewer))

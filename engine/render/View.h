@@ -26,6 +26,8 @@ struct Lighting {
 // What one camera sees while it draws.
 struct View {
     explicit View(const Camera& viewer);
+    // Into a target of another size than the camera's.
+    View(const Camera& viewer, IVec2 targetSize);
 
     bool Sees(const Bounds& box) const;
     // Along the line of sight.

@@ -63,6 +63,7 @@ Preview RenderTextureManager::RenderMultiPrefab(const std::string& assetBundlePa
     UIModelCamera& camera = rig.ModelCamera();
     const RenderPose pose{offsetPos, isOffset, iswarehouse ? -camera.GetTransform().Forward() : rotation};
     return rig.Show(assetName, pose, [&] {
+        // Narrowed to the framing angle, or a model framed at 15 degrees would fill a third of its cell.
         camera.ZoomTo(static_cast<float>(angle));
         return std::make_shared<PrefabRenderObject>(assetName, assetBundlePath, camera, pose, cfgRotation,
                                                     angle);

@@ -58,11 +58,15 @@ void SettingPanel::ShowQuality()
         select->DoSelect();
 }
 
+void SettingPanel::ApplyStoredQuality()
+{
+    Graphics::Get().SetQuality(static_cast<Quality>(std::clamp(Settings::GetInt(qualityKey, 2), 0, 2)));
+}
+
 void SettingPanel::SetQuality(int level)
 {
-    level = std::clamp(level, 0, 2);
-    Graphics::Get().SetQuality(static_cast<Quality>(level));
-    Settings::SetInt(qualityKey, level);
+    Settings::SetInt(qualityKey, std::clamp(level, 0, 2));
+    ApplyStoredQuality();
 }
 
 void SettingPanel::SetSelect(int level)

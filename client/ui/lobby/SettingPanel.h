@@ -55,6 +55,8 @@ public:
     static constexpr std::array<std::string_view, 3> langType = {"chinese", "english", "japanese"};
 
     static void Describe(TypeBuilder<SettingPanel>& type);
+    // The level chosen last time holds from the start, not only once the settings have been opened.
+    static void ApplyStoredQuality();
 
 private:
     void Init() override;

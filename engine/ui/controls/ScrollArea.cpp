@@ -127,8 +127,9 @@ void ScrollArea::OnWheel(const PointerEventData& event)
     if (!m_content)
         return;
     UpdateBounds(true);
+    // Down and to the right lead on through the content, in a row as in a column, as the desktop's wheels do.
     Vec2 notches = -event.wheel;
-    // With one way to go, either wheel goes it; turning towards the player moves on through the content.
+    // With one way to go, either wheel goes it.
     if (m_horizontal != m_vertical) {
         const float forward = std::abs(notches.x) > std::abs(notches.y) ? -notches.x : notches.y;
         notches = {-forward, forward};

@@ -115,6 +115,31 @@ TEST_F(CameraTest, TheSkyDeepensUpwardsAndItsHazeSwallowsWhatIsFar)
     EXPECT_THAT(PixelAt({40, 40, 200}), Shows(Color::White));
 }
 
+TEST(SkyTest, IsDrawnOnlyWhereTheLineOfSightRises)
+{
+    struct Case {
+        float corner, across, upwards;
+        std::size_t corners;
+        float area;
+    };
+    for (const auto& [corner, across, upwards, corners, area] : {
+             Case{-1, 0, 2, 4, 0.5f},      // level: the horizon halfway up
+             Case{-1.12f, 0, 0.82f, 0, 0}, // looking down, as in a match
+             Case{0.2f, 0, 1, 4, 1},       // looking up
+             Case{-0.5f, 1, 1, 5, 0.875f}, // leaning to the side
+             Case{0.5f, -1, 0, 4, 0.5f},   // on its side, the sky to the left
+         }) {
+        const std::vector<Vec2> above = Sky::WhereAbove(corner, across, upwards);
+        float doubled = 0;
+        for (std::size_t i = 0; i < above.size(); ++i) {
+            const Vec2& next = above[(i + 1) % above.size()];
+            doubled += above[i].x * next.y - next.x * above[i].y;
+        }
+        EXPECT_EQ(above.size(), corners) << corner << " " << across << " " << upwards;
+        EXPECT_NEAR(doubled / 2, area, 1e-6f) << corner << " " << across << " " << upwards;
+    }
+}
+
 TEST_F(CameraTest, IsLitByItsRigsLightElseByTheScenesUnlessTheMaterialHasItsOwn)
 {
     const auto brightest = [&] {

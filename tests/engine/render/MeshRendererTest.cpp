@@ -71,6 +71,33 @@ TEST_F(MeshRendererTest, MergedWallsStillFadeHideAndMoveOneByOne)
     EXPECT_THAT(PixelAt({0, 0, 0}), Shows(lit));
 }
 
+TEST(StaticGeometryTest, FloorsAreDrawnFromTheHighestDownAndTheRestKeepTheirPlaces)
+{
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> triangles;
+    // Each is known by the number of its first corner.
+    const auto add = [&](std::array<Vec3, 3> corners) {
+        for (const Vec3& corner : corners) {
+            triangles.push_back(static_cast<std::uint32_t>(positions.size()));
+            positions.push_back(corner);
+        }
+    };
+    const auto floor = [&](float y) { add({Vec3(0, y, 0), Vec3(0, y, 1), Vec3(1, y, 0)}); };
+    floor(0);                                                    // 0
+    add({Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(1, 0, 0)});          // 3, a wall
+    floor(0.5f);                                                 // 6
+    floor(0);                                                    // 9, as high as the first
+    add({Vec3(0, 2, 0), Vec3(1, 2, 0), Vec3(0, 2, 1)});          // 12, a ceiling, which faces down
+    add({Vec3(0, 0.2f, 0), Vec3(0, 0.3f, 1), Vec3(1, 0.2f, 0)}); // 15, a ramp of 6 degrees
+    add({Vec3(0, 1, 0), Vec3(0, 1.3f, 1), Vec3(1, 1, 0)});       // 18, a ramp of 17 degrees
+
+    DrawFloorsTopDown(triangles, positions);
+    std::vector<std::uint32_t> order;
+    for (std::size_t first = 0; first < triangles.size(); first += 3)
+        order.push_back(triangles[first]);
+    EXPECT_THAT(order, testing::ElementsAre(6, 3, 15, 0, 12, 9, 18));
+}
+
 TEST_F(MeshRendererTest, ShowsATextureUprightAndFollowsItsChanges)
 {
     Bitmap bitmap({2, 2}, Pixel::From(Color::Blue));
@@ -130,6 +157,9 @@ TEST_F(MeshRendererTest, AShadowStaysOnTheGroundAndFadesAsItsObjectRises)
     shadow.GetTransform().SetPosition({0, 3.5f, 0});
     EXPECT_THAT(PixelAt({0, 0, 0}).r, testing::AllOf(testing::Gt(standing), testing::Lt(245)));
     EXPECT_EQ(shadow.WorldBounds().Size(), Vec3(0));
+
+    Graphics::Get().SetQuality(Quality::Low);
+    EXPECT_THAT(PixelAt({0, 0, 0}), Shows(Color::White));
 }
 
 TEST_F(MeshRendererTest, SeeThroughThingsGoBySortingOrderThenFromFarToNear)

@@ -195,5 +195,36 @@ TEST_F(ScrollAreaTest, TheWheelTheBarAndThePositionAgree)
     EXPECT_EQ(RectOf("view").Size().x, 300);
 }
 
+TEST_F(ControlsTest, EitherWheelMovesOnThroughARowAsThroughAColumn)
+{
+    Build(R"(<lists>
+      <column sizeDelta="300 400"><Image/><ScrollArea content="@down" horizontal="false"/>
+        <down anchorMin="0 1" anchorMax="1" pivot="0 1" sizeDelta="0 2000"/></column>
+      <row anchoredPosition="400 0" sizeDelta="300 400"><Image/><ScrollArea content="@across" vertical="false"/>
+        <across anchorMax="0 1" pivot="0 0.5" sizeDelta="2000 0"/></row>
+      <sheet anchoredPosition="800 0" sizeDelta="300 400"><Image/><ScrollArea content="@page"/>
+        <page anchorMin="0 1" anchorMax="0 1" pivot="0 1" sizeDelta="2000 2000"/></sheet>
+    </lists>)");
+    struct Case {
+        std::string list, content;
+        Vec2 notches;
+        Vec2 moved;
+    };
+    // Down and right both lead on through the content, as the desktop's wheels do.
+    for (const auto& [list, content, notches, moved] : {
+             Case{"column", "down", {0, -1}, {0, 80}},
+             Case{"column", "down", {1, 0}, {0, 80}},
+             Case{"row", "across", {0, -1}, {-80, 0}},
+             Case{"row", "across", {1, 0}, {-80, 0}},
+             Case{"sheet", "page", {0, -1}, {0, 80}},
+             Case{"sheet", "page", {1, 0}, {-80, 0}},
+         }) {
+        const Vec2 before = RectOf(content).AnchoredPosition();
+        Send(InputEvents::Wheel{RectOf(list).ScreenRect().Center(), notches});
+        EXPECT_EQ(RectOf(content).AnchoredPosition() - before, moved)
+            << list << " " << notches.x << " " << notches.y;
+    }
+}
+
 } // namespace
 } // namespace tests
