@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Utf8.h"
 #include "engine/base/Xml.h"
+#include "tests/support/Timing.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,16 @@ TEST(Documents, KeepCommentsAndOrderAndRefuseEndlessNesting)
         deepXml += "</a>";
     EXPECT_THROW(ParseXml(deepXml), XmlError);
     EXPECT_THROW(Json::Parse(std::string(50'000, '[') + std::string(50'000, ']')), DataError);
+    EXPECT_EQ(Json::Parse(R"(["[[[{\"[", {"a": "\\"}])").AsArray().size(), 2u) << "brackets in texts";
+
+    const auto parse = [](int count) {
+        std::string objects = "[{}";
+        for (int i = 1; i < count; ++i)
+            objects += R"(, {"name": "n"})";
+        ASSERT_EQ(std::ssize(Json::Parse(objects + "]").AsArray()), count);
+    };
+    EXPECT_LT(tests::GrowthOfTime(parse, 10'000, 80'000), 24)
+        << "8 for time in proportion, 64 for its square";
 }
 
 TEST(Math, RotationsAreLeftHandedWithPositivePitchLookingDown)
