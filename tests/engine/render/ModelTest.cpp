@@ -1,7 +1,9 @@
 #include "engine/render/Model.h"
 
+#include "engine/anim/Pose.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Texture.h"
@@ -249,6 +251,57 @@ TEST_F(ModelTest, ATreeOfNodesLoadsInTimeInProportionToItsSize)
         RunFrames();
     };
     EXPECT_LT(GrowthOfTime(load, 1000, 10'000), 30) << "10 for time in proportion, 100 for its square";
+}
+
+// Made by Blender's glTF exporter, as an artist's models come: tests/fixtures/blender/make.py says how.
+std::string Exported(std::string_view name)
+{
+    return ReadFile(BuildFolder() / "test-fixtures/blender" / name).value();
+}
+
+// A barrel with a striped picture, and a figure of two boxes whose upper one twists on its bone.
+TEST_F(ModelTest, ModelsFromBlenderLoadDrawAndMove)
+{
+    const auto bundle =
+        AssetLibrary::Get().Open(BundleFile{.name = "blender",
+                                            .entries = {{"Barrel", Model::Format, Exported("barrel.gltf")},
+                                                        {"Figure", Model::Format, Exported("figure.gltf")}}});
+    Object& barrel = bundle->Load<Template>("Barrel")->Instantiate();
+    barrel.GetTransform().SetPosition({-3, -2, 0});
+    Object& figure = bundle->Load<Template>("Figure")->Instantiate();
+    figure.GetTransform().SetPosition({3, -2, 0});
+    const auto isRed = [](const Pixel& pixel) { return pixel.r > 200 && pixel.g < 40 && pixel.b < 40; };
+    const auto isWhite = [](const Pixel& pixel) { return std::min({pixel.r, pixel.g, pixel.b}) > 200; };
+    // Across the figure's shoulders, a little below the top of its upper box.
+    const auto shoulders = [&] {
+        const Bitmap picture = Capture();
+        int width = 0;
+        for (int x = 80; x < ScreenSize.x; ++x)
+            width += picture.At(x, 48) != Pixel::From(Color::Black) ? 1 : 0;
+        return width;
+    };
+    RunFrames();
+
+    // The side of the cylinder takes the upper half of the picture, a red stripe under a white one.
+    EXPECT_TRUE(isRed(PixelAt({-3, -1.75f, -1})));
+    EXPECT_TRUE(isWhite(PixelAt({-3, -1.25f, -1})));
+    EXPECT_EQ(shoulders(), 10);
+
+    // The middle of the clip's three keys, a turn of 60 degrees about the bone. Blender counts frames from 1.
+    const std::shared_ptr<Model> model = bundle->Load<Model>("Figure");
+    ASSERT_EQ(model->animations.at(0).name, "wave");
+    AnimationClip clip;
+    clip.tracks = model->animations[0].tracks;
+    Pose pose;
+    ASSERT_EQ(clip.tracks.at(0).times.size(), 3u);
+    EXPECT_NEAR(clip.tracks[0].times[1], 13 / 24.0, 1e-4);
+    pose.Sample(figure, clip, clip.tracks[0].times[1]);
+    pose.Apply(0);
+    const Quat turn = figure.Find("hip/chest")->GetTransform().LocalRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), 60, 0.1);
+    EXPECT_NEAR(std::abs(glm::axis(turn).y), 1, 1e-3) << "about the bone, which points up";
+    RunFrames();
+    EXPECT_GE(shoulders(), 13) << "seen from the front, a box turned by 60 degrees is wider";
 }
 
 TEST(Model, RefusesAnInvalidFileWithItsReason)
