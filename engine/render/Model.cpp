@@ -198,6 +198,10 @@ private:
     void AddRenderer(const tinygltf::Node& node, ObjectData& object)
     {
         const bool skinned = node.skin >= 0;
+        // Spent first: the mesh's bind poses are as many as the joints.
+        if (skinned)
+            m_file.Spend(GltfFile::Budget::Bones,
+                         GltfFile::Item(m_file->skins, node.skin, "skin").joints.size());
         const std::string mesh =
             fmt::format("#mesh{}{}", node.mesh, skinned ? fmt::format("skin{}", node.skin) : "");
         if (!m_model.parts.contains(mesh))
@@ -208,7 +212,6 @@ private:
         if (!skinned)
             return;
         std::vector<std::string> bones;
-        m_file.Spend(GltfFile::Budget::Bones, m_file->skins[node.skin].joints.size());
         for (const int joint : m_file->skins[node.skin].joints) {
             bones.push_back("@" + IdOf(joint));
             m_joints.insert(joint);
