@@ -15,11 +15,22 @@
 
 namespace engine {
 
+namespace {
+
+std::filesystem::path SettingsFile(const DeviceInfo& device)
+{
+    constexpr std::string_view Name = "settings.json";
+    device.MoveOldSettings(Name);
+    return device.SettingsFolder() / Name;
+}
+
+} // namespace
+
 // Each may use those above it, and they go in the reverse order.
 struct Engine::Services {
     Services(const EngineOptions& options, Clock& clock)
         : time(clock), random(options.randomSeed), device(options.device),
-          settings(options.device.dataFolder / "settings.json"), window(options.window)
+          settings(SettingsFile(options.device)), window(options.window)
     {}
 
     Time time;

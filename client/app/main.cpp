@@ -24,7 +24,8 @@ void Play(const EngineOptions& options)
     if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
         throw std::system_error(error, "cannot make the data folder " + folder.string());
 
-    const LogSink toFile = LogSink::ToFile(folder / "hideseek.log");
+    const std::filesystem::path logs = options.device.LogFolder();
+    const LogSink toFile = LogSink::ToFile(logs / "hideseek.log", logs / "hideseek.old.log");
     const LogSink toTerminal = LogSink::ToStandardError();
     SystemClock clock;
     Application(options, clock).GetEngine().Run();
@@ -39,18 +40,21 @@ int main(int argc, char** argv)
         EngineOptions options{.window = {.title = "Hide & Seek"},
                               .device = DeviceInfo::Detect(Application::Name),
                               .randomSeed = Random::Entropy()};
-        std::string dataFolder = options.device.dataFolder;
+        std::string dataFolder;
         std::string size = "1280x720";
         bool fullscreen = false;
         flags.set_version_flag("--version", "hideseek " HIDESEEK_VERSION);
-        flags.add_option("--data-dir", dataFolder, "Where settings, downloads and the log are kept")
-            ->type_name("DIR")
-            ->capture_default_str();
+        flags
+            .add_option("--data-dir", dataFolder,
+                        "Keeps the settings, the downloads and the log in this one folder, in place of the "
+                        "desktop's folders")
+            ->type_name("DIR");
         flags.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
         flags.add_flag("--fullscreen", fullscreen, "Fill the screen");
         flags.parse(argc, argv);
 
-        options.device.dataFolder = std::filesystem::absolute(dataFolder);
+        if (!dataFolder.empty())
+            options.device.KeepAllIn(std::filesystem::absolute(dataFolder));
         options.window.size = ParseSize(size);
         options.window.mode = fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed;
         Play(options);

@@ -1,6 +1,7 @@
 #include "client/assets/AssetLoadManager.h"
 
 #include "client/assets/Utility.h"
+#include "client/config/GameInfoManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -162,6 +163,11 @@ void AssetLoadManager::FinishLoading(const std::string& name, BundleState& state
     state.assetBundle = request && request->IsDone()
                             ? request->Result()
                             : AssetLibrary::Get().Open(Utility::GetAssetBundleDiskPath(name));
+    // One that an update brought may have been cut short; the installation's is older, but whole.
+    if (!state.assetBundle && Utility::SetAsideDownloaded(name)) {
+        GameInfoManager::ForgetPatches();
+        state.assetBundle = AssetLibrary::Get().Open(Utility::GetAssetBundleDiskPath(name));
+    }
     state.invalid = !state.assetBundle;
 }
 

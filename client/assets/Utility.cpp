@@ -1,5 +1,7 @@
 #include "client/assets/Utility.h"
 
+#include "engine/base/Log.h"
+
 #include <fmt/format.h>
 
 namespace client::Utility {
@@ -43,6 +45,24 @@ std::string GetAssetBundleLPDiskPath(std::string_view assetBundleName, bool sync
     if (std::error_code error; std::filesystem::is_regular_file(downloaded, error))
         return sync ? downloaded : "file://" + downloaded;
     return PathBelow(Device::Info().contentFolder, assetBundleName);
+}
+
+bool SetAsideDownloaded(std::string_view assetBundleName)
+{
+    const std::filesystem::path downloaded = PathBelow(Device::Info().dataFolder, assetBundleName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(downloaded, error))
+        return false;
+    std::filesystem::path aside = downloaded;
+    aside += ".damaged";
+    std::filesystem::rename(downloaded, aside, error);
+    if (error && !std::filesystem::remove(downloaded, error))
+        Log::Error("{} cannot be read, nor moved aside: {}", downloaded.string(), error.message());
+    else
+        Log::Error(
+            "{} cannot be read, so the installed bundle takes its place until an update brings it again",
+            downloaded.string());
+    return true;
 }
 
 void DeleteDir(const std::filesystem::path& dir)

@@ -19,6 +19,10 @@ std::string GetAssetBundleDiskPath(std::string_view assetBundleName);
 // The same, as a "file://" address when it is in persistent storage and `sync` is false.
 std::string GetAssetBundleLPDiskPath(std::string_view assetBundleName, bool sync);
 
+// Moves the bundle's file in persistent storage, one that cannot be read, aside to NAME.damaged, so that the
+// installation's is found in its place; logs the error. False when persistent storage has no such file.
+bool SetAsideDownloaded(std::string_view assetBundleName);
+
 // Empties the folder; the folder itself stays.
 void DeleteDir(const std::filesystem::path& dir);
 

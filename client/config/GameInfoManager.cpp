@@ -111,6 +111,15 @@ void GameInfoManager::SetPackVersion(int version)
     Self().Store("pack_version", std::to_string(version));
 }
 
+void GameInfoManager::ForgetPatches()
+{
+    if (PatchVersion() == 0 && PackVersion() == 0)
+        return;
+    SetPatchVersion(0);
+    SetPackVersion(0);
+    SaveClientConfig();
+}
+
 bool GameInfoManager::LoadClientConfigLocal(std::string_view text)
 {
     return !text.empty() && Guarded("local client config", [&] { Self().Merge(text, {}); });

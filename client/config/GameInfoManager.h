@@ -47,6 +47,9 @@ public:
     static void SetPatchVersion(std::int64_t version);
     static int PackVersion();
     static void SetPackVersion(int version);
+    // Saves the installed patch and packs as none, so that the next update fetches every pack again, as on
+    // a first start. For content that a pack brought and that is lost.
+    static void ForgetPatches();
 
     // Failures are logged. A layer is merged up to a malformed value, and not at all when it points one of
     // the paths that the client writes to out of persistent storage.

@@ -58,6 +58,27 @@ Library ToLibrary(const Json& value)
     return value.IsNumber() ? Library(value.AsNumber()) : Library();
 }
 
+// Counted on the text, since the library's parser that could count takes time in the square of an array's
+// length.
+void ExpectShallow(std::string_view text)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            i += c == '\\' ? 1 : 0;
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if ((c == '[' || c == '{') && ++depth > MaxDepth) {
+            throw DataError("JSON values are nested too deeply");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 template <class T, class Variant>
 const T& Expect(const Variant& value, const char* what)
 {
@@ -70,13 +91,9 @@ const T& Expect(const Variant& value, const char* what)
 
 Json Json::Parse(std::string_view text)
 {
-    const auto limitDepth = [](int depth, Library::parse_event_t, Library&) {
-        if (depth > MaxDepth)
-            throw DataError("JSON values are nested too deeply");
-        return true;
-    };
+    ExpectShallow(text);
     try {
-        return FromLibrary(Library::parse(text, limitDepth));
+        return FromLibrary(Library::parse(text));
     } catch (const Library::exception& error) {
         throw DataError(error.what());
     }

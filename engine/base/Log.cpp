@@ -49,8 +49,13 @@ LogSink LogSink::ToStandardError()
     return LogSink([](LogLevel level, std::string_view line) { Print(stderr, level, line); });
 }
 
-LogSink LogSink::ToFile(const std::filesystem::path& file)
+LogSink LogSink::ToFile(const std::filesystem::path& file, const std::filesystem::path& previous)
 {
+    std::error_code error;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), error);
+    if (!previous.empty() && std::filesystem::exists(file, error))
+        std::filesystem::rename(file, previous, error);
     std::FILE* opened = std::fopen(file.c_str(), "we");
     if (!opened)
         throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());

@@ -43,8 +43,9 @@ public:
     ~LogSink();
 
     static LogSink ToStandardError();
-    // Starts the file anew; throws when it cannot be written.
-    static LogSink ToFile(const std::filesystem::path& file);
+    // Starts the file anew, making its folder; throws when it cannot be written. A log already there first
+    // moves to `previous`, if one is given, so that the last run's log outlives a restart.
+    static LogSink ToFile(const std::filesystem::path& file, const std::filesystem::path& previous = {});
 
 private:
     friend void Log::Write(LogLevel, std::string_view);

@@ -1,6 +1,7 @@
 #include "engine/host/Device.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Settings.h"
@@ -43,12 +44,21 @@ constexpr Language Languages[] = {
 };
 
 // The first of the variables that is set.
-std::string Environment(std::initializer_list<const char*> names)
+std::string Environment(std::initializer_list<const char*> names,
+                        const DeviceInfo::Variables& variables = &DeviceInfo::SystemVariable)
 {
     for (const char* name : names)
-        if (const char* value = std::getenv(name); value && *value)
+        if (std::string value = variables(name); !value.empty())
             return value;
     return {};
+}
+
+// A base folder of the desktop's, ignored when it is not absolute.
+std::filesystem::path DesktopFolder(const char* variable, const char* fallback,
+                                    const DeviceInfo::Variables& variables)
+{
+    std::filesystem::path folder = variables(variable);
+    return folder.is_absolute() ? folder : std::filesystem::path(variables("HOME")) / fallback;
 }
 
 // Mobile modems are the interfaces named "ww...".
@@ -96,21 +106,57 @@ SystemLanguage LanguageOfLocale(std::string_view locale)
                                         : static_cast<SystemLanguage>(found - Languages);
 }
 
-DeviceInfo DeviceInfo::Detect(std::string_view application)
+std::string DeviceInfo::SystemVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+DeviceInfo DeviceInfo::Detect(std::string_view application, const Variables& variables)
 {
     utsname system{};
     uname(&system);
-    std::filesystem::path dataHome = Environment({"XDG_DATA_HOME"});
-    if (!dataHome.is_absolute())
-        dataHome = std::filesystem::path(Environment({"HOME"})) / ".local/share";
     return {
-        .language = LanguageOfLocale(Environment({"LC_ALL", "LC_MESSAGES", "LANG"})),
+        .language = LanguageOfLocale(Environment({"LC_ALL", "LC_MESSAGES", "LANG"}, variables)),
         .processorCount = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u)),
         .model = fmt::format("{} {}", system.sysname, system.machine),
-        .dataFolder = dataHome / application,
+        .dataFolder = DesktopFolder("XDG_DATA_HOME", ".local/share", variables) / application,
+        .settingsFolder = DesktopFolder("XDG_CONFIG_HOME", ".config", variables) / application,
+        .logFolder = DesktopFolder("XDG_STATE_HOME", ".local/state", variables) / application,
         .contentFolder = ExecutablePath().parent_path().parent_path() / "share" / application,
         .reachability = &DetectReachability,
     };
+}
+
+void DeviceInfo::KeepAllIn(const std::filesystem::path& folder)
+{
+    dataFolder = settingsFolder = logFolder = folder;
+}
+
+std::filesystem::path DeviceInfo::SettingsFolder() const
+{
+    return settingsFolder.empty() ? dataFolder : settingsFolder;
+}
+
+std::filesystem::path DeviceInfo::LogFolder() const
+{
+    return logFolder.empty() ? dataFolder : logFolder;
+}
+
+void DeviceInfo::MoveOldSettings(std::string_view fileName) const
+{
+    const std::filesystem::path old = dataFolder / fileName, file = SettingsFolder() / fileName;
+    std::error_code error;
+    if (old == file || !std::filesystem::is_regular_file(old, error) || std::filesystem::exists(file, error))
+        return;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::filesystem::rename(old, file, error);
+    // Another file system, perhaps.
+    if (error && std::filesystem::copy_file(old, file, error))
+        std::filesystem::remove(old, error);
+    if (error)
+        Log::Warning("the settings could not move from {} to {}: {}", old.string(), file.string(),
+                     error.message());
 }
 
 std::string Device::Id()

@@ -45,14 +45,29 @@ struct DeviceInfo {
     SystemLanguage language = SystemLanguage::English;
     int processorCount = 1;
     std::string model;
-    // Persistent storage.
+    // Persistent storage: what is downloaded and unpacked.
     std::filesystem::path dataFolder;
+    // The settings, and the log with the last run's beside it. Empty for the data folder.
+    std::filesystem::path settingsFolder, logFolder;
     // The installation's read-only content.
     std::filesystem::path contentFolder;
     std::function<Reachability()> reachability = [] { return Reachability::LocalArea; };
 
-    // This machine, with the folders of the application of that name.
-    static DeviceInfo Detect(std::string_view application);
+    // Gives an environment variable's value, empty when it is unset.
+    using Variables = std::function<std::string(const char* name)>;
+    static std::string SystemVariable(const char* name);
+
+    // This machine, with the desktop's folders of the application of that name: $XDG_CONFIG_HOME,
+    // $XDG_DATA_HOME and $XDG_STATE_HOME, or where those are unset or not absolute, ~/.config, ~/.local/share
+    // and ~/.local/state.
+    static DeviceInfo Detect(std::string_view application, const Variables& variables = &SystemVariable);
+    // Everything in that one folder, as a test or a portable installation wants.
+    void KeepAllIn(const std::filesystem::path& folder);
+    std::filesystem::path SettingsFolder() const;
+    std::filesystem::path LogFolder() const;
+    // A settings file that earlier versions kept in the data folder moves to the settings folder, unless that
+    // has one already. Logs what it could not move.
+    void MoveOldSettings(std::string_view fileName) const;
 };
 
 class Device : public Service<Device> {

@@ -34,15 +34,22 @@ Pixel Pixel::From(const Color& color)
 
 Bitmap::Bitmap(IVec2 size, Pixel fill) : m_size(size), m_pixels(CheckedArea(size), fill) {}
 
-Bitmap Bitmap::Decode(std::string_view bytes)
+IVec2 Bitmap::SizeOf(std::string_view bytes)
 {
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8"))
         throw DataError("the picture is neither PNG nor JPEG");
+    IVec2 size{0};
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                               Saturate<int>(static_cast<double>(bytes.size())), &size.x, &size.y, nullptr))
+        throw DataError("the picture's header is damaged");
+    return size;
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes)
+{
+    IVec2 size = SizeOf(bytes);
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = Saturate<int>(static_cast<double>(bytes.size()));
-    IVec2 size{0};
-    if (!stbi_info_from_memory(data, length, &size.x, &size.y, nullptr))
-        throw DataError("the picture's header is damaged");
 
     Bitmap bitmap(size);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

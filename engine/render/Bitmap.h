@@ -32,6 +32,8 @@ public:
 
     // From a PNG or JPEG file's bytes. Throws DataError.
     static Bitmap Decode(std::string_view bytes);
+    // What Decode would make, from the file's header alone. Throws DataError.
+    static IVec2 SizeOf(std::string_view bytes);
     std::string EncodePng() const;
     // Makes the folder too. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -89,13 +89,15 @@ std::optional<ModelTrack> ReadTrack(const GltfFile& file, const tinygltf::Animat
     track.property = property == "translation" ? Position : (property == "rotation" ? Rotation : Scale);
     track.interpolation =
         sampler.interpolation == "STEP" ? Step : (sampler.interpolation == "CUBICSPLINE" ? Cubic : Linear);
+    const std::size_t times = file.CountOf(sampler.input);
+    if (file.CountOf(sampler.output) != times * (track.interpolation == Cubic ? 3 : 1))
+        throw DataError("an animation's times and values differ in number");
+    file.Spend(GltfFile::Budget::KeyFrames, times);
     for (const Vec4& time : file.Vectors(sampler.input))
         track.times.push_back(time.x);
     track.values = file.Vectors(sampler.output);
     if (track.times.empty() || !std::ranges::is_sorted(track.times))
         throw DataError("an animation's times are missing or out of order");
-    if (track.values.size() != track.times.size() * (track.interpolation == Cubic ? 3 : 1))
-        throw DataError("an animation's times and values differ in number");
     for (Vec4& value : track.values) {
         if (track.property == Rotation)
             value = MirrorRotation(value);
@@ -196,6 +198,10 @@ private:
     void AddRenderer(const tinygltf::Node& node, ObjectData& object)
     {
         const bool skinned = node.skin >= 0;
+        // Spent first: the mesh's bind poses are as many as the joints.
+        if (skinned)
+            m_file.Spend(GltfFile::Budget::Bones,
+                         GltfFile::Item(m_file->skins, node.skin, "skin").joints.size());
         const std::string mesh =
             fmt::format("#mesh{}{}", node.mesh, skinned ? fmt::format("skin{}", node.skin) : "");
         if (!m_model.parts.contains(mesh))

@@ -31,6 +31,20 @@ struct ModelAnimation {
     Json extras;
 };
 
+// The most that one model may hold, counted as it is read; a file that needs more is refused. A map's
+// scenery is the largest model, with some hundreds of nodes and some tens of thousands of vertices.
+struct ModelLimits {
+    static constexpr std::size_t Nodes = 10'000;
+    static constexpr std::size_t Primitives = 1'000;
+    static constexpr std::size_t Vertices = 500'000;
+    static constexpr std::size_t Triangles = 1'000'000;
+    // Over all skins' joints, counted for each node that wears one.
+    static constexpr std::size_t Bones = 100'000;
+    static constexpr std::size_t KeyFrames = 1'000'000;
+    static constexpr int TextureSide = 4096;
+    static constexpr std::size_t TexturePixels = 4096 * 4096;
+};
+
 // A glTF 2.0 file, binary or text, with its buffers and pictures inside it. The same asset reads as a
 // Template.
 //
@@ -41,7 +55,7 @@ struct ModelAnimation {
 struct Model final : Asset {
     static constexpr const char* Format = "model";
 
-    // Throws DataError with the reason.
+    // Throws DataError with the reason, also for a model beyond ModelLimits.
     static std::shared_ptr<Model> Parse(std::string_view name, std::string_view bytes);
 
     TemplateData objects;

@@ -7,6 +7,7 @@ namespace {
 
 thread_local int counting = 0;
 thread_local int allocations = 0;
+thread_local std::size_t allocatedBytes = 0;
 
 } // namespace
 
@@ -15,6 +16,7 @@ thread_local int allocations = 0;
 void* operator new(std::size_t size)
 {
     allocations += counting > 0 ? 1 : 0;
+    allocatedBytes += counting > 0 ? size : 0;
     if (void* memory = std::malloc(size > 0 ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -48,7 +50,7 @@ void operator delete[](void* memory, std::size_t /*size*/) noexcept
 
 namespace tests {
 
-AllocationCount::AllocationCount() : m_start(allocations)
+AllocationCount::AllocationCount() : m_start(allocations), m_startBytes(allocatedBytes)
 {
     ++counting;
 }
@@ -61,6 +63,11 @@ AllocationCount::~AllocationCount()
 int AllocationCount::Count() const
 {
     return allocations - m_start;
+}
+
+std::size_t AllocationCount::Bytes() const
+{
+    return allocatedBytes - m_startBytes;
 }
 
 bool AllocationCount::Works()

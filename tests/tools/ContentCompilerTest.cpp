@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tools {
 namespace {
 
@@ -56,6 +58,32 @@ TEST_F(ContentCompilerTest, AnAuthoringErrorNamesFileAndLine)
         EXPECT_THAT(Compile().errors, ElementsAre(HasSubstr(error)));
     }
     EXPECT_FALSE(std::filesystem::exists(Path("output")));
+}
+
+// As an artist's model from Blender comes in, and one that the client could not hold is refused at its line.
+TEST_F(ContentCompilerTest, AModelFromElsewhereIsTakenInOrRefusedWithItsReason)
+{
+    m_folder.Write("source/palette.xml", "<palette/>");
+    m_folder.Write("source/models/barrel.gltf",
+                   ReadFile(tests::BuildFolder() / "test-fixtures/blender/barrel.gltf").value());
+    std::string nodes = "{}";
+    for (int i = 1; i < 20'000; ++i)
+        nodes += ", {}";
+    m_folder.Write("source/models/huge.gltf", R"({"asset": {"version": "2.0"}, "nodes": [)" + nodes + "]}");
+    m_folder.Write("source/models/props.xml", R"(<models>
+  <item name="Barrel" file="barrel.gltf" size="0.8 1 0.8"/>
+</models>)");
+    EXPECT_THAT(Compile().errors, testing::IsEmpty());
+    const BundleFile bundle =
+        BundleFile::Parse(ReadFile(Path("output/Linux/models/mdl_barrel.bundle")).value());
+    EXPECT_EQ(std::ranges::count(bundle.entries, "imported", &BundleFile::Entry::name), 1);
+
+    m_folder.Write("source/models/props.xml", R"(<models>
+  <item name="Barrel" file="barrel.gltf" size="0.8 1 0.8"/>
+  <item name="Huge" file="huge.gltf" size="1 1 1"/>
+</models>)");
+    EXPECT_THAT(Compile().errors,
+                ElementsAre(HasSubstr("props.xml:3: the model needs more than 10000 nodes")));
 }
 
 // A later folder of sources stands in for a file of an earlier one, also when both share one cache.

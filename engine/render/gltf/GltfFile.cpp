@@ -1,6 +1,7 @@
 #include "engine/render/gltf/GltfFile.h"
 
 #include "engine/base/Strings.h"
+#include "engine/render/Model.h"
 #include "engine/render/gltf/GltfPacking.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -92,6 +93,31 @@ GltfFile::GltfFile(std::string_view bytes)
     for (const std::string& extension : m_document.extensionsRequired)
         if (!std::ranges::count(KnownExtensions, extension))
             throw DataError(fmt::format("the required extension {} is not supported", extension));
+    Spend(Budget::Nodes, m_document.nodes.size());
+}
+
+void GltfFile::Spend(Budget budget, std::size_t amount) const
+{
+    using enum Budget;
+    static constexpr std::array<std::pair<std::size_t, std::string_view>, 7> Limits = {{
+        {ModelLimits::Nodes, "nodes"},
+        {ModelLimits::Primitives, "primitives"},
+        {ModelLimits::Vertices, "vertices"},
+        {ModelLimits::Triangles, "triangles"},
+        {ModelLimits::Bones, "bones"},
+        {ModelLimits::KeyFrames, "key frames"},
+        {ModelLimits::TexturePixels, "pixels of texture"},
+    }};
+    const auto [limit, what] = Limits.at(static_cast<std::size_t>(budget));
+    std::size_t& spent = m_spent.at(static_cast<std::size_t>(budget));
+    if (amount > limit - spent)
+        throw DataError(fmt::format("the model needs more than {} {}", limit, what));
+    spent += amount;
+}
+
+std::size_t GltfFile::CountOf(int accessor) const
+{
+    return Item(m_document.accessors, accessor, "accessor").count;
 }
 
 std::string_view GltfFile::ViewBytes(int index) const

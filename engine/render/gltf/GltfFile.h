@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
+#include <array>
 #include <vector>
 
 // Private to the loader: this header brings the library's in.
@@ -30,6 +31,13 @@ public:
     // Null when there are none.
     static Json Extras(const std::string& text) { return text.empty() ? Json() : Json::Parse(text); }
 
+    // What is spent of each of ModelLimits; throws once one is exceeded. Spent before the reading, so that
+    // nothing beyond a limit is ever held.
+    enum class Budget { Nodes, Primitives, Vertices, Triangles, Bones, KeyFrames, TexturePixels };
+    void Spend(Budget budget, std::size_t amount) const;
+    // The number of elements of an accessor, before reading it.
+    std::size_t CountOf(int accessor) const;
+
     std::string_view ViewBytes(int index) const;
     // An accessor of scalars or vectors. Components that it lacks read as those of (0, 0, 0, 1).
     std::vector<Vec4> Vectors(int index) const;
@@ -50,6 +58,7 @@ private:
     std::vector<double> Read(const Run& run, bool normalized) const;
 
     tinygltf::Model m_document;
+    mutable std::array<std::size_t, 7> m_spent{};
 };
 
 // From the file's right-handed space to ours.

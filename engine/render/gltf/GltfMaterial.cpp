@@ -1,3 +1,4 @@
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gltf/GltfFile.h"
 #include "engine/render/gltf/GltfLooks.h"
@@ -12,11 +13,18 @@ namespace {
 Bitmap ReadPicture(const GltfFile& file, int index)
 {
     const tinygltf::Image& picture = GltfFile::Item(file->images, index, "picture");
-    if (picture.bufferView >= 0)
-        return Bitmap::Decode(file.ViewBytes(picture.bufferView));
-    if (picture.image.empty())
+    if (picture.bufferView < 0 && picture.image.empty())
         throw DataError(fmt::format("the picture \"{}\" is not inside the file", picture.uri));
-    return Bitmap::Decode({reinterpret_cast<const char*>(picture.image.data()), picture.image.size()});
+    const std::string_view bytes =
+        picture.bufferView >= 0
+            ? file.ViewBytes(picture.bufferView)
+            : std::string_view(reinterpret_cast<const char*>(picture.image.data()), picture.image.size());
+    const IVec2 size = Bitmap::SizeOf(bytes);
+    if (std::max(size.x, size.y) > ModelLimits::TextureSide)
+        throw DataError(fmt::format("a texture of {} by {} is larger than {} on a side", size.x, size.y,
+                                    ModelLimits::TextureSide));
+    file.Spend(GltfFile::Budget::TexturePixels, static_cast<std::size_t>(size.x) * size.y);
+    return Bitmap::Decode(bytes);
 }
 
 std::shared_ptr<Texture> ReadTexture(const GltfFile& file, int index)

@@ -52,6 +52,12 @@ UvMapping MappingOf(const GltfFile& file, int material)
 std::vector<std::uint32_t> Triangles(const GltfFile& file, const tinygltf::Primitive& primitive,
                                      std::size_t vertexCount)
 {
+    const bool fan = primitive.mode == TINYGLTF_MODE_TRIANGLE_FAN;
+    const bool strip = primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP;
+    const std::size_t corners = primitive.indices >= 0 ? file.CountOf(primitive.indices) : vertexCount;
+    file.Spend(GltfFile::Budget::Triangles,
+               fan || strip ? std::max<std::size_t>(corners, 2) - 2 : corners / 3);
+
     std::vector<std::uint32_t> order(vertexCount);
     std::iota(order.begin(), order.end(), 0);
     if (primitive.indices >= 0)
@@ -59,8 +65,6 @@ std::vector<std::uint32_t> Triangles(const GltfFile& file, const tinygltf::Primi
     if (!order.empty() && std::ranges::max(order) >= vertexCount)
         throw DataError("a mesh has an index beyond its positions");
 
-    const bool fan = primitive.mode == TINYGLTF_MODE_TRIANGLE_FAN;
-    const bool strip = primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP;
     std::vector<std::uint32_t> triangles;
     for (std::size_t i = 0; i + 2 < order.size(); i += fan || strip ? 1 : 3) {
         const std::size_t odd = strip ? i % 2 : 0;
@@ -77,7 +81,9 @@ Vec4 SummingToOne(const Vec4& weights)
 
 void AppendPrimitive(const GltfFile& file, const tinygltf::Primitive& primitive, MeshData& data)
 {
-    const std::vector<Vec4> positions = file.Vectors(primitive.attributes.at("POSITION"));
+    const int position = primitive.attributes.at("POSITION");
+    file.Spend(GltfFile::Budget::Vertices, file.CountOf(position));
+    const std::vector<Vec4> positions = file.Vectors(position);
     const auto attribute = [&](const std::string& name, const Vec4& fallback) {
         const auto found = primitive.attributes.find(name);
         std::vector<Vec4> values = found == primitive.attributes.end()
@@ -115,6 +121,7 @@ void AppendPrimitive(const GltfFile& file, const tinygltf::Primitive& primitive,
         return;
     }
     // Without normals the faces are flat, so each needs corners of its own.
+    file.Spend(GltfFile::Budget::Vertices, triangles.size() - std::min(triangles.size(), positions.size()));
     for (std::uint32_t i = 0; i < triangles.size(); ++i) {
         const auto corner = [&](std::uint32_t k) { return Vec3(positions[triangles[i - i % 3 + k]]); };
         append(triangles[i],
@@ -144,6 +151,7 @@ GltfMesh ReadGltfMesh(const GltfFile& file, int index, int skin)
         data.bindPoses = BindPoses(file, GltfFile::Item(file->skins, skin, "skin"));
     std::vector<int> materials;
     for (const tinygltf::Primitive& primitive : source.primitives) {
+        file.Spend(GltfFile::Budget::Primitives, 1);
         if (primitive.mode < TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION"))
             continue;
         AppendPrimitive(file, primitive, data);

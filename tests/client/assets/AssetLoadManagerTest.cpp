@@ -1,6 +1,8 @@
 #include "client/assets/AssetLoadManager.h"
 
+#include "client/config/GameInfoManager.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/base/Files.h"
 #include "tests/support/ClientTest.h"
 
 namespace tests {
@@ -70,6 +72,8 @@ TEST_F(AssetLoadManagerTest, LoadsThatOverlapShareOneBundle)
 
 TEST_F(AssetLoadManagerTest, AnInvalidBundleReleasesOnlyWhatItTook)
 {
+    // The installation has none to stand in.
+    m_log.AllowErrors("takes its place");
     AssetLoadManager::LoadAssetBundle("c");
     const auto operation = AssetLoadManager::LoadAssetAsync<TextAsset>("broken", "note");
     RunFrames(4);
@@ -84,6 +88,42 @@ TEST_F(AssetLoadManagerTest, AnInvalidBundleReleasesOnlyWhatItTook)
     AssetLoadManager::GetLoadedAssetBundle("broken", &error);
     EXPECT_EQ(error, "[AssetLoadManager]:broken is not a valid asset bundle.");
     EXPECT_EQ(m_log.Count("not a bundle"), 1) << "it is tried once";
+}
+
+// An update may leave a bundle cut short. The installed one stands in, at once or in a later frame, and the
+// saved versions no longer claim the packs, so that the next update brings it again.
+TEST_F(AssetLoadManagerTest, ADownloadedBundleThatCannotBeReadGivesWayToTheInstalledOne)
+{
+    m_log.AllowErrors("cannot be read, so the installed bundle takes its place");
+    const std::string name = "configbin.bundle";
+    const std::filesystem::path downloaded = m_folder.Path() / "Linux" / name;
+    const std::string installed = ReadFile(Device::Info().contentFolder / "Linux" / name).value();
+    const std::string config =
+        fmt::format(R"({{"client_config_local": "{}", "patch_version": "3", "pack_version": "2"}})",
+                    (m_folder.Path() / "clientConfig.json").string());
+    for (const bool later : {false, true}) {
+        for (const std::string& damaged : {std::string(), installed.substr(0, installed.size() / 2)}) {
+            SCOPED_TRACE(fmt::format("{} bytes, {}", damaged.size(), later ? "later" : "at once"));
+            m_folder.Write(downloaded.lexically_relative(m_folder.Path()), damaged);
+            ASSERT_TRUE(GameInfoManager::LoadClientConfigLocal(config));
+            const int logged = m_log.Count("takes its place");
+
+            const auto operation =
+                later ? AssetLoadManager::LoadAssetAsync<TextAsset>(name, "none") : nullptr;
+            if (later)
+                RunFrames(4);
+            else
+                AssetLoadManager::LoadAssetBundle(name);
+            ASSERT_TRUE(AssetLoadManager::GetLoadedAssetBundle(name));
+            EXPECT_EQ(m_log.Count("takes its place"), logged + 1);
+            EXPECT_FALSE(std::filesystem::exists(downloaded));
+            EXPECT_EQ(ReadFile(downloaded.string() + ".damaged"), damaged);
+            const Json saved = Json::Parse(ReadFile(m_folder.Path() / "clientConfig.json").value());
+            EXPECT_EQ(saved.At("patch_version"), Json("0"));
+            EXPECT_EQ(saved.At("pack_version"), Json("0"));
+            AssetLoadManager::UnLoadAssetBundle(name);
+        }
+    }
 }
 
 TEST_F(AssetLoadManagerTest, ANameCannotLeadOutOfTheBundleFolder)

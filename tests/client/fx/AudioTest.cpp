@@ -4,6 +4,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/core/GameEventManager.h"
 #include "client/fx/AudioManager.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/host/Settings.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Tables.h"
@@ -108,7 +109,9 @@ TEST_F(AudioTest, ALoopFadesOutWhenStoppedButEndsAtOnceWithItsTransform)
 
 TEST_F(AudioTest, ASoundWithoutItsClipIsDropped)
 {
-    m_folder.Write("Linux/audio/audio_pickup.bundle", "damaged");
+    // An update's bundle that lacks the clip.
+    m_folder.Write("Linux/audio/audio_pickup.bundle",
+                   BundleFile{.name = "audio/audio_pickup.bundle"}.Serialize());
     const Handle<AudioObject> sound = AudioManager::PlayAudio(Pickup, Vec3(0));
     RunFrames(6);
     EXPECT_FALSE(sound);

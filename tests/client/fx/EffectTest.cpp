@@ -2,6 +2,7 @@
 #include "client/core/GameEventManager.h"
 #include "client/fx/AudioManager.h"
 #include "client/fx/EffectManager.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/render/ParticleEmitter.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Tables.h"
@@ -141,7 +142,9 @@ TEST_F(EffectTest, ThePoolKeepsTheLatestEightyAndAnEffectWithoutItsTemplateIsDro
     EXPECT_EQ(EffectManager::EffectPoolCount(), 0);
     EXPECT_FALSE(AssetLoadManager::GetLoadedAssetBundle("effects/fx_hit.bundle"));
 
-    m_folder.Write("Linux/effects/fx_blast.bundle", "damaged");
+    // An update's bundle that lacks the template.
+    m_folder.Write("Linux/effects/fx_blast.bundle",
+                   BundleFile{.name = "effects/fx_blast.bundle"}.Serialize());
     EffectManager::SetMaxEffectCount(1);
     const Handle<EffectObject> broken = At(Blast);
     RunFrames(10);

@@ -2,6 +2,7 @@
 
 #include "client/world/controls/PlayerInputCompoment.h"
 #include "client/world/movement/MovementObserver.h"
+#include "engine/assets/BundleFile.h"
 #include "tests/client/world/WorldTest.h"
 
 namespace tests {
@@ -98,7 +99,9 @@ TEST_F(SceneManagerTest, TheLobbyLeavesThePlayerAlone)
 // Nothing is entered; the events held for the scene flow again, and the login scene comes back.
 TEST_F(SceneManagerTest, AWorldSceneThatCannotBeHadLeadsBackToTheLogin)
 {
-    m_folder.Write("Linux/scenes/scene_market.bundle", "not a bundle");
+    // An update's bundle that lacks the scene.
+    m_folder.Write("Linux/scenes/scene_market.bundle",
+                   BundleFile{.name = "scenes/scene_market.bundle"}.Serialize());
     m_log.AllowErrors("scene_market.bundle");
     for (const int scene : {4242, 102}) {
         SCOPED_TRACE(scene);

@@ -1,8 +1,12 @@
 #include "engine/base/CompositeFormat.h"
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Utf8.h"
 #include "engine/base/Xml.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/Timing.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,33 @@ TEST(Documents, KeepCommentsAndOrderAndRefuseEndlessNesting)
         deepXml += "</a>";
     EXPECT_THROW(ParseXml(deepXml), XmlError);
     EXPECT_THROW(Json::Parse(std::string(50'000, '[') + std::string(50'000, ']')), DataError);
+    EXPECT_EQ(Json::Parse(R"(["[[[{\"[", {"a": "\\"}])").AsArray().size(), 2u) << "brackets in texts";
+
+    const auto parse = [](int count) {
+        std::string objects = "[{}";
+        for (int i = 1; i < count; ++i)
+            objects += R"(, {"name": "n"})";
+        ASSERT_EQ(std::ssize(Json::Parse(objects + "]").AsArray()), count);
+    };
+    EXPECT_LT(tests::GrowthOfTime(parse, 10'000, 80'000), 24)
+        << "8 for time in proportion, 64 for its square";
+}
+
+// So that the log of a run that crashed is still there after the next start.
+TEST(LogFile, KeepsTheLastRunsLogBesideTheNewOne)
+{
+    const tests::TestFolder folder;
+    const std::filesystem::path file = folder.Path() / "state/game.log",
+                                old = folder.Path() / "state/game.old.log";
+    for (const char* run : {"first run", "second run", "third run"}) {
+        const LogSink sink = LogSink::ToFile(file, old);
+        Log::Info("{}", run);
+    }
+    const std::string last = ReadFile(file).value(), before = ReadFile(old).value();
+    EXPECT_NE(last.find("third run"), last.npos);
+    EXPECT_EQ(last.find("second run"), last.npos);
+    EXPECT_NE(before.find("second run"), before.npos);
+    EXPECT_EQ(before.find("first run"), before.npos);
 }
 
 TEST(Math, RotationsAreLeftHandedWithPositivePitchLookingDown)

@@ -1,3 +1,5 @@
+#include "engine/base/Files.h"
+#include "engine/host/Device.h"
 #include "engine/host/Input.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebRequest.h"
@@ -153,6 +155,70 @@ TEST(Device, TheLanguageComesFromTheLocale)
                                                             {"", Other}};
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+// Settings, downloads and the log each in the desktop's folder for them, unless one folder is asked for.
+TEST(Device, KeepsItsFilesInTheDesktopsFolders)
+{
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> variables;
+        std::array<const char*, 3> settingsDataLog;
+    } cases[] = {
+        {"the defaults",
+         {{"HOME", "/home/kim"}},
+         {"/home/kim/.config/hs", "/home/kim/.local/share/hs", "/home/kim/.local/state/hs"}},
+        {"the variables",
+         {{"HOME", "/home/kim"},
+          {"XDG_CONFIG_HOME", "/c"},
+          {"XDG_DATA_HOME", "/d"},
+          {"XDG_STATE_HOME", "/s"}},
+         {"/c/hs", "/d/hs", "/s/hs"}},
+        {"variables that are not absolute, which do not count",
+         {{"HOME", "/home/kim"}, {"XDG_CONFIG_HOME", "c"}, {"XDG_DATA_HOME", "./d"}, {"XDG_STATE_HOME", ""}},
+         {"/home/kim/.config/hs", "/home/kim/.local/share/hs", "/home/kim/.local/state/hs"}},
+    };
+    for (const auto& [name, variables, settingsDataLog] : cases) {
+        SCOPED_TRACE(name);
+        DeviceInfo device = DeviceInfo::Detect("hs", [&](const char* variable) {
+            const auto found = variables.find(variable);
+            return found == variables.end() ? std::string() : found->second;
+        });
+        EXPECT_EQ(device.SettingsFolder(), settingsDataLog[0]);
+        EXPECT_EQ(device.dataFolder, settingsDataLog[1]);
+        EXPECT_EQ(device.LogFolder(), settingsDataLog[2]);
+        device.KeepAllIn("/portable");
+        EXPECT_EQ(device.SettingsFolder(), "/portable");
+        EXPECT_EQ(device.dataFolder, "/portable");
+        EXPECT_EQ(device.LogFolder(), "/portable");
+    }
+    DeviceInfo inTests{.dataFolder = "/t"};
+    EXPECT_EQ(inTests.SettingsFolder(), "/t");
+    EXPECT_EQ(inTests.LogFolder(), "/t");
+}
+
+// Earlier versions kept the settings with the downloads; they move at the first start, and only then.
+TEST_F(HostTest, OldSettingsMoveToTheSettingsFolderOnce)
+{
+    EngineOptions options = TestOptions(m_folder.Path() / "data");
+    options.device.settingsFolder = m_folder.Path() / "config";
+    m_folder.Write("data/settings.json", R"({"name": "Kim"})");
+    m_engine.emplace(options, m_clock);
+    EXPECT_EQ(Settings::GetString("name"), "Kim");
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "data/settings.json"));
+    Settings::SetString("name", "Lee");
+    m_engine.reset();
+    EXPECT_THAT(ReadFile(m_folder.Path() / "config/settings.json").value(), testing::HasSubstr("Lee"));
+
+    // An older version run since writes there again; what the settings folder holds stays.
+    m_folder.Write("data/settings.json", R"({"name": "Kim"})");
+    m_engine.emplace(options, m_clock);
+    EXPECT_EQ(Settings::GetString("name"), "Lee");
+
+    // One folder for everything has nothing to move.
+    options.device.KeepAllIn(m_folder.Path() / "data");
+    m_engine.emplace(options, m_clock);
+    EXPECT_EQ(Settings::GetString("name"), "Kim");
 }
 
 } // namespace

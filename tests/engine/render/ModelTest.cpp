@@ -1,12 +1,18 @@
 #include "engine/render/Model.h"
 
+#include "engine/anim/Pose.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gltf/GltfPacking.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/RenderTest.h"
+#include "tests/support/Timing.h"
+
+#include <fmt/ranges.h>
 
 namespace tests {
 namespace {
@@ -111,6 +117,191 @@ TEST(Model, IsPackedWithTheFilesBesideIt)
         EXPECT_EQ(dynamic_cast<Mesh&>(*model->parts.at("#mesh0")).LocalBounds().Size(), Vec3(2, 2, 0));
     }
     EXPECT_THROW(PackGltf(ReplaceAll(withBoth, "paint/", "%2e%2e/"), read), DataError);
+}
+
+// `count` copies of `item`, which may hold {0} for the copy's number and {1} for the next, joined by commas.
+std::string Repeat(int count, std::string_view item)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(fmt::format(fmt::runtime(item), i, i + 1));
+    return fmt::to_string(fmt::join(items, ","));
+}
+
+// An accessor of zeros, with no buffer behind it.
+std::string Zeros(std::string_view type, int count, int componentType = 5126)
+{
+    return fmt::format(R"({{"componentType": {}, "type": "{}", "count": {}}})", componentType, type, count);
+}
+
+// A text file with the members given. Its buffer views are one triangle and then `zeros` bytes of 0;
+// "picture.png" beside it is `picture`.
+std::string Generated(std::string_view members, const Bitmap& picture = Bitmap({1, 1}), std::size_t zeros = 0)
+{
+    ByteWriter buffer;
+    buffer.Write(std::array{0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f});
+    const std::string document = fmt::format(
+        R"({{"asset": {{"version": "2.0"}}, "buffers": [{{"byteLength": {}, "uri": "triangle.bin"}}],
+             "bufferViews": [{{"buffer": 0, "byteLength": 36}}, {{"buffer": 0, "byteOffset": 36, "byteLength": {}}}],
+             {}}})",
+        36 + zeros, zeros, members);
+    const std::map<std::string, std::string> files = {
+        {"triangle.bin", buffer.Take() + std::string(zeros, '\0')}, {"picture.png", picture.EncodePng()}};
+    return PackGltf(document, [&](const std::string& path) { return files.at(path); });
+}
+
+constexpr std::string_view Triangle =
+    R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3})";
+
+// Primitives with a picture each.
+std::string Textured(int count)
+{
+    return fmt::format(
+        R"("images": [{}], "textures": [{}], "materials": [{}], "accessors": [{}],
+                          "nodes": [{{"mesh": 0}}], "meshes": [{{"primitives": [{}]}}])",
+        Repeat(count, R"({{"uri": "picture.png"}})"), Repeat(count, R"({{"source": {0}}})"),
+        Repeat(count, R"({{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": {0}}}}}}})"), Triangle,
+        Repeat(count, R"({{"attributes": {{"POSITION": 0}}, "material": {0}}})"));
+}
+
+// A spine of nodes, each below the last, as deep as a model may be, with the rest hanging from it in turn.
+std::string Tree(int count)
+{
+    constexpr int Spine = 190;
+    std::vector<std::vector<int>> children(count);
+    for (int i = 1; i < count; ++i)
+        children[i < Spine ? i - 1 : i % Spine].push_back(i);
+    std::vector<std::string> nodes;
+    for (int i = 0; i < count; ++i)
+        nodes.push_back(
+            fmt::format(R"({{"name": "n{}", "children": [{}]}})", i, fmt::join(children[i], ",")));
+    return Generated(fmt::format(R"("nodes": [{}], "scenes": [{{"nodes": [0]}}])", fmt::join(nodes, ",")));
+}
+
+// Each is refused before it takes much time or memory: a few of these held gigabytes, or took minutes.
+TEST(Model, RefusesAModelBeyondItsLimitsBeforeItCostsMuch)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {"a chain",
+         Generated(fmt::format(R"("nodes": [{}, {{}}])", Repeat(5000, R"({{"children": [{1}]}})"))),
+         "nested too deeply"},
+        {"nodes", Generated(fmt::format(R"("nodes": [{}])", Repeat(20'000, "{{}}"))), "10000 nodes"},
+        {"primitives",
+         Generated(
+             fmt::format(R"("accessors": [{}], "nodes": [{{"mesh": 0}}], "meshes": [{{"primitives": [{}]}}])",
+                         Triangle, Repeat(20'000, R"({{"attributes": {{"POSITION": 0}}}})"))),
+         "1000 primitives"},
+        {"vertices",
+         Generated(
+             fmt::format(R"("accessors": [{}], "nodes": [{{"mesh": 0}}], "meshes": [{{"primitives": [{}]}}])",
+                         Zeros("VEC3", 1 << 20), Repeat(8, R"({{"attributes": {{"POSITION": 0}}}})"))),
+         "500000 vertices"},
+        {"triangles",
+         Generated(
+             fmt::format(
+                 R"("accessors": [{}, {{"bufferView": 1, "componentType": 5121, "type": "SCALAR", "count": 1200000}}],
+                "nodes": [{{"mesh": 0}}], "meshes": [{{"primitives": [{}]}}])",
+                 Triangle, Repeat(8, R"({{"attributes": {{"POSITION": 0}}, "indices": 1, "mode": 5}})")),
+             Bitmap({1, 1}), 1'200'000),
+         "1000000 triangles"},
+        {"bones",
+         Generated(fmt::format(
+             R"("accessors": [{}], "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}}}]}}],
+                                  "skins": [{{"joints": [{}]}}], "nodes": [{}, {}])",
+             Triangle, Repeat(200, "{0}"), Repeat(200, "{{}}"), Repeat(1000, R"({{"mesh": 0, "skin": 0}})"))),
+         "100000 bones"},
+        {"key frames",
+         Generated(
+             fmt::format(R"("accessors": [{}, {}], "nodes": [{{}}],
+                                  "animations": [{{"channels": [{}], "samplers": [{{"input": 0, "output": 1}}]}}])",
+                         Zeros("SCALAR", 2'000'000), Zeros("VEC3", 2'000'000),
+                         Repeat(4, R"({{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}})"))),
+         "1000000 key frames"},
+        {"a wide texture", Generated(Textured(1), Bitmap({5000, 1})), "larger than 4096 on a side"},
+        {"many textures", Generated(Textured(5), Bitmap({2048, 2048})), "pixels of texture"},
+    };
+    for (const auto& [name, file, reason] : cases) {
+        SCOPED_TRACE(name);
+        const AllocationCount allocations;
+        const double seconds = SecondsOf([&] {
+            EXPECT_THAT([&] { Model::Parse("Big", file); },
+                        testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
+        });
+        EXPECT_LT(seconds, 3.0);
+        // Three tries, each within what the library takes to read the file and what the limits let in.
+        if (AllocationCount::Works()) {
+            EXPECT_LT(allocations.Bytes(), 3 * (40 * file.size() + 160'000'000));
+        }
+    }
+}
+
+// As the content compiler packs it, then as the client reads and places it.
+TEST_F(ModelTest, ATreeOfNodesLoadsInTimeInProportionToItsSize)
+{
+    const auto load = [this](int count) {
+        const auto bundle = AssetLibrary::Get().Open(
+            BundleFile{.name = "tree", .entries = {{"Tree", Model::Format, Tree(count)}}});
+        Object& tree = bundle->Load<Template>("Tree")->Instantiate();
+        ASSERT_EQ(std::ssize(tree.GetComponentsInChildren<Transform>()), count);
+        tree.Destroy();
+        RunFrames();
+    };
+    EXPECT_LT(GrowthOfTime(load, 1000, 10'000), 30) << "10 for time in proportion, 100 for its square";
+}
+
+// Made by Blender's glTF exporter, as an artist's models come: tests/fixtures/blender/make.py says how.
+std::string Exported(std::string_view name)
+{
+    return ReadFile(BuildFolder() / "test-fixtures/blender" / name).value();
+}
+
+// A barrel with a striped picture, and a figure of two boxes whose upper one twists on its bone.
+TEST_F(ModelTest, ModelsFromBlenderLoadDrawAndMove)
+{
+    const auto bundle =
+        AssetLibrary::Get().Open(BundleFile{.name = "blender",
+                                            .entries = {{"Barrel", Model::Format, Exported("barrel.gltf")},
+                                                        {"Figure", Model::Format, Exported("figure.gltf")}}});
+    Object& barrel = bundle->Load<Template>("Barrel")->Instantiate();
+    barrel.GetTransform().SetPosition({-3, -2, 0});
+    Object& figure = bundle->Load<Template>("Figure")->Instantiate();
+    figure.GetTransform().SetPosition({3, -2, 0});
+    const auto isRed = [](const Pixel& pixel) { return pixel.r > 200 && pixel.g < 40 && pixel.b < 40; };
+    const auto isWhite = [](const Pixel& pixel) { return std::min({pixel.r, pixel.g, pixel.b}) > 200; };
+    // Across the figure's shoulders, a little below the top of its upper box.
+    const auto shoulders = [&] {
+        const Bitmap picture = Capture();
+        int width = 0;
+        for (int x = 80; x < ScreenSize.x; ++x)
+            width += picture.At(x, 48) != Pixel::From(Color::Black) ? 1 : 0;
+        return width;
+    };
+    RunFrames();
+
+    // The side of the cylinder takes the upper half of the picture, a red stripe under a white one.
+    EXPECT_TRUE(isRed(PixelAt({-3, -1.75f, -1})));
+    EXPECT_TRUE(isWhite(PixelAt({-3, -1.25f, -1})));
+    EXPECT_EQ(shoulders(), 10);
+
+    // The middle of the clip's three keys, a turn of 60 degrees about the bone. Blender counts frames from 1.
+    const std::shared_ptr<Model> model = bundle->Load<Model>("Figure");
+    ASSERT_EQ(model->animations.at(0).name, "wave");
+    AnimationClip clip;
+    clip.tracks = model->animations[0].tracks;
+    Pose pose;
+    ASSERT_EQ(clip.tracks.at(0).times.size(), 3u);
+    EXPECT_NEAR(clip.tracks[0].times[1], 13 / 24.0, 1e-4);
+    pose.Sample(figure, clip, clip.tracks[0].times[1]);
+    pose.Apply(0);
+    const Quat turn = figure.Find("hip/chest")->GetTransform().LocalRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), 60, 0.1);
+    EXPECT_NEAR(std::abs(glm::axis(turn).y), 1, 1e-3) << "about the bone, which points up";
+    RunFrames();
+    EXPECT_GE(shoulders(), 13) << "seen from the front, a box turned by 60 degrees is wider";
 }
 
 TEST(Model, RefusesAnInvalidFileWithItsReason)
