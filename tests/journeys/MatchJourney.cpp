@@ -13,6 +13,8 @@
 #include "standin/topics/QueueTopic.h"
 #include "tests/support/Journey.h"
 
+#include <fmt/format.h>
+
 namespace tests {
 namespace {
 
@@ -130,11 +132,15 @@ TEST_F(journey, hider)
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
-    // The result's interstitial stands over the settlement until it is skipped.
-    Click(In("AdvertCardPanel").Showing("Skip"));
-    WaitForGone(In("AdvertCardPanel"));
     Picture("settlement");
+    // No advert stands over the results while their countdown runs; the way out brings the interstitial.
+    for (int left = 8; left > 1; --left) {
+        WaitForText(fmt::format("Back in {}s", left));
+        EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel")) << left << " s before the lobby";
+        RunSeconds(1);
+    }
     Click(In("SettlePanel").Calling("ExitClick"));
+    Click(In("AdvertCardPanel").Showing("Skip"));
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
 }
 
@@ -228,8 +234,6 @@ TEST_F(journey, seeker)
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
-    Click(In("AdvertCardPanel").Showing("Skip"));
-    WaitForGone(In("AdvertCardPanel"));
     // Six catches make an S, a seeker who caught nobody a D.
     const auto grade = [&](const std::string& row) {
         return Find<SImage>(In("SettlePanel").Row(row).Named("rate")).SpriteName();
@@ -276,10 +280,13 @@ TEST_F(journey, caught)
     Picture("offer");
     Click(offer.Calling("OpenAdsClick"));
     WaitFor(offer.Named("adsPanel"));
+    EXPECT_EQ(TextOf(offer.Named("adsPanel").Named("price")), "30");
     Picture("no-adverts");
-    Click(offer.Calling("CloseAdsPanel"));
-    Click(offer.Calling("CloseButClick"));
+    // Closing the purchase answers the offer, which does not come back.
+    Click(offer.Named("adsPanel").Calling("CloseButClick"));
     WaitForGone(offer);
+    RunSeconds(1);
+    EXPECT_FALSE(PanelManager::IsOpen("DeathAdvPanel"));
     Picture("ghost");
     Click(In("SkillPanel").Calling("LookOtherClick"));
     RunSeconds(1);
@@ -300,8 +307,6 @@ TEST_F(journey, caught)
     WaitForText("Seekers win!");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Defeat");
-    Click(In("AdvertCardPanel").Showing("Skip"));
-    WaitForGone(In("AdvertCardPanel"));
     RunSeconds(1);
     Picture("defeat");
     // At the end the server sends everyone home, where the ghost stands on the ground where all start.
@@ -390,9 +395,21 @@ TEST_F(journey, match_oddities)
     Picture("scoreboard");
     Click(In("GameInfoPanel").Calling("CloseClick"));
 
+    // One who bought the adverts away is caught without an interstitial or the offer to buy them away.
+    ann.Set("BuyADSLastTime", Server()->Now());
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Seeker)) {
+            player->position = ann.position;
+            match.OnStrike(*player, ann.Id(), ann.position);
+            break;
+        }
+    WaitUntil("the ghost", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("Dead") == 1; });
+    RunSeconds(1);
+    EXPECT_FALSE(PanelManager::IsOpen("DeathAdvPanel"));
+    EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel"));
+
     match.EndPhase();
     WaitForPanel("SettlePanel", 15);
-    Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     PanelManager::OpenPanel("SettlePanel", UILAYER::NORMAL, 1);
     WaitForText("Back in 8s");

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/RewardScreen.h"
 
 #include "client/config/ConfigManager.h"
+#include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
 #include "client/config/PlatformTables.h"
 #include "client/core/GameParamManager.h"
@@ -38,7 +39,8 @@ void AdsPane::Describe(TypeBuilder<AdsPane>& type)
     type.Field("m_SignText", &AdsPane::m_SignText)
         .Field("m_RewardScreenText", &AdsPane::m_RewardScreenText)
         .Field("m_TimeText", &AdsPane::m_TimeText)
-        .Field("m_SignButtong", &AdsPane::m_SignButtong);
+        .Field("m_SignButtong", &AdsPane::m_SignButtong)
+        .Field("m_PriceText", &AdsPane::m_PriceText);
 }
 
 void AdsPane::Open()
@@ -46,6 +48,9 @@ void AdsPane::Open()
     Owner().SetActive(true);
     SetText(m_SignText, Changed("adsTitle"));
     SetText(m_RewardScreenText, Changed("adsContent"));
+    const Handle<BuyDiamondCfgLoader> packs = ConfigManager::Get<BuyDiamondCfgLoader>();
+    if (const BuyDiamondCfg* removal = packs ? packs->GetNoads() : nullptr)
+        SetText(m_PriceText, std::to_string(removal->Price));
 }
 
 void AdsPane::HideOffer()
