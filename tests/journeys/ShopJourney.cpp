@@ -134,8 +134,14 @@ TEST_F(journey, shop)
     Click(shop.Calling("TabClick").Showing("Hats"));
     EXPECT_EQ(rawName(), "Bunny Ears");
 
-    // Another outfit: the preview changes model and stays where the shop's camera sees it.
+    // Another outfit: the preview changes model and stays where the shop's camera sees it. Whatever the buy
+    // button would spend is written on it.
     Click(shop.Calling("TabClick").Showing("Outfits"));
+    Click(shop.Calling("ItemClick").Nth(2));
+    EXPECT_EQ(TextOf(shop.Named("buy").Named("price")), "120");
+    EXPECT_TRUE(IsShown(shop.Named("buy").Named("icon")));
+    RunSeconds(0.5);
+    Picture("price");
     Click(shop.Calling("ItemClick").Nth(1));
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
     Click(shop.Named("buy"));
