@@ -2,6 +2,7 @@
 
 #include "client/config/ConfigManager.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
@@ -9,15 +10,8 @@
 #include "engine/base/Log.h"
 
 namespace client {
-namespace {
 
-std::string Translate(std::string_view text)
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(text, GameParamManager::GetLanguageType()) : std::string(text);
-}
-
-} // namespace
+using GameItemUtil::Translate;
 
 void BuyDiamondPanelCell::Describe(TypeBuilder<BuyDiamondPanelCell>& type)
 {

@@ -2,6 +2,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/NetworkManager.h"
@@ -13,6 +14,8 @@
 #include <fmt/format.h>
 
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 void ShowProgress(const Progress& progress, Target getbtn, Target gethint, const Handle<Slider>& bar,
@@ -98,9 +101,7 @@ void AchievementCell::SetAwardInfo()
     const AchievementRewardCfg* row = rewards ? rewards->GetValue(m_info.id) : nullptr;
     if (!row)
         return;
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    SetText(Widgets().title,
-            language ? language->GetLanguage(row->Name, GameParamManager::GetLanguageType()) : row->Name);
+    SetText(Widgets().title, Translate(row->Name));
     SetSimage(Widgets().icon, row->Icon);
     const std::vector<std::string> parts = Split(row->ItemList, ',');
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2)

@@ -6,6 +6,7 @@
 #include "client/config/LanguageTables.h"
 #include "client/config/PresentationTables.h"
 #include "client/core/GameEventManager.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
@@ -18,6 +19,8 @@
 #include <fmt/format.h>
 
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 constexpr std::string_view SignInRec = "SignInRec";
@@ -62,12 +65,6 @@ void CareerPanel::Describe(TypeBuilder<CareerPanel>& type)
                       CloseClick, AcceptActiveScore, AcceptActiveReward, ShowAwardInfo, HideAwardInfo,
                       AcceptAchievement);
     type.Method("AcceptActiveRewardMethod", &CareerPanel::AcceptActiveRewardMethod);
-}
-
-std::string CareerPanel::Translate(std::string_view key) const
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
 }
 
 void CareerPanel::Init()

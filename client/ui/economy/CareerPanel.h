@@ -218,7 +218,6 @@ private:
     void PropCallBack(KzNetObject& obj, std::string_view name, const Param& oldValue, const Param& newValue);
     void ChangeLangCallBack();
 
-    std::string Translate(std::string_view key) const;
     std::vector<Progress> ReadProgress(std::string_view record);
     int IndexOfRow(LoopScrollView& list, Object& pressed) const;
 

@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/AudioManager.h"
 #include "client/net/KzNetObject.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 constexpr std::string_view Accessories[] = {"ShopItemWeapon", "ShopItemHead", "ShopItemWaist",
@@ -175,12 +178,6 @@ void ShopUIPanel::OnStart()
     if (const ShopRow color = m_catalogue.Find(ShopItemType::Color, playerShopInfo.colorIndex))
         m_curColor = color.color;
     m_manifest.itemview->Resume(static_cast<int>(m_catalogue.Rows(ShopItemType::Role).size()));
-}
-
-std::string ShopUIPanel::Translate(std::string_view key) const
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
 }
 
 void ShopUIPanel::TabShow(ShopTabCell& cell, int index)

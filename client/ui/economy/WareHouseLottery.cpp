@@ -1,5 +1,6 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/AudioManager.h"
 #include "client/fx/preview/RenderTextureManager.h"
@@ -19,6 +20,8 @@
 
 // The lottery page of the warehouse.
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 constexpr int DrawEffect = 5000001;

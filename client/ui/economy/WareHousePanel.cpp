@@ -4,6 +4,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/preview/RenderTextureManager.h"
 #include "client/net/KzNetObject.h"
@@ -22,6 +23,8 @@
 #include <fmt/format.h>
 
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 constexpr std::string_view ZoomBundle = "material/warehouse.mat";
@@ -64,12 +67,6 @@ bool WareHousePanel::ComesFirst(const WarehouseItemCfg& a, const WarehouseItemCf
     if (a.ItemType.empty())
         return false;
     return a.ItemType.back() < b.ItemType.back();
-}
-
-std::string WareHousePanel::Translate(std::string_view key) const
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
 }
 
 void WareHousePanel::Init()

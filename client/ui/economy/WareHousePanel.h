@@ -248,7 +248,6 @@ private:
                          const Param& newValue);
     int PriceOf(Target button) const;
     int SortingOrderOrZero() const;
-    std::string Translate(std::string_view key) const;
 
     Handle<WareItemCfgLoader> m_items;
     ConfigRows<WareListCfg> m_maps;

@@ -4,21 +4,12 @@
 #include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
 #include "client/config/PlatformTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/ui/lobby/AdsPane.h"
 #include "client/ui/lobby/HobbyPanel.h"
 
 namespace client {
-
-namespace {
-
-std::string Changed(std::string_view key)
-{
-    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return texts ? texts->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
-}
-
-} // namespace
 
 void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
 {
@@ -30,8 +21,8 @@ void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
 void RewardScreen::Open()
 {
     Owner().SetActive(true);
-    SetText(m_SignText, Changed("rewardScreenTitle"));
-    SetText(m_RewardScreenText, Changed("rewardScreenContent"));
+    SetText(m_SignText, GameItemUtil::Translate("rewardScreenTitle"));
+    SetText(m_RewardScreenText, GameItemUtil::Translate("rewardScreenContent"));
 }
 
 void AdsPane::Describe(TypeBuilder<AdsPane>& type)
@@ -46,8 +37,8 @@ void AdsPane::Describe(TypeBuilder<AdsPane>& type)
 void AdsPane::Open()
 {
     Owner().SetActive(true);
-    SetText(m_SignText, Changed("adsTitle"));
-    SetText(m_RewardScreenText, Changed("adsContent"));
+    SetText(m_SignText, GameItemUtil::Translate("adsTitle"));
+    SetText(m_RewardScreenText, GameItemUtil::Translate("adsContent"));
     const Handle<BuyDiamondCfgLoader> packs = ConfigManager::Get<BuyDiamondCfgLoader>();
     if (const BuyDiamondCfg* removal = packs ? packs->GetNoads() : nullptr)
         SetText(m_PriceText, std::to_string(removal->Price));
@@ -63,7 +54,7 @@ void AdsPane::Refresh(KzNetObject& player)
 {
     if (player.GetPropInt("HasBuyADS") > 0) {
         HideOffer();
-        SetText(m_TimeText, Changed("haveAds"));
+        SetText(m_TimeText, GameItemUtil::Translate("haveAds"));
         return;
     }
     const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
