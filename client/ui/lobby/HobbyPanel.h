@@ -62,8 +62,6 @@ public:
     // The opening list of "MatchPanel" from reply 2 of a queue: the queue's numbers, then its leader, then
     // the kind ("team" or "clone") unless it is empty.
     static Pooled<CustomParam> QueueOpening(const CustomParam& reply, std::string_view type);
-    // "ID,COUNT;ID,COUNT;..." as ids and counts in turn. An entry that is not two decimal numbers is skipped.
-    static Pooled<CustomParam> ReadItems(std::string_view text);
 
     // The server's clock in milliseconds.
     static std::int64_t ServerNow();
