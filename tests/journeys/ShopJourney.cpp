@@ -67,8 +67,11 @@ TEST_F(journey, shop)
     EXPECT_EQ(TextOf(exchange.Named("title")), "Exchange");
     RunSeconds(0.5);
     Picture("exchange");
+    // Each offer says what it gives and what it costs, and so does the question before it is made.
+    EXPECT_EQ(TextOf(exchange.Named("amount").Nth(1)), "5000 + 500");
     Click(exchange.Named("diamond").Nth(0));
     WaitFor(exchange.Calling("SureClick"));
+    EXPECT_EQ(TextOf(exchange.Named("message")), "Exchange 10 diamonds for 1000 gold?");
     Picture("confirm");
     Click(exchange.Calling("SureClick"));
     WaitUntil("the gold", [&] { return Me()->GetPropInt("GoldCoin") == gold + 1000; });
@@ -79,6 +82,13 @@ TEST_F(journey, shop)
     Click(exchange.Named("diamond").Nth(0));
     RunFrames();
     EXPECT_FALSE(IsShown(exchange.Calling("SureClick")));
+    // The diamond packs say how many diamonds they hold, and their price.
+    PanelManager::OpenPanel("BuyDiamondPanel", UILAYER::NORMAL, 0);
+    WaitFor(exchange.Named("nameButton"));
+    EXPECT_EQ(TextOf(exchange.Named("amount").Nth(0)), "60");
+    EXPECT_EQ(TextOf(exchange.Named("nameButton").Nth(2)), "¥98");
+    RunSeconds(0.5);
+    Picture("packs");
     Click(exchange.Calling("CloseClick"));
     WaitForGone(exchange);
 
