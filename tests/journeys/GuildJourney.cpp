@@ -61,6 +61,9 @@ TEST_F(journey, guild)
     Fill(panel.Named("battlename"), "Moles");
     Fill(panel.Named("battledeclar"), "We dig");
     EXPECT_EQ(TextOf(panel.Named("richname")), "Moles");
+    // Founding spends diamonds, so the page says how many.
+    EXPECT_EQ(TextOf(panel.Named("cost").Named("num")), "50");
+    Picture("founding");
     Server().ForgetSent();
     Click(panel.Calling("CreatBattleClick"));
     WaitUntil("the own guild", [&] {
