@@ -4,8 +4,10 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/KzNetView.h"
 #include "client/ui/economy/WareHousePanel.h"
+#include "engine/host/Window.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/View.h"
 #include "tests/support/Journey.h"
@@ -77,6 +79,22 @@ TEST_F(journey, warehouse)
     EXPECT_FALSE(IsShown(ware.Row("Garden Market").Named("select")));
     EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
     Picture("bought");
+
+    // A prop looked at closely stands over everything, with its name, and the Escape key puts it back.
+    Click(ware.Row(prop).Calling("ShowClick"));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(ware.Named("showtra").Named("zoomname")), prop);
+    const Rect zoomed = RectTransform::Of(&Find(ware.Named("showtra").Named("zoom")))->ScreenRect();
+    EXPECT_GT(zoomed.max.x - zoomed.min.x, static_cast<float>(Window::Size().y) / 3);
+    Picture("zoom");
+    Press(Key::Escape);
+    WaitForGone(ware.Named("showtra"));
+    // How it works.
+    Click(ware.Calling("OpenExplain"));
+    WaitForText("What is the warehouse?");
+    RunSeconds(0.5);
+    Picture("explain");
+    Click(ware.Calling("CloseExplain").Nth(0));
 
     // A filter chosen now gives way to "All", which the next opening marks.
     Click(ware.Calling("ShowDifTypeItem").Showing("SSR"));

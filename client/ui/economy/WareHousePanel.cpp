@@ -15,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "engine/host/Window.h"
 #include "engine/render/Material.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -82,9 +81,6 @@ void WareHousePanel::Init()
         m_maps = maps->GetMapList();
     m_zoomMaterial = AssetLoadManager::LoadAsset<Material>(std::string(ZoomBundle), "warehouse");
     m_zoomLoaded = true;
-    const IVec2 screen = Window::Size();
-    // Whole-number halves, as the zoom's target was always placed.
-    screenpos = Vec2(screen / 2) + offect1;
     m_player = KzNetObjectManager::MainPlayer();
     m_toolBox = KzNetObjectManager::GetView(E_VIEW_ID_DEF::VIEW_ID_TOOL_Box);
     resultList.clear();
@@ -342,77 +338,97 @@ void WareHousePanel::OnPlayerChange(KzNetObject& /*obj*/, std::string_view name,
     }
 }
 
+namespace {
+
+// The first descendant of that name, however deep the page's frame puts it.
+Handle<Object> FindNamed(Object& root, std::string_view name)
+{
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        Object& child = root.Child(i);
+        if (child.Name() == name)
+            return Handle<Object>(&child);
+        if (const Handle<Object> found = FindNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The document names its texts by their keys, or gives source texts.
+std::string TextOfKeyOrSource(std::string_view text)
+{
+    const std::string source = GameItemUtil::GetLanguage(text);
+    return Translate(source.empty() || source == " " ? text : source);
+}
+
+} // namespace
+
+// The pressed prop's preview is shown again, large, on the zoom overlay: the cell itself stays in its list,
+// which clips it and lies under the overlay.
 void WareHousePanel::ShowClick(Object& pressed)
 {
     const Handle<WareHousePanelCell> cell = CellOf<WareHousePanelCell>(pressed);
-    if (!cell || !cell->Widgets().rotation)
+    if (!cell || !cell->Widgets().rotation || !showtra)
         return;
-    const Object* previewParent = cell->Widgets().rotation->Owner().Parent();
-    const Handle<RectTransform> area = previewParent ? previewParent->GetComponent<RectTransform>() : nullptr;
-    if (!area)
+    const Handle<Object> zoom = FindNamed(showtra->Owner(), "zoom");
+    const Handle<RenderRotation> view = zoom ? zoom->GetComponent<RenderRotation>() : nullptr;
+    if (!view)
         return;
     isshow = true;
     ishide = false;
-    m_select = cell->Widgets().rotation->GetComponent<RectTransform>();
-    m_text = cell->Widgets().name ? cell->Widgets().name->GetComponent<RectTransform>() : nullptr;
-    textstartpos = m_text ? m_text->AnchoredPosition() : Vec2(0);
-    startpos = m_select ? m_select->AnchoredPosition() : Vec2(0);
-    if (m_zoomMaterial)
-        if (const Handle<RawImage> image = cell->Widgets().rotation->GetComponent<RawImage>())
+    timer = 0;
+    view->SetRenderObject(cell->RenderObj());
+    m_select = zoom->GetComponent<RectTransform>();
+    const Handle<Object> name = FindNamed(showtra->Owner(), "zoomname");
+    m_text = name ? name->GetComponent<RectTransform>() : nullptr;
+    if (name && cell->Widgets().name)
+        SetText(name->GetComponent<Text>(), cell->Widgets().name->GetText());
+    if (const Handle<RawImage> image = zoom->GetComponent<RawImage>()) {
+        if (const Handle<RawImage> own = cell->Widgets().rotation->GetComponent<RawImage>())
+            image->SetColor(own->GetColor());
+        if (m_zoomMaterial)
             image->SetMaterial(m_zoomMaterial);
-    localpos = area->ScreenToLocal(screenpos).value_or(startpos);
+    }
+    UpdateZoom(0);
     SetActive(showtra, true);
 }
 
 void WareHousePanel::HideClick()
 {
-    if (ishide)
+    if (ishide || !showtra || !showtra->Owner().IsActiveSelf())
         return;
     isshow = false;
     ishide = true;
+    timer = 0;
+}
+
+// Half a second to grow from a cell's size, and as long to shrink back.
+void WareHousePanel::UpdateZoom(float seconds)
+{
+    if (!isshow && !ishide)
+        return;
+    timer = std::min(timer + 2 * seconds, 1.0F);
+    const float grown = isshow ? timer : 1 - timer;
+    if (m_select)
+        m_select->SetLocalScale(Vec3(1 / Size + (1 - 1 / Size) * grown));
+    if (m_text)
+        m_text->SetLocalScale(Vec3(grown));
+    if (timer < 1)
+        return;
+    timer = 0;
+    if (isshow) {
+        isshow = false;
+        return;
+    }
+    ishide = false;
     if (m_select) {
-        localpos = m_select->AnchoredPosition();
+        if (const Handle<RenderRotation> view = m_select->GetComponent<RenderRotation>())
+            view->SetRenderObject(nullptr);
         if (const Handle<RawImage> image = m_select->GetComponent<RawImage>())
             image->SetMaterial(nullptr);
     }
-}
-
-void WareHousePanel::UpdateZoom(float seconds)
-{
-    const auto lerp = [](Vec2 a, Vec2 b, float t) { return a + (b - a) * std::clamp(t, 0.0F, 1.0F); };
-    const auto grow = [](float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0F, 1.0F); };
-    if (isshow) {
-        timer += 2 * seconds;
-        if (m_select) {
-            m_select->SetAnchoredPosition(lerp(startpos, localpos, timer));
-            m_select->SetLocalScale(Vec3(grow(1, Size, timer)));
-            if (m_text) {
-                m_text->SetAnchoredPosition(localpos + offect2);
-                m_text->SetLocalScale(Vec3(grow(0, 2, timer)));
-            }
-        }
-        if (timer >= 1) {
-            isshow = false;
-            timer = 0;
-        }
-    } else if (ishide) {
-        timer += 2 * seconds;
-        if (m_select) {
-            m_select->SetAnchoredPosition(lerp(localpos, startpos, timer));
-            m_select->SetLocalScale(Vec3(grow(Size, 1, timer)));
-            if (m_text) {
-                m_text->SetAnchoredPosition(textstartpos);
-                m_text->SetLocalScale(Vec3(1));
-            }
-        }
-        if (timer >= 1) {
-            ishide = false;
-            m_select = nullptr;
-            m_text = nullptr;
-            timer = 0;
-            SetActive(showtra, false);
-        }
-    }
+    m_select = nullptr;
+    m_text = nullptr;
+    SetActive(showtra, false);
 }
 
 void WareHousePanel::ShowWareHouseExplain()
@@ -431,13 +447,12 @@ void WareHousePanel::ShowWareHouseExplain()
     for (const XmlNode& entry : root->children) {
         if (!entry.IsElement())
             continue;
-        const Target title(m_manifest.explain, fmt::format("title{}", ++i));
+        const Handle<Object> title = FindNamed(m_manifest.explain->Owner(), fmt::format("title{}", ++i));
         if (!title)
             continue;
-        // The document may name texts by their keys.
-        SetText(title->GetComponent<Text>(), Translate(entry.AttributeOr("name")));
+        SetText(title->GetComponent<Text>(), TextOfKeyOrSource(entry.AttributeOr("name")));
         if (!entry.children.empty() && title->ChildCount() > 0)
-            SetText(title->Child(0).GetComponentInChildren<Text>(), Translate(entry.InnerText()));
+            SetText(title->Child(0).GetComponentInChildren<Text>(), TextOfKeyOrSource(entry.InnerText()));
     }
 }
 
