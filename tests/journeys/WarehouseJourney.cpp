@@ -12,6 +12,8 @@
 #include "standin/View.h"
 #include "tests/support/Journey.h"
 
+#include <gmock/gmock.h>
+
 namespace tests {
 namespace {
 
@@ -133,7 +135,8 @@ TEST_F(journey, warehouse)
     Click(ware.Named("showeft").Named("scrim"));
     RunSeconds(2);
     EXPECT_FALSE(Warehouse()->CanFreeDraw());
-    EXPECT_EQ(TextOf(ware.Named("redisuetime")).rfind("Next free draw in ", 0), 0u);
+    // The wait is a clock, so that it has its unit.
+    EXPECT_THAT(TextOf(ware.Named("redisuetime")), testing::MatchesRegex("Next free draw in 0:5[0-9]"));
     Picture("countdown");
     RunSeconds(60);
     EXPECT_TRUE(Warehouse()->CanFreeDraw());
