@@ -131,6 +131,23 @@ TEST_F(journey, shop)
     WaitUntil("the ears", [] { return Me()->GetPropString("HeadDecoration") == "Head_Bunny"; });
     WaitForGone(shop.Named("use"));
 
+    // A weapon looked at, then another bought and put on: the preview holds the one worn.
+    Click(shop.Calling("TabClick").Showing("Weapons"));
+    EXPECT_EQ(TextOf(shop.Named("weaponhint").Named("text")), "Reach +0") << "the baton, which has no bonus";
+    Click(shop.Calling("ItemClick").Nth(2));
+    Click(shop.Calling("ItemClick").Nth(1));
+    Click(shop.Named("buy"));
+    WaitFor(shop.Named("use"));
+    Click(shop.Named("use"));
+    WaitUntil("the mallet", [] { return Me()->GetPropString("Weapon") == "Weapon_Mallet"; });
+    RunSeconds(1);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemWeapon"), "Weapon_Mallet");
+    Picture("mallet");
+    Click(shop.Calling("TabClick").Showing("Hats"));
+    RunSeconds(1);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemWeapon"), "Weapon_Mallet");
+    Picture("mallet-hats");
+
     // A name colour changes only the name, which is drawn in it; on another tab the name is plain again.
     const auto rawName = [&] { return Find(shop.Named("itemname")).GetComponent<Text>()->GetText(); };
     const std::string model = Preview()->Netobject()->GetPropString("ShopItemModel");

@@ -257,8 +257,8 @@ void ShopUIPanel::ItemShow(ShopItemUICell& cell, int index)
 void ShopUIPanel::SetWeaponHint(ShopRow row)
 {
     const Target hint(m_manifest.weaponhint, "text");
-    SetText(hint,
-            row.atkDisAdd.empty() ? std::string() : Translate("Weapon_tip") + std::string(row.atkDisAdd));
+    // A weapon without a bonus says so, rather than leaving its line empty.
+    SetText(hint, Translate("Weapon_tip") + std::string(row.atkDisAdd.empty() ? "0" : row.atkDisAdd));
 }
 
 void ShopUIPanel::ItemClick(Object& pressed)
