@@ -81,6 +81,8 @@ TEST_F(journey, career)
     Click(career.Calling("AcceptAchievement").Nth(0));
     WaitFor(career.Named("achievementview").Named("gethint"));
     EXPECT_EQ(Gold(), gold + 500);
+    RunSeconds(0.5);
+    Picture("achieved");
 
     Click(career.Named("login"));
     WaitFor(career.Named("noon/get"));
@@ -91,6 +93,8 @@ TEST_F(journey, career)
     Click(career.Named("noon/get"));
     WaitFor(career.Named("noon/gethint"));
     EXPECT_EQ(Gold(), gold + 300);
+    RunSeconds(0.5);
+    Picture("lunch");
 }
 
 } // namespace tests
