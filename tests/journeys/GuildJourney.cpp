@@ -1,5 +1,6 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "tests/support/Journey.h"
@@ -117,6 +118,12 @@ TEST_F(journey, guild)
     Click(panel.Calling("ShowDilationHint"));
     WaitFor(panel.Named("dilationtra/bg/msg"));
     EXPECT_EQ(TextOf(panel.Named("dilationtra/bg/msg")), "Spend 30 diamonds to make room for more members?");
+    // The question keeps clear of the dialog's edges.
+    const Rect dialog = RectTransform::Of(&Find(panel.Named("dilationtra/bg")))->ScreenRect();
+    const Rect question = RectTransform::Of(&Find(panel.Named("dilationtra/bg/msg")))->ScreenRect();
+    EXPECT_GT(question.min.x - dialog.min.x, 20.0F);
+    EXPECT_GT(dialog.max.x - question.max.x, 20.0F);
+    Picture("widen");
     Click(panel.Named("dilationtra").Calling("DilationClick"));
     WaitUntil("the wider guild", [&] { return TextOf(panel.Named("playernum")) == "Members 3/25"; });
     EXPECT_EQ(TextOf(panel.Named("infotra_level")), "Lv.2");
