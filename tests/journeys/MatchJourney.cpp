@@ -386,9 +386,10 @@ TEST_F(journey, match_oddities)
     EXPECT_TRUE(pickUp->Owner().IsActiveSelf());
     EXPECT_EQ(pickUp->GetTransform().LocalScale(), Vec3(1));
 
+    // The scoreboard of a match still played shows no advert, which the match's clock would run on under.
     Click(In("SkillPanel").Calling("OpenGameInfoClick"));
-    if (IsShown(In("AdvertCardPanel").Showing("Skip")))
-        Click(In("AdvertCardPanel").Showing("Skip"));
+    RunFrames(2);
+    EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel"));
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     EXPECT_EQ(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
               "[Guild]<color=#00FF00>Fox</color>");

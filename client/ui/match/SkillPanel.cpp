@@ -218,7 +218,9 @@ void SkillPanel::OpenSettingClick()
 
 void SkillPanel::OpenGameInfoClick()
 {
-    ShowInterstitialIfDue(m_playerNetobj.get(), Interstitial::IAd);
+    // Only for one who is out: for the others the match's clock would run on under the advert.
+    if (m_playerNetobj && m_playerNetobj->GetPropByte("Dead") != 0)
+        ShowInterstitialIfDue(m_playerNetobj.get(), Interstitial::IAd);
     GameParamManager::CancelHook();
     PanelManager::OpenPanel("GameInfoPanel");
 }
