@@ -203,7 +203,8 @@ TEST_F(journey, advert_breaks)
         Click(lobby.Calling(screen.button));
         RunFrames(2);
         if (PanelManager::IsOpen("AdvertCardPanel")) {
-            ++breaks;
+            if (++breaks == 1)
+                Picture("break");
             Click(In("AdvertCardPanel").Calling("SkipClick"));
             WaitForGone(In("AdvertCardPanel"));
         }
