@@ -132,11 +132,12 @@ TEST_F(journey, hider)
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
-    Picture("settlement");
     // No advert stands over the results while their countdown runs; the way out brings the interstitial.
     for (int left = 8; left > 1; --left) {
         WaitForText(fmt::format("Back in {}s", left));
         EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel")) << left << " s before the lobby";
+        if (left == 7)
+            Picture("settlement");
         RunSeconds(1);
     }
     Click(In("SettlePanel").Calling("ExitClick"));
