@@ -1,14 +1,13 @@
-// The warehouse's close look at a prop, and its explanation page.
-#include "client/ui/economy/WareHousePanel.h"
-
 #include "client/config/ConfigManager.h"
 #include "client/core/GameItemUtil.h"
+#include "client/ui/economy/WareHousePanel.h"
 #include "engine/base/Xml.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 
+// The warehouse's close look at a prop, and its explanation page.
 namespace client {
 
 using GameItemUtil::Translate;
