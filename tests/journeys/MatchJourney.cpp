@@ -13,8 +13,6 @@
 #include "standin/topics/QueueTopic.h"
 #include "tests/support/Journey.h"
 
-#include <fmt/format.h>
-
 namespace tests {
 namespace {
 
@@ -134,7 +132,10 @@ TEST_F(journey, hider)
     WaitForText("Victory!");
     // No advert stands over the results while their countdown runs; the way out brings the interstitial.
     for (int left = 8; left > 1; --left) {
-        WaitForText(fmt::format("Back in {}s", left));
+        // The seconds left, in whichever language the countdown is written.
+        WaitUntil("the countdown", [&] {
+            return TextOf(In("SettlePanel").Named("time")).find(std::to_string(left)) != std::string::npos;
+        });
         EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel")) << left << " s before the lobby";
         if (left == 7)
             Picture("settlement");
