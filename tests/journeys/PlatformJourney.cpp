@@ -203,6 +203,10 @@ TEST_F(journey, advert_breaks)
         Click(lobby.Calling(screen.button));
         RunFrames(2);
         if (PanelManager::IsOpen("AdvertCardPanel")) {
+            // It promises nothing: no gift, and no thanks for what nobody has watched yet.
+            EXPECT_EQ(TextOf(In("AdvertCardPanel").Named("message")),
+                      "A short advert break: watch it or skip it to go on");
+            EXPECT_FALSE(IsShown(In("AdvertCardPanel").Named("gift")));
             if (++breaks == 1)
                 Picture("break");
             Click(In("AdvertCardPanel").Calling("SkipClick"));
