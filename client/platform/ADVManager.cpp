@@ -145,12 +145,14 @@ void ADVManager::Load(Placement& placement)
     m_service->Load(placement.format, placement.id, LoadExtras);
 }
 
-void ADVManager::Show(Placement& placement)
+bool ADVManager::Show(Placement& placement)
 {
-    if (m_service->IsReady(placement.id))
-        m_service->Show(placement.id);
-    else
+    if (!m_service->IsReady(placement.id)) {
         Load(placement);
+        return false;
+    }
+    m_service->Show(placement.id);
+    return true;
 }
 
 void ADVManager::SendReward()

@@ -3,7 +3,9 @@
 #include "client/core/ManagerTemplate.h"
 #include "client/platform/AdvertService.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,13 +28,17 @@ class ADVManager final : public ManagerSingleton<ADVManager> {
 public:
     static constexpr int NoSignDay = -1;
 
-    // A placement that is not ready is only loaded, and nothing shows.
-    static void ShowVideo() { Self().Show(Self().m_video); }
-    static void ShowInterVideo() { Self().Show(Self().m_inter); }
-    static void ShowIAdVideo() { Self().Show(Self().m_iAd); }
+    // A placement that is not ready is only loaded, and nothing shows; true when it showed.
+    static bool ShowVideo() { return Self().Show(Self().m_video); }
+    static bool ShowInterVideo() { return Self().Show(Self().m_inter); }
+    static bool ShowIAdVideo() { return Self().Show(Self().m_iAd); }
     static void LoadVideo();
     static void LoadInterVide();
     static void LoadIAdVideo();
+
+    // Server milliseconds of the last interstitial shown by the gate, which spaces them out.
+    static std::optional<std::int64_t> LastInterstitial() { return Self().m_lastInterstitial; }
+    static void NoteInterstitial(std::int64_t serverMs) { Self().m_lastInterstitial = serverMs; }
 
     // A panel sets these right before ShowVideo.
     static void SetAdvertType(AdvertType type) { Self().m_ADVReward = type; }
@@ -69,7 +75,7 @@ private:
     void OnCreateInstance() override;
     void InitSDK();
     void Load(Placement& placement);
-    void Show(Placement& placement);
+    bool Show(Placement& placement);
     void SendSignIn(bool doubled);
     void SendMeal();
 
@@ -80,6 +86,7 @@ private:
     AdvertType m_ADVReward = AdvertType::nullType;
     int m_SignClickIndex = NoSignDay;
     std::string m_MealAcceptName;
+    std::optional<std::int64_t> m_lastInterstitial;
 };
 
 } // namespace client

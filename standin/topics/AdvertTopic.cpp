@@ -1,5 +1,6 @@
 #include "standin/topics/AdvertTopic.h"
 
+#include "client/config/EconomyTables.h"
 #include "client/config/PlatformTables.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
@@ -14,13 +15,20 @@ const AdvertVideo Fallback{.diamonds_base = 10,
                            .interval_time = 600,
                            .RemoveAd_interval_time = 1800};
 
-// The diamonds that spare the player the interstitials for a while.
-constexpr int RemoveAdPrice = 30;
+// The diamonds that spare the player the interstitials for a while, for a table without the removal's row.
+constexpr int FallbackRemoveAdPrice = 30;
 
 const AdvertVideo& PacingOf(Server& server)
 {
     const AdvertVideo* row = server.GetTables().Get<AdvertVideoLoader>().GetValue(0);
     return row ? *row : Fallback;
+}
+
+// The client shows the removal's row of the diamond packs on its buy button.
+int RemoveAdPriceOf(Server& server)
+{
+    const BuyDiamondCfg* removal = server.GetTables().Get<BuyDiamondCfgLoader>().GetNoads();
+    return removal ? removal->Price : FallbackRemoveAdPrice;
 }
 
 } // namespace
@@ -55,9 +63,10 @@ void AdvertTopic::OnPrize(Player& player)
 
 void AdvertTopic::OnBuyTime(Player& player)
 {
-    if (player.Int("Diamonds") < RemoveAdPrice)
+    const int price = RemoveAdPriceOf(m_server);
+    if (player.Int("Diamonds") < price)
         return player.Tell("diamond_not_enough");
-    player.Set("Diamonds", player.Int("Diamonds") - RemoveAdPrice);
+    player.Set("Diamonds", player.Int("Diamonds") - price);
     player.Set("BuyADSLastTime", m_server.Now());
 }
 

@@ -8,6 +8,7 @@
 #include "standin/Server.h"
 #include "standin/match/MatchTopic.h"
 #include "standin/topics/QueueTopic.h"
+#include "standin/topics/RankTopic.h"
 #include "standin/topics/RoomTopic.h"
 
 #include <fmt/format.h>
@@ -200,9 +201,10 @@ void FriendTopic::OnAnswer(Player& player, CustomParam& args, bool agree)
 
 void FriendTopic::OnCard(Player& player, CustomParam& args)
 {
-    const Player* other = m_server.FindPlayer(args.ReadNextString());
+    const std::string name = args.ReadNextString();
+    const Player* other = m_server.FindPlayer(name);
     if (!other)
-        return player.Tell("friend_not_found");
+        return OnMadeUpCard(player, name);
     const int sex =
         m_server.GetTables().Get<client::RoleKeyCfgLoader>().GetSexByRoleKey(other->Int("RoleKey"));
     const std::string card = fmt::format(
@@ -211,6 +213,20 @@ void FriendTopic::OnCard(Player& player, CustomParam& args)
         EscapeXml(other->Name()), other->Int("Level"), other->Guid(), sex == 0 ? 0 : 1,
         other->IsOnline() ? 1 : 0, other->Int("SeekerGames"), other->Int("HiderGames"),
         other->Long("TotalGameTime"), EscapeXml(HeadOf(*other)), EscapeXml(other->Text("GuildName")));
+    player.Send(SERVER_CUSTOMMSG_CHECK_ROLE_INFO, card);
+}
+
+// The made-up players of the rank lists have cards too, offline and without games of their own.
+void FriendTopic::OnMadeUpCard(Player& player, std::string_view name)
+{
+    const std::optional<RankTopic::Person> person = RankTopic::Find(name);
+    if (!person)
+        return player.Tell("friend_not_found");
+    const std::string card = fmt::format(
+        R"(<object><PlayerInfo><PropInfo Name="{}" Level="{}" RGuid="{}" Sex="{}" Online="0" SeekerGames="0" )"
+        R"(HiderGames="0" TotalGameTime="0" Hat="{}" GuildName="{}"/></PlayerInfo></object>)",
+        EscapeXml(person->name), person->level, person->rguid, person->rolekey == 1 ? 0 : 1,
+        EscapeXml(person->hat), EscapeXml(person->guild));
     player.Send(SERVER_CUSTOMMSG_CHECK_ROLE_INFO, card);
 }
 

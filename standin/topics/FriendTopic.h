@@ -34,6 +34,7 @@ private:
     void OnSearch(Player& player, CustomParam& args);
     void OnAnswer(Player& player, CustomParam& args, bool agree);
     void OnCard(Player& player, CustomParam& args);
+    void OnMadeUpCard(Player& player, std::string_view name);
     void Request(Player& from, Player& to) const;
     void ShowPresence(const Player& player);
 

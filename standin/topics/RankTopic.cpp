@@ -15,8 +15,33 @@ constexpr const char* Guilds[] = {"", "Sneaky Socks", "Lamp Lovers", "", "Night 
 
 } // namespace
 
+// Everything but the figures belongs to the player, so a name has one level, look and guild on every board.
+RankTopic::Person RankTopic::PersonOf(int index)
+{
+    return {.name = Names[index],
+            .rguid = 900000 + index,
+            .level = 3 + index * 7 % 25,
+            .rolekey = 1 + index % 2,
+            .hat = index % 2 == 0 ? "COM_sex_man" : "COM_sex_woman",
+            .guild = Guilds[index / 2 % std::size(Guilds)],
+            .guildguid = index / 2 % static_cast<std::int64_t>(std::size(Guilds))};
+}
+
+std::optional<RankTopic::Person> RankTopic::Find(std::string_view name)
+{
+    for (int index = 0; index < BoardSize; ++index)
+        if (Names[index] == name)
+            return PersonOf(index);
+    return std::nullopt;
+}
+
 RankTopic::RankTopic(Server& server) : Topic(server)
 {
+    // The player's own figures beside the boards.
+    for (const char* figure :
+         {"DailySeekerGames", "DailySeekerCatchs", "DailyHiderGames", "DailyHiderWins", "DailyHiderAliveTime",
+          "WeekSeekerGames", "WeekSeekerCatchs", "WeekHiderGames", "WeekHiderWins", "WeekHiderAliveTime"})
+        Property(figure, SC_TYPE_DWORD, Saved);
     const struct {
         CLIENT_CUSTOM_MESSAGE_ENUM request;
         SERVER_CUSTOM_MESSAGE_ENUM answer;
@@ -49,9 +74,10 @@ void RankTopic::Answer(Player& player, CustomParam& args, SERVER_CUSTOM_MESSAGE_
     for (int place = front; place <= end; ++place) {
         const int index = (place * (seed + 3) + seed) % BoardSize;
         const int games = (BoardSize - place) * scale / 2 + 3;
+        const Person person = PersonOf(index);
         reply.Add(place + 1);
-        reply.Add(static_cast<std::int64_t>(900000 + seed * 100 + place));
-        reply.Add(std::string(Names[index]));
+        reply.Add(person.rguid);
+        reply.Add(person.name);
         reply.Add((BoardSize - place) * 4 * scale);
         reply.Add(games);
         if (survive)
@@ -60,13 +86,13 @@ void RankTopic::Answer(Player& player, CustomParam& args, SERVER_CUSTOM_MESSAGE_
             reply.Add(
                 std::round(static_cast<float>((BoardSize - place) * 40 * scale) / static_cast<float>(games)) /
                 10);
-        reply.Add(1 + (BoardSize - place) / 3);
-        reply.Add(1 + place % 2);
-        reply.Add(place % 2 == 0 ? "COM_sex_man" : "COM_sex_woman");
+        reply.Add(person.level);
+        reply.Add(person.rolekey);
+        reply.Add(person.hat);
         reply.Add("");
         reply.Add("");
-        reply.Add(Guilds[place % std::size(Guilds)]);
-        reply.Add(static_cast<std::int64_t>(place % std::size(Guilds)));
+        reply.Add(person.guild);
+        reply.Add(person.guildguid);
     }
     player.Send(answer, reply);
 }

@@ -45,6 +45,8 @@ TEST_F(journey, career)
     Click(In("AdvertCardPanel").Calling("WatchClick"));
     WaitFor(career.Named("s_3/checked"));
     EXPECT_EQ(Gold(), gold + 600);
+    RunSeconds(0.5);
+    Picture("signed");
 
     gold = Gold();
     Click(career.Named("s_1/checkbtn"));
@@ -68,6 +70,8 @@ TEST_F(journey, career)
     Click(career.Calling("SignButtongClick"));
     WaitUntil("the chest's gold", [&] { return Gold() == gold + 200; });
     WaitFor(career.Named("m0/icon"));
+    RunSeconds(0.5);
+    Picture("chest");
     const std::vector<CustomParam> claims = Server().Sent(CLIENT_CUSTOMMSG_GET_ACTIVE_PRIZE);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].GetInt(1), 501);
@@ -81,6 +85,8 @@ TEST_F(journey, career)
     Click(career.Calling("AcceptAchievement").Nth(0));
     WaitFor(career.Named("achievementview").Named("gethint"));
     EXPECT_EQ(Gold(), gold + 500);
+    RunSeconds(0.5);
+    Picture("achieved");
 
     Click(career.Named("login"));
     WaitFor(career.Named("noon/get"));
@@ -91,6 +97,8 @@ TEST_F(journey, career)
     Click(career.Named("noon/get"));
     WaitFor(career.Named("noon/gethint"));
     EXPECT_EQ(Gold(), gold + 300);
+    RunSeconds(0.5);
+    Picture("lunch");
 }
 
 } // namespace tests

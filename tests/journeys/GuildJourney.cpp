@@ -1,6 +1,7 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/LoopScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "tests/support/Journey.h"
@@ -66,6 +67,9 @@ TEST_F(journey, guild)
     Fill(panel.Named("battlename"), "Moles");
     Fill(panel.Named("battledeclar"), "We dig");
     EXPECT_EQ(TextOf(panel.Named("richname")), "Moles");
+    // Founding spends diamonds, so the page says how many.
+    EXPECT_EQ(TextOf(panel.Named("cost").Named("num")), "50");
+    Picture("founding");
     Server().ForgetSent();
     Click(panel.Calling("CreatBattleClick"));
     WaitUntil("the own guild", [&] {
@@ -137,6 +141,12 @@ TEST_F(journey, guild)
     Click(panel.Calling("ShowDilationHint"));
     WaitFor(panel.Named("dilationtra/bg/msg"));
     EXPECT_EQ(TextOf(panel.Named("dilationtra/bg/msg")), "Spend 30 diamonds to make room for more members?");
+    // The question keeps clear of the dialog's edges.
+    const Rect dialog = RectTransform::Of(&Find(panel.Named("dilationtra/bg")))->ScreenRect();
+    const Rect question = RectTransform::Of(&Find(panel.Named("dilationtra/bg/msg")))->ScreenRect();
+    EXPECT_GT(question.min.x - dialog.min.x, 20.0F);
+    EXPECT_GT(dialog.max.x - question.max.x, 20.0F);
+    Picture("widen");
     Click(panel.Named("dilationtra").Calling("DilationClick"));
     WaitUntil("the wider guild", [&] { return TextOf(panel.Named("playernum")) == "Members 3/25"; });
     EXPECT_EQ(TextOf(panel.Named("infotra_level")), "Lv.2");

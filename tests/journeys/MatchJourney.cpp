@@ -172,11 +172,19 @@ TEST_F(journey, hider)
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
-    // The result's interstitial stands over the settlement until it is skipped.
-    Click(In("AdvertCardPanel").Showing("Skip"));
-    WaitForGone(In("AdvertCardPanel"));
-    Picture("settlement");
+    // No advert stands over the results while their countdown runs; the way out brings the interstitial.
+    for (int left = 8; left > 1; --left) {
+        // The seconds left, in whichever language the countdown is written.
+        WaitUntil("the countdown", [&] {
+            return TextOf(In("SettlePanel").Named("time")).find(std::to_string(left)) != std::string::npos;
+        });
+        EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel")) << left << " s before the lobby";
+        if (left == 7)
+            Picture("settlement");
+        RunSeconds(1);
+    }
     Click(In("SettlePanel").Calling("ExitClick"));
+    Click(In("AdvertCardPanel").Showing("Skip"));
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
 }
 
@@ -400,8 +408,6 @@ TEST_F(journey, seeker)
     Picture("result");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
-    Click(In("AdvertCardPanel").Showing("Skip"));
-    WaitForGone(In("AdvertCardPanel"));
     // Six catches make an S, a seeker who caught nobody a D.
     const auto grade = [&](const std::string& row) {
         return Find<SImage>(In("SettlePanel").Row(row).Named("rate")).SpriteName();
@@ -456,10 +462,13 @@ TEST_F(journey, caught)
     Picture("offer");
     Click(offer.Calling("OpenAdsClick"));
     WaitFor(offer.Named("adsPanel"));
+    EXPECT_EQ(TextOf(offer.Named("adsPanel").Named("price")), "30");
     Picture("no-adverts");
-    Click(offer.Calling("CloseAdsPanel"));
-    Click(offer.Calling("CloseButClick"));
+    // Closing the purchase answers the offer, which does not come back.
+    Click(offer.Named("adsPanel").Calling("CloseButClick"));
     WaitForGone(offer);
+    RunSeconds(1);
+    EXPECT_FALSE(PanelManager::IsOpen("DeathAdvPanel"));
     Picture("ghost");
     Click(In("SkillPanel").Calling("LookOtherClick"));
     RunSeconds(1);
@@ -482,8 +491,6 @@ TEST_F(journey, caught)
     WaitForText("Seekers win!");
     WaitForPanel("SettlePanel", 10);
     WaitForText("Defeat");
-    Click(In("AdvertCardPanel").Showing("Skip"));
-    WaitForGone(In("AdvertCardPanel"));
     RunSeconds(1);
     Picture("defeat");
     // At the end the server sends everyone home, where the ghost stands on the ground where all start.
@@ -563,18 +570,31 @@ TEST_F(journey, match_oddities)
     EXPECT_TRUE(pickUp->Owner().IsActiveSelf());
     EXPECT_EQ(pickUp->GetTransform().LocalScale(), Vec3(1));
 
+    // The scoreboard of a match still played shows no advert, which the match's clock would run on under.
     Click(In("SkillPanel").Calling("OpenGameInfoClick"));
-    if (IsShown(In("AdvertCardPanel").Showing("Skip")))
-        Click(In("AdvertCardPanel").Showing("Skip"));
+    RunFrames(2);
+    EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel"));
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     EXPECT_EQ(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
               "[Guild]<color=#00FF00>Fox</color>");
     Picture("scoreboard");
     Click(In("GameInfoPanel").Calling("CloseClick"));
 
+    // One who bought the adverts away is caught without an interstitial or the offer to buy them away.
+    ann.Set("BuyADSLastTime", Server()->Now());
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Seeker)) {
+            player->position = ann.position;
+            match.OnStrike(*player, ann.Id(), ann.position);
+            break;
+        }
+    WaitUntil("the ghost", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("Dead") == 1; });
+    RunSeconds(1);
+    EXPECT_FALSE(PanelManager::IsOpen("DeathAdvPanel"));
+    EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel"));
+
     match.EndPhase();
     WaitForPanel("SettlePanel", 15);
-    Click(In("AdvertCardPanel").Showing("Skip"));
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     PanelManager::OpenPanel("SettlePanel", UILAYER::NORMAL, 1);
     WaitForText("Back in 8s");

@@ -6,6 +6,7 @@
 #include "client/net/wire/NetReceiver.h"
 #include "client/net/wire/RoleInfo.h"
 #include "client/platform/ADVManager.h"
+#include "client/platform/AdvertGate.h"
 #include "client/platform/PlatformManager.h"
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
@@ -178,6 +179,51 @@ TEST_F(platform, advert_card)
     Click(card.Calling("WatchClick"));
     RunSeconds(1);
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_ADVERT_PRIZE).size(), 1u);
+}
+
+// A player who browses the lobby's screens gets one advert break, not one for every screen; the next comes
+// once the gap is over.
+TEST_F(journey, advert_breaks)
+{
+    Start();
+    ReachLobby("ann", "secret");
+    const Locator lobby = In("HobbyPanel");
+    struct Screen {
+        const char* button;
+        const char* panel;
+    };
+    const Screen screens[] = {{"WareHouseClick", "WareHousePanel"},
+                              {"BuyShopClick", "ShopUIPanel"},
+                              {"OpenCarrerPanel", "CareerPanel"},
+                              {"OpenRankPanel", "RankListPanel"},
+                              {"OpenSettingClick", "SettingPanel"}};
+    int breaks = 0;
+    const auto browse = [&](const Screen& screen) {
+        WaitFor(lobby.Calling("StartBtn"));
+        Click(lobby.Calling(screen.button));
+        RunFrames(2);
+        if (PanelManager::IsOpen("AdvertCardPanel")) {
+            // It promises nothing: no gift, and no thanks for what nobody has watched yet.
+            EXPECT_EQ(TextOf(In("AdvertCardPanel").Named("message")),
+                      "A short advert break: watch it or skip it to go on");
+            EXPECT_FALSE(IsShown(In("AdvertCardPanel").Named("gift")));
+            if (++breaks == 1)
+                Picture("break");
+            Click(In("AdvertCardPanel").Calling("SkipClick"));
+            WaitForGone(In("AdvertCardPanel"));
+        }
+        const Locator panel = In(screen.panel);
+        WaitForPanel(screen.panel);
+        RunSeconds(10);
+        Click(panel.Calling("CloseClick"));
+        WaitForGone(panel);
+    };
+    for (const Screen& screen : screens)
+        browse(screen);
+    EXPECT_EQ(breaks, 1);
+    RunSeconds(static_cast<double>(InterstitialGapSeconds));
+    browse(screens[0]);
+    EXPECT_EQ(breaks, 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "client/ui/economy/RankListPanel.h"
 #include "engine/host/Input.h"
+#include "standin/Player.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
@@ -45,6 +46,7 @@ TEST_F(journey, ranks)
     };
     pageToEnd(CLIENT_CUSTOMMSG_GET_CATCH_TOP);
     Picture("day-end");
+    const std::vector<RankPlayerInfo> dayCatches = Ranks()->Entries();
 
     Click(ranks.Named("btn2"));
     WaitUntil("the hiders", [] { return Ranks()->Entries().size() == 10; });
@@ -67,6 +69,33 @@ TEST_F(journey, ranks)
     Click(ranks.Named("btn2"));
     WaitUntil("the week's hiders", [] { return Ranks()->Entries().size() == 10; });
     pageToEnd(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP_PLUS);
+
+    // A player is the same player on every board: one level, one look, one guild.
+    for (const RankPlayerInfo& week : Ranks()->Entries()) {
+        const auto day = std::ranges::find(dayCatches, week.name, &RankPlayerInfo::name);
+        ASSERT_NE(day, dayCatches.end()) << week.name;
+        EXPECT_EQ(std::tie(day->rguid, day->level, day->hat, day->guildname),
+                  std::tie(week.rguid, week.level, week.hat, week.guildname))
+            << week.name;
+    }
+
+    // The player's own guild is shown as it was typed, and a tap on a line shows that player's card.
+    Server().PlayerNamed("Annie").Set("GuildName", "<color=#00FF00>Fox</color>");
+    // Catches for each game to a tenth, as the lines above have them.
+    Server().PlayerNamed("Annie").Set("WeekSeekerGames", 2);
+    Server().PlayerNamed("Annie").Set("WeekSeekerCatchs", 7);
+    Click(ranks.Named("btn1"));
+    WaitUntil("the week's seekers", [] { return Ranks()->Entries().size() == 10; });
+    EXPECT_EQ(TextOf(ranks.Named("guild_name")), "<color=#00FF00>Fox</color>");
+    EXPECT_EQ(TextOf(ranks.Named("p_num3")), "3.5");
+    const std::string third = Ranks()->Entries()[2].name;
+    Click(ranks.Named("scrollView").Row(third).Named("name"));
+    WaitForPanel("FriendInfoPanel");
+    WaitUntil("the card", [&] { return TextOf(In("FriendInfoPanel").Named("name")) == third; });
+    RunSeconds(0.5);
+    Picture("card");
+    Click(In("FriendInfoPanel").Calling("CloseClick"));
+    WaitForGone(In("FriendInfoPanel"));
 
     Click(ranks.Calling("AwardClick"));
     WaitFor(ranks.Named("awardview").Named("num"));

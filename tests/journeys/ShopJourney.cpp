@@ -67,8 +67,11 @@ TEST_F(journey, shop)
     EXPECT_EQ(TextOf(exchange.Named("title")), "Exchange");
     RunSeconds(0.5);
     Picture("exchange");
+    // Each offer says what it gives and what it costs, and so does the question before it is made.
+    EXPECT_EQ(TextOf(exchange.Named("amount").Nth(1)), "5000 + 500");
     Click(exchange.Named("diamond").Nth(0));
     WaitFor(exchange.Calling("SureClick"));
+    EXPECT_EQ(TextOf(exchange.Named("message")), "Exchange 10 diamonds for 1000 gold?");
     Picture("confirm");
     Click(exchange.Calling("SureClick"));
     WaitUntil("the gold", [&] { return Me()->GetPropInt("GoldCoin") == gold + 1000; });
@@ -79,6 +82,13 @@ TEST_F(journey, shop)
     Click(exchange.Named("diamond").Nth(0));
     RunFrames();
     EXPECT_FALSE(IsShown(exchange.Calling("SureClick")));
+    // The diamond packs say how many diamonds they hold, and their price.
+    PanelManager::OpenPanel("BuyDiamondPanel", UILAYER::NORMAL, 0);
+    WaitFor(exchange.Named("nameButton"));
+    EXPECT_EQ(TextOf(exchange.Named("amount").Nth(0)), "60");
+    EXPECT_EQ(TextOf(exchange.Named("nameButton").Nth(2)), "¥98");
+    RunSeconds(0.5);
+    Picture("packs");
     Click(exchange.Calling("CloseClick"));
     WaitForGone(exchange);
 
@@ -121,6 +131,23 @@ TEST_F(journey, shop)
     WaitUntil("the ears", [] { return Me()->GetPropString("HeadDecoration") == "Head_Bunny"; });
     WaitForGone(shop.Named("use"));
 
+    // A weapon looked at, then another bought and put on: the preview holds the one worn.
+    Click(shop.Calling("TabClick").Showing("Weapons"));
+    EXPECT_EQ(TextOf(shop.Named("weaponhint").Named("text")), "Reach +0") << "the baton, which has no bonus";
+    Click(shop.Calling("ItemClick").Nth(2));
+    Click(shop.Calling("ItemClick").Nth(1));
+    Click(shop.Named("buy"));
+    WaitFor(shop.Named("use"));
+    Click(shop.Named("use"));
+    WaitUntil("the mallet", [] { return Me()->GetPropString("Weapon") == "Weapon_Mallet"; });
+    RunSeconds(1);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemWeapon"), "Weapon_Mallet");
+    Picture("mallet");
+    Click(shop.Calling("TabClick").Showing("Hats"));
+    RunSeconds(1);
+    EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemWeapon"), "Weapon_Mallet");
+    Picture("mallet-hats");
+
     // A name colour changes only the name, which is drawn in it; on another tab the name is plain again.
     const auto rawName = [&] { return Find(shop.Named("itemname")).GetComponent<Text>()->GetText(); };
     const std::string model = Preview()->Netobject()->GetPropString("ShopItemModel");
@@ -134,8 +161,14 @@ TEST_F(journey, shop)
     Click(shop.Calling("TabClick").Showing("Hats"));
     EXPECT_EQ(rawName(), "Bunny Ears");
 
-    // Another outfit: the preview changes model and stays where the shop's camera sees it.
+    // Another outfit: the preview changes model and stays where the shop's camera sees it. Whatever the buy
+    // button would spend is written on it.
     Click(shop.Calling("TabClick").Showing("Outfits"));
+    Click(shop.Calling("ItemClick").Nth(2));
+    EXPECT_EQ(TextOf(shop.Named("buy").Named("price")), "120");
+    EXPECT_TRUE(IsShown(shop.Named("buy").Named("icon")));
+    RunSeconds(0.5);
+    Picture("price");
     Click(shop.Calling("ItemClick").Nth(1));
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
     Click(shop.Named("buy"));

@@ -68,8 +68,8 @@ TEST_F(journey, soak)
         Graphics::Get().DrawFrame();
         match.EndPhase();
         WaitForPanel("SettlePanel", 15);
-        SkipAdvertIfShown();
         Click(In("SettlePanel").Calling("ExitClick"));
+        SkipAdvertIfShown();
         WaitUntil("the lobby", [] { return InLobby() && PanelManager::IsOpen("HobbyPanel"); });
         RunSeconds(1);
         Graphics::Get().DrawFrame();

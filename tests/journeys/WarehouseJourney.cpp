@@ -4,11 +4,15 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/KzNetView.h"
 #include "client/ui/economy/WareHousePanel.h"
+#include "engine/host/Window.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/View.h"
 #include "tests/support/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace tests {
 namespace {
@@ -78,6 +82,22 @@ TEST_F(journey, warehouse)
     EXPECT_EQ(TintOf(ware.Row(prop)), Color::White);
     Picture("bought");
 
+    // A prop looked at closely stands over everything, with its name, and the Escape key puts it back.
+    Click(ware.Row(prop).Calling("ShowClick"));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(ware.Named("showtra").Named("zoomname")), prop);
+    const Rect zoomed = RectTransform::Of(&Find(ware.Named("showtra").Named("zoom")))->ScreenRect();
+    EXPECT_GT(zoomed.max.x - zoomed.min.x, static_cast<float>(Window::Size().y) / 3);
+    Picture("zoom");
+    Press(Key::Escape);
+    WaitForGone(ware.Named("showtra"));
+    // How it works.
+    Click(ware.Calling("OpenExplain"));
+    WaitForText("What is the warehouse?");
+    RunSeconds(0.5);
+    Picture("explain");
+    Click(ware.Calling("CloseExplain").Nth(0));
+
     // A filter chosen now gives way to "All", which the next opening marks.
     Click(ware.Calling("ShowDifTypeItem").Showing("SSR"));
     WaitForGone(ware.Row(prop));
@@ -115,7 +135,8 @@ TEST_F(journey, warehouse)
     Click(ware.Named("showeft").Named("scrim"));
     RunSeconds(2);
     EXPECT_FALSE(Warehouse()->CanFreeDraw());
-    EXPECT_EQ(TextOf(ware.Named("redisuetime")).rfind("Next free draw in ", 0), 0u);
+    // The wait is a clock, so that it has its unit.
+    EXPECT_THAT(TextOf(ware.Named("redisuetime")), testing::MatchesRegex("Next free draw in 0:5[0-9]"));
     Picture("countdown");
     RunSeconds(60);
     EXPECT_TRUE(Warehouse()->CanFreeDraw());

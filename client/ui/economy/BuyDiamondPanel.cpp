@@ -2,22 +2,18 @@
 
 #include "client/config/ConfigManager.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
+
 namespace client {
-namespace {
 
-std::string Translate(std::string_view text)
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(text, GameParamManager::GetLanguageType()) : std::string(text);
-}
-
-} // namespace
+using GameItemUtil::Translate;
 
 void BuyDiamondPanelCell::Describe(TypeBuilder<BuyDiamondPanelCell>& type)
 {
@@ -91,7 +87,12 @@ void BuyDiamondPanel::ItemShow(BuyDiamondPanelCell& cell, int index)
         SetSimage(widgets.icon, cell.mBuyDiamondCfg->Icon);
         SetText(widgets.price, cell.mBuyDiamondCfg->Price);
         SetText(widgets.desc, Translate(cell.mBuyDiamondCfg->Name));
-        SetText(widgets.nameButton, Translate(std::to_string(cell.mBuyDiamondCfg->Price)));
+        SetText(widgets.amount, AmountOf(*cell.mBuyDiamondCfg));
+        SetSimage(widgets.amountIcon, "diamond");
+        // The packs are priced in yuan in the store.
+        SetText(widgets.nameButton,
+                GameItemUtil::Localize("diamond_pack_price",
+                                       {Translate(std::to_string(cell.mBuyDiamondCfg->Price))}));
     } else if (openType == OpenType::DiamondReplace && index >= 0 &&
                index < static_cast<int>(m_offers.size())) {
         const DiamondReplaceGoldcoincfg& offer = *m_offers[index];
@@ -99,10 +100,18 @@ void BuyDiamondPanel::ItemShow(BuyDiamondPanelCell& cell, int index)
         SetSimage(widgets.icon, offer.Icon);
         SetText(widgets.price, offer.Price);
         SetText(widgets.desc, Translate(offer.Name));
+        SetText(widgets.amount, AmountOf(offer));
+        SetSimage(widgets.amountIcon, "coin");
         if (widgets.diamond && widgets.diamond->Owner().ChildCount() > 0)
             SetText(widgets.diamond->Owner().Child(0).GetComponentInChildren<Text>(),
                     Translate(std::to_string(offer.Price)));
     }
+}
+
+// "300" or, with a bonus, "300 + 30".
+std::string BuyDiamondPanel::AmountOf(const BuyDiamondCfg& row)
+{
+    return row.AddNum > 0 ? fmt::format("{} + {}", row.Num, row.AddNum) : std::to_string(row.Num);
 }
 
 void BuyDiamondPanel::BuyClick(Object& pressed)
@@ -120,6 +129,10 @@ void BuyDiamondPanel::BuyClick(Object& pressed)
     if (index != -1 && index < static_cast<int>(m_offers.size())) {
         SetActive(m_manifest.surebg, true);
         selectIndex = index;
+        const DiamondReplaceGoldcoincfg& offer = *m_offers[index];
+        SetText(m_manifest.sureText,
+                GameItemUtil::Localize("exchange_sure", {std::to_string(offer.Price),
+                                                         std::to_string(offer.Num + offer.AddNum)}));
     }
 }
 

@@ -12,6 +12,9 @@ struct BuyDiamondPanelCellManifest : Manifest {
     HIDESEEK_WIDGET(Text, desc);
     HIDESEEK_WIDGET(Text, nameButton);
     HIDESEEK_WIDGET(Transform, diamond);
+    // What the pack or offer gives, beside what it costs.
+    HIDESEEK_WIDGET(Text, amount);
+    HIDESEEK_WIDGET(SImage, amountIcon);
 };
 
 // A pack of diamonds, or an offer of gold coins for diamonds.
@@ -35,6 +38,8 @@ struct BuyDiamondPanelManifest : Manifest {
     HIDESEEK_WIDGET(Text, title);
     HIDESEEK_WIDGET(RowLayout, group);
     HIDESEEK_WIDGET(Transform, surebg);
+    // The confirmation's question, which names both sums.
+    HIDESEEK_WIDGET(Text, sureText);
 };
 
 // Diamond packs, which this build does not sell, or the exchange of diamonds for gold coins. The result of an
@@ -54,6 +59,7 @@ private:
     void OnUpdate() override;
 
     void ItemShow(BuyDiamondPanelCell& cell, int index);
+    static std::string AmountOf(const BuyDiamondCfg& row);
     void BuyClick(Object& pressed);
     void SureClick();
     void CancelClick();

@@ -4,6 +4,8 @@
 #include "client/ui/framework/TriggerListenerGroup.h"
 #include "engine/ui/controls/Slider.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 namespace client {
@@ -138,11 +140,18 @@ public:
 
     // The digit that a day's, a chest's or a meal's object name ends in; -1 for none.
     static int LastDigit(std::string_view name);
+    // A reward's count as the page writes it: "x3".
+    static std::string Times(const auto& count) { return fmt::format("x{}", count); }
 
     int GetSignClickIndex() const { return SignClickIndex; }
     const std::vector<SignAward>& Awards() const { return awardList; }
 
 private:
+    static constexpr std::string_view ActiveScore = "ActiveScore";
+    static constexpr std::string_view DailyActiveRec = "DailyActiveRec";
+    static constexpr std::string_view ActivePrizeRec = "ActivePrizeRec";
+    static constexpr std::string_view AchievementRec = "AchievementRec";
+
     void Init() override;
     void OnStart() override;
     void Register() override;
@@ -209,7 +218,6 @@ private:
     void PropCallBack(KzNetObject& obj, std::string_view name, const Param& oldValue, const Param& newValue);
     void ChangeLangCallBack();
 
-    std::string Translate(std::string_view key) const;
     std::vector<Progress> ReadProgress(std::string_view record);
     int IndexOfRow(LoopScrollView& list, Object& pressed) const;
 

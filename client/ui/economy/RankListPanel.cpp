@@ -6,8 +6,11 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/text/Markup.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace client {
 namespace {
@@ -34,6 +37,7 @@ OwnFigures FiguresOf(RankListPanel::RankType rank, RankListPanel::ActiveType act
 void RankListPanelCell::Reset()
 {
     LoopViewPoolCell::Reset();
+    m_name.clear();
     SetActive(Widgets().icon, false);
     SetActive(Widgets().head, false);
 }
@@ -47,7 +51,7 @@ void RankAwardCell::SetInfo(std::string_view name, std::string_view spritename, 
 
 void RankListPanel::Describe(TypeBuilder<RankListPanel>& type)
 {
-    HIDESEEK_HANDLERS(type, CloseClick, AwardClick, AwardClose);
+    HIDESEEK_HANDLERS(type, CloseClick, AwardClick, AwardClose, CheckPlayerClick);
 }
 
 CLIENT_CUSTOM_MESSAGE_ENUM RankListPanel::RequestOf(RankType rank, ActiveType active)
@@ -180,27 +184,35 @@ void RankListPanel::OnAnswer(SERVER_CUSTOM_MESSAGE_ENUM id, CustomParam& args)
     IsRequest = false;
 }
 
+float RankListPanel::CatchesPerGame(int catches, int games)
+{
+    return games <= 0 ? 0.0F : std::round(static_cast<float>(catches) * 10 / static_cast<float>(games)) / 10;
+}
+
 void RankListPanel::ShowOwn(int rank)
 {
     if (!m_player)
         return;
-    SetText(m_manifest.name, m_player->GetPropString("Name"));
+    SetText(m_manifest.name, EscapeMarkup(m_player->GetPropString("Name")));
     SetText(m_manifest.level, m_player->GetPropInt("Level"));
     const OwnFigures figures = FiguresOf(m_rankType, m_activeType);
     const int games = m_player->GetPropInt(figures.games);
     const int second = m_player->GetPropInt(figures.second);
     SetText(m_manifest.pnum1, games);
     SetText(m_manifest.p_num2, second);
-    // Catches for each game, in whole numbers.
-    SetText(m_manifest.p_num3,
-            figures.third.empty() ? (games == 0 ? 0 : second / games) : m_player->GetPropInt(figures.third));
+    // Catches for each game to a tenth, written as the lines above write theirs, so that the column reads
+    // alike.
+    if (figures.third.empty())
+        SetText(m_manifest.p_num3, fmt::format("{}", CatchesPerGame(second, games)));
+    else
+        SetText(m_manifest.p_num3, m_player->GetPropInt(figures.third));
     if (rank <= 0)
         SetLangUageText(m_manifest.selfrank, "outofrank");
     else
         SetLangUageText(m_manifest.selfrank, std::to_string(rank));
     SetSimage(m_manifest.headimg, m_player->GetPropString("Hat"));
     const std::string guild = m_player->GetPropString("GuildName");
-    SetText(m_manifest.guild_name, guild.empty() ? "-" : guild);
+    SetText(m_manifest.guild_name, guild.empty() ? "-" : EscapeMarkup(guild));
 }
 
 void RankListPanel::EntryShow(RankListPanelCell& cell, int index)
@@ -210,7 +222,8 @@ void RankListPanel::EntryShow(RankListPanelCell& cell, int index)
     cell.Reset();
     const RankPlayerInfo& entry = rankList[index];
     const auto& widgets = cell.Widgets();
-    SetText(widgets.name, entry.name);
+    SetText(widgets.name, EscapeMarkup(entry.name));
+    cell.m_name = entry.name;
     SetText(widgets.level, entry.level);
     SetText(widgets.num1, entry.games);
     if (m_activeType == ActiveType::Survive) {
@@ -221,7 +234,7 @@ void RankListPanel::EntryShow(RankListPanelCell& cell, int index)
         SetText(widgets.num3, fmt::format("{}", entry.average));
     }
     SetSimage(widgets.headimg, entry.hat);
-    SetText(widgets.teamname, entry.guildname.empty() ? "-" : entry.guildname);
+    SetText(widgets.teamname, entry.guildname.empty() ? "-" : EscapeMarkup(entry.guildname));
     if (entry.top >= 1 && entry.top <= 3) {
         SetActive(widgets.icon, true);
         SetSimage(widgets.icon, Badges[entry.top - 1]);
@@ -291,6 +304,19 @@ int RankListPanel::FindSelfRank() const
     const std::string name = m_player ? m_player->GetPropString("Name") : std::string();
     const auto found = std::ranges::find(rankList, name, &RankPlayerInfo::name);
     return found == rankList.end() ? -1 : found->top;
+}
+
+// A board is a list of players, and a tap on one shows the player's card, as a name in the chat does.
+void RankListPanel::CheckPlayerClick(Object& pressed)
+{
+    const Handle<RankListPanelCell> cell = pressed.GetComponentInParents<RankListPanelCell>();
+    if (!cell || cell->m_name.empty())
+        return;
+    bool isFriend = false;
+    if (m_player)
+        for (int row = 0; row < m_player->GetRecordRowNum("friend_rec"); ++row)
+            isFriend = isFriend || m_player->GetRecordValue("friend_rec", row, 0).GetString() == cell->m_name;
+    PanelManager::OpenPanel("FriendInfoPanel", UILAYER::NORMAL, cell->m_name, isFriend);
 }
 
 } // namespace client

@@ -40,6 +40,9 @@ struct RankListPanelCellManifest : Manifest {
 class RankListPanelCell final : public Cell<RankListPanelCellManifest> {
 public:
     void Reset() override;
+
+    // The player on this line, whose card a tap opens.
+    std::string m_name;
 };
 
 struct RankAwardCellManifest : Manifest {
@@ -95,6 +98,8 @@ public:
     static SERVER_CUSTOM_MESSAGE_ENUM AnswerOf(RankType rank, ActiveType active);
 
     const std::vector<RankPlayerInfo>& Entries() const { return rankList; }
+    // The player's own catches for each game, to a tenth; 0 without games.
+    static float CatchesPerGame(int catches, int games);
     int Total() const { return MaxNum; }
 
 private:
@@ -116,6 +121,7 @@ private:
     void DayClick(EventTriggerType kind, Object& pressed);
     void WeekClick(EventTriggerType kind, Object& pressed);
     void AwardClick();
+    void CheckPlayerClick(Object& pressed);
     void AwardClose() { SetActive(m_manifest.awardtra, false); }
     void CloseClick();
     int FindSelfRank() const;

@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/AudioManager.h"
 #include "client/net/KzNetObject.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 constexpr std::string_view Accessories[] = {"ShopItemWeapon", "ShopItemHead", "ShopItemWaist",
@@ -177,12 +180,6 @@ void ShopUIPanel::OnStart()
     m_manifest.itemview->Resume(static_cast<int>(m_catalogue.Rows(ShopItemType::Role).size()));
 }
 
-std::string ShopUIPanel::Translate(std::string_view key) const
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
-}
-
 void ShopUIPanel::TabShow(ShopTabCell& cell, int index)
 {
     const Handle<ShopListCfgLoader> tabs = ConfigManager::Get<ShopListCfgLoader>();
@@ -260,8 +257,8 @@ void ShopUIPanel::ItemShow(ShopItemUICell& cell, int index)
 void ShopUIPanel::SetWeaponHint(ShopRow row)
 {
     const Target hint(m_manifest.weaponhint, "text");
-    SetText(hint,
-            row.atkDisAdd.empty() ? std::string() : Translate("Weapon_tip") + std::string(row.atkDisAdd));
+    // A weapon without a bonus says so, rather than leaving its line empty.
+    SetText(hint, Translate("Weapon_tip") + std::string(row.atkDisAdd.empty() ? "0" : row.atkDisAdd));
 }
 
 void ShopUIPanel::ItemClick(Object& pressed)

@@ -122,7 +122,6 @@ private:
     void SetBtns(const ItemState& state);
     void ShowSelected(ShopRow row);
     void SetColorText(const ShopItemColorCfg* colorcfg);
-    std::string Translate(std::string_view key) const;
 
     void OnRecordChange(KzNetObject& obj, std::string_view record, KzNetobjectRecordChangeTypes type, int row,
                         int column, std::span<const Param> values);

@@ -4,6 +4,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/preview/RenderTextureManager.h"
 #include "client/net/KzNetObject.h"
@@ -14,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "engine/host/Window.h"
 #include "engine/render/Material.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +22,8 @@
 #include <fmt/format.h>
 
 namespace client {
+
+using GameItemUtil::Translate;
 namespace {
 
 constexpr std::string_view ZoomBundle = "material/warehouse.mat";
@@ -66,12 +68,6 @@ bool WareHousePanel::ComesFirst(const WarehouseItemCfg& a, const WarehouseItemCf
     return a.ItemType.back() < b.ItemType.back();
 }
 
-std::string WareHousePanel::Translate(std::string_view key) const
-{
-    const Handle<LanguageChangeCfgLoader> language = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return language ? language->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
-}
-
 void WareHousePanel::Init()
 {
     m_manifest.scrollView->SetItemShowHandler(this, &WareHousePanel::PropShow);
@@ -85,9 +81,6 @@ void WareHousePanel::Init()
         m_maps = maps->GetMapList();
     m_zoomMaterial = AssetLoadManager::LoadAsset<Material>(std::string(ZoomBundle), "warehouse");
     m_zoomLoaded = true;
-    const IVec2 screen = Window::Size();
-    // Whole-number halves, as the zoom's target was always placed.
-    screenpos = Vec2(screen / 2) + offect1;
     m_player = KzNetObjectManager::MainPlayer();
     m_toolBox = KzNetObjectManager::GetView(E_VIEW_ID_DEF::VIEW_ID_TOOL_Box);
     resultList.clear();
@@ -342,105 +335,6 @@ void WareHousePanel::OnPlayerChange(KzNetObject& /*obj*/, std::string_view name,
             SetActive(m_manifest.redisuetime, true);
             ShowRemaining(count);
         }
-    }
-}
-
-void WareHousePanel::ShowClick(Object& pressed)
-{
-    const Handle<WareHousePanelCell> cell = CellOf<WareHousePanelCell>(pressed);
-    if (!cell || !cell->Widgets().rotation)
-        return;
-    const Object* previewParent = cell->Widgets().rotation->Owner().Parent();
-    const Handle<RectTransform> area = previewParent ? previewParent->GetComponent<RectTransform>() : nullptr;
-    if (!area)
-        return;
-    isshow = true;
-    ishide = false;
-    m_select = cell->Widgets().rotation->GetComponent<RectTransform>();
-    m_text = cell->Widgets().name ? cell->Widgets().name->GetComponent<RectTransform>() : nullptr;
-    textstartpos = m_text ? m_text->AnchoredPosition() : Vec2(0);
-    startpos = m_select ? m_select->AnchoredPosition() : Vec2(0);
-    if (m_zoomMaterial)
-        if (const Handle<RawImage> image = cell->Widgets().rotation->GetComponent<RawImage>())
-            image->SetMaterial(m_zoomMaterial);
-    localpos = area->ScreenToLocal(screenpos).value_or(startpos);
-    SetActive(showtra, true);
-}
-
-void WareHousePanel::HideClick()
-{
-    if (ishide)
-        return;
-    isshow = false;
-    ishide = true;
-    if (m_select) {
-        localpos = m_select->AnchoredPosition();
-        if (const Handle<RawImage> image = m_select->GetComponent<RawImage>())
-            image->SetMaterial(nullptr);
-    }
-}
-
-void WareHousePanel::UpdateZoom(float seconds)
-{
-    const auto lerp = [](Vec2 a, Vec2 b, float t) { return a + (b - a) * std::clamp(t, 0.0F, 1.0F); };
-    const auto grow = [](float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0F, 1.0F); };
-    if (isshow) {
-        timer += 2 * seconds;
-        if (m_select) {
-            m_select->SetAnchoredPosition(lerp(startpos, localpos, timer));
-            m_select->SetLocalScale(Vec3(grow(1, Size, timer)));
-            if (m_text) {
-                m_text->SetAnchoredPosition(localpos + offect2);
-                m_text->SetLocalScale(Vec3(grow(0, 2, timer)));
-            }
-        }
-        if (timer >= 1) {
-            isshow = false;
-            timer = 0;
-        }
-    } else if (ishide) {
-        timer += 2 * seconds;
-        if (m_select) {
-            m_select->SetAnchoredPosition(lerp(localpos, startpos, timer));
-            m_select->SetLocalScale(Vec3(grow(Size, 1, timer)));
-            if (m_text) {
-                m_text->SetAnchoredPosition(textstartpos);
-                m_text->SetLocalScale(Vec3(1));
-            }
-        }
-        if (timer >= 1) {
-            ishide = false;
-            m_select = nullptr;
-            m_text = nullptr;
-            timer = 0;
-            SetActive(showtra, false);
-        }
-    }
-}
-
-void WareHousePanel::ShowWareHouseExplain()
-{
-    const std::optional<XmlNode> document = ConfigManager::GetDocument("warehouse_explain_cfg");
-    if (!document)
-        return;
-    m_explained = true;
-    const XmlNode* root = nullptr;
-    for (const XmlNode& child : document->children)
-        if (child.IsElement() && !root)
-            root = &child;
-    if (!root)
-        return;
-    int i = 0;
-    for (const XmlNode& entry : root->children) {
-        if (!entry.IsElement())
-            continue;
-        const Target title(m_manifest.explain, fmt::format("title{}", ++i));
-        if (!title)
-            continue;
-        // The document may name texts by their keys.
-        SetText(title->GetComponent<Text>(), Translate(entry.AttributeOr("name")));
-        if (!entry.children.empty() && title->ChildCount() > 0)
-            SetText(title->Child(0).GetComponentInChildren<Text>(), Translate(entry.InnerText()));
     }
 }
 

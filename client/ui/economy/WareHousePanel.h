@@ -44,6 +44,7 @@ public:
     void ShowOwnership(int state);
 
     const WarehouseItemCfg* Prop() const { return m_prop; }
+    const std::shared_ptr<RenderObject>& RenderObj() const { return m_renderObject; }
     int Flag() const { return flag; }
 
 private:
@@ -228,6 +229,7 @@ private:
     // The lottery page.
     void SetPrices();
     void SetFreeState();
+    static std::string Clock(int seconds);
     void UpdateCountdown(float seconds);
     void ShowRemaining(int count);
     void FragmentClick();
@@ -248,7 +250,6 @@ private:
                          const Param& newValue);
     int PriceOf(Target button) const;
     int SortingOrderOrZero() const;
-    std::string Translate(std::string_view key) const;
 
     Handle<WareItemCfgLoader> m_items;
     ConfigRows<WareListCfg> m_maps;
@@ -271,14 +272,9 @@ private:
     bool isshow = false;
     bool ishide = false;
     float timer = 0;
+    // The overlay's preview and name.
     Handle<RectTransform> m_select;
     Handle<RectTransform> m_text;
-    Vec2 startpos{0};
-    Vec2 textstartpos{0};
-    Vec2 localpos{0};
-    Vec2 screenpos{0};
-    static constexpr Vec2 offect1{50, 150};
-    static constexpr Vec2 offect2{100, -550};
 
     // The lottery.
     Handle<LotterCfgLoader> m_lottery;

@@ -21,6 +21,8 @@ private:
     Handle<Text> m_RewardScreenText;
     Handle<Text> m_TimeText;
     Handle<TriggerListener> m_SignButtong;
+    // The diamonds that the buy button spends, from the advert removal's row of the diamond packs.
+    Handle<Text> m_PriceText;
 };
 
 } // namespace client

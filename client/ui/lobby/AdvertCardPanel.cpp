@@ -22,6 +22,8 @@ void AdvertCardPanel::OnStart()
 {
     const bool pays = Data() && Data()->GetBool(0);
     SetLangUageText(m_manifest.message, pays ? "advert_pays" : "advert_plain");
+    SetActive(m_manifest.gift, pays);
+    SetActive(m_manifest.plain, !pays);
 }
 
 // Watched first: closing dismisses what is still on show.

@@ -6,6 +6,8 @@ namespace client {
 
 struct AdvertCardPanelManifest : Manifest {
     HIDESEEK_WIDGET(Text, message);
+    HIDESEEK_WIDGET(Transform, gift);
+    HIDESEEK_WIDGET(Transform, plain);
 };
 
 // The card of an advert shown without an advertising service. Watching it to the end is what a rewarded

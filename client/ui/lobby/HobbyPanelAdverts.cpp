@@ -2,6 +2,7 @@
 #include "client/config/PlatformTables.h"
 #include "client/net/ServerTimeManager.h"
 #include "client/platform/ADVManager.h"
+#include "client/platform/AdvertGate.h"
 #include "client/ui/lobby/AdsPane.h"
 #include "client/ui/lobby/HobbyPanel.h"
 #include "client/ui/lobby/RewardScreen.h"
@@ -15,19 +16,9 @@ std::int64_t HobbyPanel::ServerNow()
     return ServerTimeManager::GetServerTime();
 }
 
-bool HobbyPanel::InterstitialDue(KzNetObject& player)
-{
-    const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
-    const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
-    if (!row || player.GetPropInt("HasBuyADS") > 0)
-        return false;
-    return ServerNow() / 1000 >= player.GetPropLong("BuyADSLastTime") / 1000 + row->RemoveAd_interval_time;
-}
-
 void HobbyPanel::InterstitialGate() const
 {
-    if (m_player && InterstitialDue(*m_player))
-        ADVManager::ShowIAdVideo();
+    ShowInterstitialIfDue(m_player.get(), Interstitial::IAd);
 }
 
 void HobbyPanel::OnPause(bool paused)

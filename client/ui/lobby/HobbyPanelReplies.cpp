@@ -1,26 +1,10 @@
 #include "client/net/wire/MatchCommands.h"
 #include "client/ui/economy/MorvixParams.h"
+#include "client/ui/economy/ReceivedItems.h"
 #include "client/ui/lobby/HobbyPanel.h"
 #include "engine/base/Log.h"
 
-#include <charconv>
-#include <optional>
-#include <ranges>
-
 namespace client {
-
-namespace {
-
-std::optional<int> ReadDecimal(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 void HobbyPanel::RegisterQueueReplies()
 {
@@ -93,29 +77,9 @@ void HobbyPanel::CustomRequestCallBack()
     PanelManager::OpenPanel("InviteFriendPanel");
 }
 
-Pooled<CustomParam> HobbyPanel::ReadItems(std::string_view text)
-{
-    Pooled<CustomParam> list = CustomParam::Of();
-    for (const auto entry : std::views::split(text, ';')) {
-        const std::string_view pair(entry.begin(), entry.end());
-        const std::size_t comma = pair.find(',');
-        if (comma == std::string_view::npos || pair.find(',', comma + 1) != std::string_view::npos)
-            continue;
-        const std::optional<int> id = ReadDecimal(pair.substr(0, comma));
-        const std::optional<int> count = ReadDecimal(pair.substr(comma + 1));
-        if (!id || !count) {
-            Log::Warning("skipped the granted item \"{}\"", pair);
-            continue;
-        }
-        list->AddInt(*id);
-        list->AddInt(*count);
-    }
-    return list;
-}
-
 void HobbyPanel::GetItemCallBack(CustomParam& args)
 {
-    PanelManager::OpenPanel("GetItemPanel", UILAYER::NORMAL, ReadItems(args.GetString(1)));
+    ShowReceivedItems(args.GetString(1));
 }
 
 void HobbyPanel::GetOrderNo(CustomParam& args)

@@ -1,23 +1,15 @@
 #include "client/ui/lobby/RewardScreen.h"
 
 #include "client/config/ConfigManager.h"
+#include "client/config/EconomyTables.h"
 #include "client/config/LanguageTables.h"
 #include "client/config/PlatformTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/ui/lobby/AdsPane.h"
 #include "client/ui/lobby/HobbyPanel.h"
 
 namespace client {
-
-namespace {
-
-std::string Changed(std::string_view key)
-{
-    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return texts ? texts->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
-}
-
-} // namespace
 
 void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
 {
@@ -29,8 +21,8 @@ void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
 void RewardScreen::Open()
 {
     Owner().SetActive(true);
-    SetText(m_SignText, Changed("rewardScreenTitle"));
-    SetText(m_RewardScreenText, Changed("rewardScreenContent"));
+    SetText(m_SignText, GameItemUtil::Translate("rewardScreenTitle"));
+    SetText(m_RewardScreenText, GameItemUtil::Translate("rewardScreenContent"));
 }
 
 void AdsPane::Describe(TypeBuilder<AdsPane>& type)
@@ -38,14 +30,18 @@ void AdsPane::Describe(TypeBuilder<AdsPane>& type)
     type.Field("m_SignText", &AdsPane::m_SignText)
         .Field("m_RewardScreenText", &AdsPane::m_RewardScreenText)
         .Field("m_TimeText", &AdsPane::m_TimeText)
-        .Field("m_SignButtong", &AdsPane::m_SignButtong);
+        .Field("m_SignButtong", &AdsPane::m_SignButtong)
+        .Field("m_PriceText", &AdsPane::m_PriceText);
 }
 
 void AdsPane::Open()
 {
     Owner().SetActive(true);
-    SetText(m_SignText, Changed("adsTitle"));
-    SetText(m_RewardScreenText, Changed("adsContent"));
+    SetText(m_SignText, GameItemUtil::Translate("adsTitle"));
+    SetText(m_RewardScreenText, GameItemUtil::Translate("adsContent"));
+    const Handle<BuyDiamondCfgLoader> packs = ConfigManager::Get<BuyDiamondCfgLoader>();
+    if (const BuyDiamondCfg* removal = packs ? packs->GetNoads() : nullptr)
+        SetText(m_PriceText, std::to_string(removal->Price));
 }
 
 void AdsPane::HideOffer()
@@ -58,7 +54,7 @@ void AdsPane::Refresh(KzNetObject& player)
 {
     if (player.GetPropInt("HasBuyADS") > 0) {
         HideOffer();
-        SetText(m_TimeText, Changed("haveAds"));
+        SetText(m_TimeText, GameItemUtil::Translate("haveAds"));
         return;
     }
     const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();

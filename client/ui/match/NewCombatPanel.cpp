@@ -2,6 +2,7 @@
 
 #include "client/core/InputManager.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/platform/AdvertGate.h"
 #include "client/ui/match/HookHintPanel.h"
 #include "client/world/EntityManager.h"
 #include "client/world/controls/HiderCompoment.h"
@@ -163,8 +164,10 @@ void NewCombatPanel::PropChangeCallBack(KzNetObject& player, std::string_view na
     m_mainPlayer->SetCurCameraCompoment(CameraCompomentType::Die);
     if (m_mainPlayer->GetCompoment<HiderCompoment>())
         SetLangUageText(m_manifest.cloneStateHint, "becatched");
-    // One who is out is offered a video, or to be rid of adverts, while the match plays out.
-    PanelManager::OpenPanel("DeathAdvPanel");
+    // One who is out is offered a video, or to be rid of adverts, while the match plays out; not one who is
+    // rid of them already.
+    if (!AdvertsSpared(player))
+        PanelManager::OpenPanel("DeathAdvPanel");
 }
 
 } // namespace client

@@ -3,9 +3,7 @@
 #include "client/fx/AudioManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/ServerTimeManager.h"
-#include "client/platform/ADVManager.h"
 #include "client/ui/framework/UIAudio.h"
-#include "client/ui/match/AdvertGate.h"
 #include "client/ui/match/CampColor.h"
 #include "client/ui/match/Cooldowns.h"
 #include "client/ui/match/HookHintPanel.h"
@@ -199,7 +197,8 @@ void NewCombatPanel::PrizeOnFinish()
         const bool won = (winners == PlayerType::Seeker) == (CampOf(*m_player) == PlayerType::Seeker);
         PanelManager::OpenPanel("SettlePanel", UILAYER::NORMAL, won ? 1 : 0);
     }
-    ShowInterstitialIfDue(m_player.get(), Interstitial::IAd);
+    // No interstitial here: it would stand over the results while their countdown runs. The settlement's
+    // way out brings it.
 }
 
 void NewCombatPanel::EnableHiderControls()

@@ -6,9 +6,9 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/ServerTimeManager.h"
 #include "client/platform/ADVManager.h"
+#include "client/platform/AdvertGate.h"
 #include "client/ui/framework/TimerCompoment.h"
 #include "client/ui/framework/UIAudio.h"
-#include "client/ui/match/AdvertGate.h"
 #include "client/ui/match/Cooldowns.h"
 #include "client/world/EntityManager.h"
 #include "client/world/controls/CaptorsCompoment.h"
@@ -225,7 +225,9 @@ void SkillPanel::OpenSettingClick()
 
 void SkillPanel::OpenGameInfoClick()
 {
-    ShowInterstitialIfDue(m_playerNetobj.get(), Interstitial::IAd);
+    // Only for one who is out: for the others the match's clock would run on under the advert.
+    if (m_playerNetobj && m_playerNetobj->GetPropByte("Dead") != 0)
+        ShowInterstitialIfDue(m_playerNetobj.get(), Interstitial::IAd);
     GameParamManager::CancelHook();
     PanelManager::OpenPanel("GameInfoPanel");
 }

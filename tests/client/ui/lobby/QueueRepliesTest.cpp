@@ -1,3 +1,4 @@
+#include "client/ui/economy/ReceivedItems.h"
 #include "client/ui/lobby/HobbyPanel.h"
 #include "client/ui/lobby/SelectModelPanel.h"
 #include "tests/support/ClientTest.h"
@@ -25,7 +26,7 @@ TEST(QueueReplies, GrantedItemsKeepOnlyWholePairs)
         {";;", {}},
     };
     for (const auto& [text, values] : cases)
-        EXPECT_EQ(Values(*HobbyPanel::ReadItems(text)), values) << text;
+        EXPECT_EQ(Values(*ReadReceivedItems(text)), values) << text;
 }
 
 TEST(QueueReplies, AQueueOpensWithItsNumbersItsLeaderAndItsKind)
