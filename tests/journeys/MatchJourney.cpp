@@ -392,6 +392,7 @@ TEST_F(journey, seeker)
     WaitForText("annie(LV.1)");
     WaitForText("Caught");
     const Locator board = In("GameInfoPanel");
+    WaitFor(board.Row("Bot1(LV.1)"));
     const std::string palRow = fmt::format("{}(LV.{})", pal.Name(), pal.Int("Level"));
     EXPECT_FALSE(IsShown(board.Row("annie(LV.1)").Calling("AddLeftFriend")));
     EXPECT_FALSE(IsShown(board.Row("annie(LV.1)").Calling("LeftReportChat")));
