@@ -83,7 +83,7 @@ void GameLauncher::OnEnabled()
     }
     InitGame();
     try {
-        ConfigManager::CreateInstance();
+        ConfigManager::CreateInstanceOrThrow();
     } catch (const std::exception& error) {
         Log::Error("加载configMnager失败{}", error.what());
     }
