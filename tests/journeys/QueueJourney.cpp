@@ -1,3 +1,6 @@
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
@@ -159,6 +162,9 @@ TEST_F(journey, team)
     WaitForGone(modes.Named("bianyitip"));
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_TEAM).empty());
 
+    // The friends' count is asked of the second stage by its key, so a row under its source text is not used.
+    ConfigManager::Get<LanguageChangeCfgLoader>()->OnReadRow(
+        {.LangUage = GameItemUtil::GetLanguage("onlinenum"), .English = "through the first stage"});
     Click(modes.Named("match"));
     const Locator queue = In("MatchPanel");
     const Locator friends = queue.Named("teamview");

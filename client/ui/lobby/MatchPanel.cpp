@@ -120,7 +120,7 @@ void MatchPanel::OnStart()
 
     SetNewMsg();
 
-    // Both histories: a line of a queue before the last match would stand where the first new one belongs.
+    // The clone history too: a queue that a match ended was never left, so its lines would open the next one.
     ChatModuleManager::ClearTeamData();
     ChatModuleManager::ClearCloneData();
     m_manifest.chatView->Resume(0);
@@ -214,8 +214,9 @@ void MatchPanel::ShowOnlineNum()
 {
     const auto online =
         std::ranges::count_if(friendList, [](const FreindInfo& info) { return FriendRank(info.online) < 3; });
-    SetText(m_manifest.onlinenum,
-            GameItemUtil::Localize("onlinenum", {std::to_string(online), std::to_string(friendList.size())}));
+    SetText(m_manifest.onlinenum, GameItemUtil::FormatStringByLanguage(
+                                      GameItemUtil::Translate("onlinenum"),
+                                      {std::to_string(online), std::to_string(friendList.size())}));
 }
 
 void MatchPanel::SortFriends()

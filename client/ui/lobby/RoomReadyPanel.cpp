@@ -84,7 +84,7 @@ void RoomReadyPanel::Init()
     self_rguid = m_player ? m_player->GetPropLong("RGuid") : 0;
     if (m_manifest.modeselect)
         m_manifest.modeselect->SetOptions(
-            {GameItemUtil::Localize("mode_classic"), GameItemUtil::Localize("mode_clone")});
+            {GameItemUtil::Translate("mode_classic"), GameItemUtil::Translate("mode_clone")});
 }
 
 void RoomReadyPanel::OnStart()
@@ -361,8 +361,9 @@ void RoomReadyPanel::ShowOnlineNum()
 {
     const auto online =
         std::ranges::count(friendList, static_cast<int>(E_F_STATE_ONLINE), &FreindInfo::online);
-    SetText(m_manifest.onlinenum,
-            GameItemUtil::Localize("onlinenum", {std::to_string(online), std::to_string(friendList.size())}));
+    SetText(m_manifest.onlinenum, GameItemUtil::FormatStringByLanguage(
+                                      GameItemUtil::Translate("onlinenum"),
+                                      {std::to_string(online), std::to_string(friendList.size())}));
 }
 
 void RoomReadyPanel::PlayerItemShow(RoomReadyPlayerCell& cell, int index)
