@@ -52,8 +52,7 @@ void RoomReadyPlayerCell::SetPlayerInfo(const RoomPlayerInfo& info, bool isleade
     SetLangUageText(Widgets().prop, post);
     SetText(Widgets().name, EscapeMarkup(info.Name));
     SetTextFormat(Widgets().level, "LV{0}", info.Level);
-    const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();
-    SetSimage(Widgets().sex, roles ? roles->GetSexSpriteName(info.RoleKey) : "COM_sex_man");
+    SetSimage(Widgets().sex, RoleKeyCfgLoader::SexSpriteOf(info.RoleKey));
 }
 
 void RoomReadyPlayerCell::Reset()

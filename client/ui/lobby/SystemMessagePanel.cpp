@@ -10,38 +10,13 @@ namespace client {
 
 void SystemMessagePanel::OnStart()
 {
-    m_sysTimerDic.clear();
-    for (const Handle<Transform>& slot : {m_manifest.system1, m_manifest.system2, m_manifest.system3})
-        if (slot)
-            m_sysTimerDic[slot.Get()] = 0;
+    const Handle<Transform> slots[] = {m_manifest.system1, m_manifest.system2, m_manifest.system3};
+    m_toasts.Init(m_manifest.system, slots, "Text", ShowTime);
 }
 
 void SystemMessagePanel::ShowSystemMessage(std::string_view message)
 {
-    const Handle<Transform> slot = GetMessageText();
-    if (!slot)
-        return;
-    m_sysTimerDic[slot.Get()] = 0;
-    ShowSystem(slot, message);
-}
-
-// The last free slot, or else the oldest, which is the first.
-Handle<Transform> SystemMessagePanel::GetMessageText() const
-{
-    if (!m_manifest.system)
-        return {};
-    const Object& parent = m_manifest.system->Owner();
-    for (int i = parent.ChildCount() - 1; i >= 0; --i)
-        if (!parent.Child(i).IsActiveInHierarchy())
-            return parent.Child(i).GetComponent<Transform>();
-    return parent.ChildCount() > 0 ? parent.Child(0).GetComponent<Transform>() : Handle<Transform>();
-}
-
-void SystemMessagePanel::ShowSystem(const Handle<Transform>& slot, std::string_view message)
-{
-    slot->Owner().SetActive(true);
-    SetText({slot, "Text"}, message);
-    slot->Owner().SetAsLastSibling();
+    m_toasts.Show(message);
 }
 
 void SystemMessagePanel::Register()
@@ -154,15 +129,7 @@ void SystemMessagePanel::UpdatePos()
 void SystemMessagePanel::OnUpdate()
 {
     UpdatePos();
-    for (auto& [slot, seconds] : m_sysTimerDic) {
-        if (!slot->Owner().IsActiveSelf())
-            continue;
-        seconds += Time::Delta();
-        if (seconds >= ShowTime) {
-            slot->Owner().SetActive(false);
-            seconds = 0;
-        }
-    }
+    m_toasts.Update(Time::Delta());
 }
 
 void SystemMessagePanel::Describe(TypeBuilder<SystemMessagePanel>& type)
