@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/PlatformTables.h"
 #include "client/config/ServerListCfg.h"
+#include "client/core/ClockText.h"
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObjectManager.h"
@@ -34,8 +35,8 @@ std::string HobbyPanel::SwitchTime(float seconds)
 {
     if (seconds <= 0)
         return "0";
-    const int whole = static_cast<int>(seconds);
-    return fmt::format("{}:{}", whole / 60, whole % 60);
+    // Padded where the plain form would read "1:5" for a minute and five.
+    return ClockText(static_cast<std::int64_t>(seconds));
 }
 
 std::string HobbyPanel::ConversionTime(float seconds)

@@ -65,11 +65,6 @@ public:
     // "ID,COUNT;ID,COUNT;..." as ids and counts in turn. An entry that is not two decimal numbers is skipped.
     static Pooled<CustomParam> ReadItems(std::string_view text);
 
-    // The server's clock in milliseconds.
-    static std::int64_t ServerNow();
-    // Whether an interstitial is shown before a gated button acts: the player bought no advert-free time,
-    // or it has run out.
-    static bool InterstitialDue(KzNetObject& player);
     // Whether the mail dot is lit: some letter is unread, or read with its attachment still to be taken.
     static bool MailWaiting(KzNetObject& player);
     static bool HasAccessory(std::string_view document);

@@ -2,6 +2,7 @@
 #include "client/config/PlatformTables.h"
 #include "client/net/ServerTimeManager.h"
 #include "client/platform/ADVManager.h"
+#include "client/platform/AdvertGate.h"
 #include "client/ui/lobby/AdsPane.h"
 #include "client/ui/lobby/HobbyPanel.h"
 #include "client/ui/lobby/RewardScreen.h"
@@ -10,24 +11,9 @@
 
 namespace client {
 
-std::int64_t HobbyPanel::ServerNow()
-{
-    return ServerTimeManager::GetServerTime();
-}
-
-bool HobbyPanel::InterstitialDue(KzNetObject& player)
-{
-    const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
-    const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
-    if (!row || player.GetPropInt("HasBuyADS") > 0)
-        return false;
-    return ServerNow() / 1000 >= player.GetPropLong("BuyADSLastTime") / 1000 + row->RemoveAd_interval_time;
-}
-
 void HobbyPanel::InterstitialGate() const
 {
-    if (m_player && InterstitialDue(*m_player))
-        ADVManager::ShowIAdVideo();
+    ShowInterstitialIfDue(m_player.get(), Interstitial::IAd);
 }
 
 void HobbyPanel::OnPause(bool paused)
@@ -41,7 +27,8 @@ void HobbyPanel::TimerCompoment_Core()
     if (!m_player || !m_AdvertVideo)
         return;
     // In whole seconds.
-    const std::int64_t sinceLastSeconds = (ServerNow() - m_player->GetPropLong("LookAVLastTime")) / 1000;
+    const std::int64_t sinceLastSeconds =
+        (ServerTimeManager::GetServerTime() - m_player->GetPropLong("LookAVLastTime")) / 1000;
     const auto sinceLast = static_cast<float>(sinceLastSeconds);
     m_LookAVCountNum = m_player->GetPropInt("LookAVCount");
     m_Differ = static_cast<float>(m_AdvertVideo->interval_time) - sinceLast;

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/PlayerInfoPanels.h"
 
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/ServerTimeManager.h"
 #include "client/net/wire/CustomMessages.h"
 
 #include <fmt/format.h>
@@ -145,8 +146,7 @@ std::string PlayerDataInfoPanel::WinRate(int games, int wins)
 
 std::string PlayerDataInfoPanel::PlayTime(std::int64_t milliseconds)
 {
-    const std::int64_t seconds = milliseconds / 1000;
-    return fmt::format("{}:{}:{}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return ServerTimeManager::ConvertLongToString(milliseconds);
 }
 
 void PlayerDataInfoPanel::Init()

@@ -1,23 +1,13 @@
 #include "client/ui/lobby/RewardScreen.h"
 
 #include "client/config/ConfigManager.h"
-#include "client/config/LanguageTables.h"
 #include "client/config/PlatformTables.h"
-#include "client/core/GameParamManager.h"
+#include "client/core/ClockText.h"
+#include "client/core/GameItemUtil.h"
+#include "client/net/ServerTimeManager.h"
 #include "client/ui/lobby/AdsPane.h"
-#include "client/ui/lobby/HobbyPanel.h"
 
 namespace client {
-
-namespace {
-
-std::string Changed(std::string_view key)
-{
-    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return texts ? texts->GetLanguage(key, GameParamManager::GetLanguageType()) : std::string(key);
-}
-
-} // namespace
 
 void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
 {
@@ -29,8 +19,8 @@ void RewardScreen::Describe(TypeBuilder<RewardScreen>& type)
 void RewardScreen::Open()
 {
     Owner().SetActive(true);
-    SetText(m_SignText, Changed("rewardScreenTitle"));
-    SetText(m_RewardScreenText, Changed("rewardScreenContent"));
+    SetText(m_SignText, GameItemUtil::Translate("rewardScreenTitle"));
+    SetText(m_RewardScreenText, GameItemUtil::Translate("rewardScreenContent"));
 }
 
 void AdsPane::Describe(TypeBuilder<AdsPane>& type)
@@ -44,8 +34,8 @@ void AdsPane::Describe(TypeBuilder<AdsPane>& type)
 void AdsPane::Open()
 {
     Owner().SetActive(true);
-    SetText(m_SignText, Changed("adsTitle"));
-    SetText(m_RewardScreenText, Changed("adsContent"));
+    SetText(m_SignText, GameItemUtil::Translate("adsTitle"));
+    SetText(m_RewardScreenText, GameItemUtil::Translate("adsContent"));
 }
 
 void AdsPane::HideOffer()
@@ -58,17 +48,18 @@ void AdsPane::Refresh(KzNetObject& player)
 {
     if (player.GetPropInt("HasBuyADS") > 0) {
         HideOffer();
-        SetText(m_TimeText, Changed("haveAds"));
+        SetText(m_TimeText, GameItemUtil::Translate("haveAds"));
         return;
     }
     const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
     const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
-    const std::int64_t remaining = (row ? row->RemoveAd_interval_time : 0) -
-                                   (HobbyPanel::ServerNow() - player.GetPropLong("BuyADSLastTime")) / 1000;
+    const std::int64_t remaining =
+        (row ? row->RemoveAd_interval_time : 0) -
+        (ServerTimeManager::GetServerTime() - player.GetPropLong("BuyADSLastTime")) / 1000;
     SetActive(m_SignButtong, remaining <= 0);
     SetActive(m_TimeText, remaining > 0);
     if (remaining > 0)
-        SetText(m_TimeText, HobbyPanel::SwitchTime(static_cast<float>(remaining)));
+        SetText(m_TimeText, ClockText(remaining));
 }
 
 } // namespace client

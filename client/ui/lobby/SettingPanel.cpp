@@ -7,12 +7,11 @@
 #include "client/fx/AudioManager.h"
 #include "client/net/DisconnectedManager.h"
 #include "client/net/KzNetObjectManager.h"
-#include "client/platform/ADVManager.h"
+#include "client/platform/AdvertGate.h"
 #include "client/platform/AntiAddictionManager.h"
 #include "client/platform/PlatformManager.h"
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
-#include "client/ui/lobby/HobbyPanel.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "client/world/camera/CameraCompoment.h"
@@ -215,9 +214,7 @@ void SettingPanel::ExitClick()
 void SettingPanel::ExitSceneClick()
 {
     NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
-    if (const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer())
-        if (HobbyPanel::InterstitialDue(*player))
-            ADVManager::ShowInterVideo();
+    ShowInterstitialIfDue(KzNetObjectManager::MainPlayer().get(), Interstitial::Inter);
 }
 
 void SettingPanel::QuitClick()

@@ -1,9 +1,6 @@
 #include "client/ui/lobby/SystemMessagePanel.h"
 
-#include "client/config/ConfigManager.h"
-#include "client/config/LanguageTables.h"
 #include "client/core/GameItemUtil.h"
-#include "client/core/GameParamManager.h"
 #include "engine/base/Time.h"
 
 namespace client {
@@ -25,16 +22,6 @@ void SystemMessagePanel::Register()
     Listen(GameEventTypes::ClientCustomSystemMessage, {this, &SystemMessagePanel::ShowClientSysMessage});
 }
 
-namespace {
-
-std::string Changed(std::string_view text)
-{
-    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
-    return texts ? texts->GetLanguage(text, GameParamManager::GetLanguageType()) : std::string(text);
-}
-
-} // namespace
-
 // [1] the kind, [2] the key, then the arguments.
 std::string SystemMessagePanel::ServerText(const CustomParam& args)
 {
@@ -46,12 +33,12 @@ std::string SystemMessagePanel::ServerText(const CustomParam& args)
     for (int i = 3; i < args.Count(); ++i) {
         const std::string& argument = args.GetString(i);
         const std::string looked = GameItemUtil::GetLanguage(argument);
-        arguments.push_back(looked.empty() ? argument : Changed(looked));
+        arguments.push_back(looked.empty() ? argument : GameItemUtil::Translate(looked));
     }
     try {
-        return GameItemUtil::FormatStringByLanguage(Changed(wording), arguments);
+        return GameItemUtil::FormatStringByLanguage(GameItemUtil::Translate(wording), arguments);
     } catch (const std::exception&) {
-        return Changed(wording);
+        return GameItemUtil::Translate(wording);
     }
 }
 
@@ -70,7 +57,7 @@ std::string SystemMessagePanel::BannerText(const CustomParam& args)
     } catch (const std::exception&) {
         text = GameItemUtil::GetLanguage(key);
     }
-    return Changed(text.empty() || text == " " ? key : text);
+    return GameItemUtil::Translate(text.empty() || text == " " ? key : text);
 }
 
 void SystemMessagePanel::ShowSysMessage(CustomParam& args)
@@ -87,7 +74,7 @@ void SystemMessagePanel::ShowSysMessage(CustomParam& args)
 
 void SystemMessagePanel::ShowClientSysMessage(CustomParam& args)
 {
-    ShowSystemMessage(Changed(args.GetString(0)));
+    ShowSystemMessage(GameItemUtil::Translate(args.GetString(0)));
 }
 
 void SystemMessagePanel::StarScrolling()

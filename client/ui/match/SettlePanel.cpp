@@ -4,8 +4,8 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/SocialCommands.h"
+#include "client/platform/AdvertGate.h"
 #include "client/ui/framework/UIAudio.h"
-#include "client/ui/match/AdvertGate.h"
 #include "client/ui/match/ScoreRecords.h"
 #include "client/world/RoomCamp.h"
 

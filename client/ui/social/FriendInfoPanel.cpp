@@ -1,5 +1,6 @@
 #include "client/ui/social/FriendInfoPanel.h"
 
+#include "client/net/ServerTimeManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/social/FreindInfo.h"
 #include "engine/base/Log.h"
@@ -13,8 +14,7 @@ namespace client {
 
 std::string FriendInfoPanel::PlayTime(std::int64_t milliseconds)
 {
-    const std::int64_t seconds = std::max<std::int64_t>(milliseconds, 0) / 1000;
-    return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return ServerTimeManager::ConvertLongToString(milliseconds);
 }
 
 void FriendInfoPanel::Describe(TypeBuilder<FriendInfoPanel>& type)

@@ -1,4 +1,4 @@
-#include "client/ui/match/AdvertGate.h"
+#include "client/platform/AdvertGate.h"
 
 #include "client/config/ConfigManager.h"
 #include "client/config/PlatformTables.h"
@@ -8,14 +8,19 @@
 
 namespace client {
 
-void ShowInterstitialIfDue(KzNetObject* player, Interstitial placement)
+bool InterstitialDue(KzNetObject& player)
 {
     const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
     const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
-    if (!player || !row || player->GetPropInt("HasBuyADS") > 0)
-        return;
-    if (ServerTimeManager::GetServerTime() / 1000 <
-        player->GetPropLong("BuyADSLastTime") / 1000 + row->RemoveAd_interval_time)
+    if (!row || player.GetPropInt("HasBuyADS") > 0)
+        return false;
+    return ServerTimeManager::GetServerTime() / 1000 >=
+           player.GetPropLong("BuyADSLastTime") / 1000 + row->RemoveAd_interval_time;
+}
+
+void ShowInterstitialIfDue(KzNetObject* player, Interstitial placement)
+{
+    if (!player || !InterstitialDue(*player))
         return;
     if (placement == Interstitial::Inter)
         ADVManager::ShowInterVideo();
