@@ -1,8 +1,11 @@
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/NetworkManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/world/BaseEntity.h"
 #include "client/world/EntityManager.h"
+#include "engine/host/Settings.h"
 #include "standin/Player.h"
 #include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
@@ -55,6 +58,42 @@ TEST_F(journey, lobby_screens)
                                                      .calmBots = true});
     WaitForPanel("NewCombatPanel");
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
+}
+
+// The lobby's chat line says what it is for in the language of the moment, also to a member of a guild back
+// from a match, whose world history comes without a word that it is ready.
+TEST_F(journey, lobby_chat_line)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    const Locator lobby = In("HobbyPanel");
+    WaitFor(lobby.Calling("StartBtn"));
+    const std::string before = TextOf(lobby.Named("inputText"));
+    EXPECT_EQ(before, GameItemUtil::Localize("lobby_chat_hint"));
+
+    Click(lobby.Calling("OpenSettingClick"));
+    SkipAdvertIfShown();
+    const Locator settings = In("SettingPanel");
+    Click(settings.Named("languagetext"));
+    Click(settings.Calling("SelectLangUageClick")
+              .Showing(Settings::GetInt("LangUage") == 2 ? "English" : "日本語"));
+    EXPECT_NE(TextOf(lobby.Named("inputText")), before);
+    EXPECT_EQ(TextOf(lobby.Named("inputText")), GameItemUtil::Localize("lobby_chat_hint"));
+    Click(settings.Calling("CloseClick"));
+    WaitForGone(settings);
+
+    Server().PlayerNamed("Annie").Set("GuildGuid", std::int64_t{77});
+    constexpr int Market = 102;
+    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("Annie")},
+                                                     .sceneId = Market,
+                                                     .firstCamp = PlayerType::Seeker,
+                                                     .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
+    WaitFor(lobby.Calling("StartBtn"));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(lobby.Named("inputText")), GameItemUtil::Localize("lobby_chat_hint"));
+    Picture("back");
 }
 
 } // namespace tests

@@ -332,7 +332,19 @@ TEST_F(journey, settings)
     Click(settings.Calling("SelectLangUageClick").Showing("日本語"));
     EXPECT_EQ(Settings::GetInt("LangUage"), 2);
     EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
+    EXPECT_EQ(TextOf(settings.Named("langselect")), "日本語");
     Picture("settings");
+    // The two language controls agree: one of the longer list shows in the drop-down by its name, and the
+    // drop-down's choice shows on the list's button. The lobby's line follows at once.
+    Click(settings.Named("languagetext"));
+    Click(settings.Calling("SelectLangUageClick").Showing("ไทย"));
+    EXPECT_EQ(TextOf(settings.Named("langselect")), "ไทย");
+    EXPECT_EQ(TextOf(lobby.Named("inputText")), "bob:hi <b>all</b>");
+    Picture("settings-thai");
+    Click(settings.Named("langselect"));
+    Click(settings.Showing("日本語"));
+    EXPECT_EQ(Settings::GetInt("LangUage"), 2);
+    EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
     Click(settings.Calling("CloseClick"));
 
     Click(In("PlayerInfoPanel").Calling("CheckClick"));

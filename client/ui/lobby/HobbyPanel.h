@@ -97,6 +97,7 @@ private:
     void SetNewMsg(ClientChat_ChildMsg channel, const std::string& speakname = {});
     void ChatReadyCallBack() { SetNewMsg(CHATTYPE_WORLD); }
     void ChatDataCallBack(CustomParam& args);
+    void ChangeLanguageCallBack();
 
     void StartBtn();
     void WareHouseClick();

@@ -101,7 +101,6 @@ std::vector<TeamInfo> MatchPanel::ReadMembers(const CustomParam& args, int first
 
 void MatchPanel::Init()
 {
-    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     m_player = KzNetObjectManager::MainPlayer();
     if (m_player)
         self_rguid = m_player->GetPropLong("RGuid");
@@ -347,6 +346,8 @@ void MatchPanel::MatchCallBack(const CustomParam& varlist)
 
 void MatchPanel::SetNewMsg()
 {
+    // Made here, not once, so that it follows a change of language.
+    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     worldChatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
     if (!worldChatDataList || worldChatDataList->empty())
         SetText(m_manifest.inputtext, startMsg);

@@ -70,7 +70,6 @@ void RoomReadyPanel::Describe(TypeBuilder<RoomReadyPanel>& type)
 
 void RoomReadyPanel::Init()
 {
-    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     m_manifest.playerView->Resume(0);
     m_manifest.playerView->SetItemShowHandler(this, &RoomReadyPanel::PlayerItemShow);
     m_manifest.chatview->Resume(0);
@@ -293,6 +292,8 @@ void RoomReadyPanel::ShowMoney()
 
 void RoomReadyPanel::ShowWorldLine()
 {
+    // Made here, not once, so that it follows a change of language.
+    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     worldChatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
     SetText(m_manifest.inputtext,
             worldChatDataList->empty() ? startMsg : worldChatDataList->back().Summary());
