@@ -11,6 +11,19 @@
 #include "tests/support/Journey.h"
 
 namespace tests {
+namespace {
+
+// A match in the market of the player alone among calm bots, seeking first.
+void StartMatchOf(TestServer& server, std::string_view name)
+{
+    constexpr int Market = 102;
+    server->GetTopic<standin::MatchTopic>().Start({.players = {&server.PlayerNamed(name)},
+                                                   .sceneId = Market,
+                                                   .firstCamp = PlayerType::Seeker,
+                                                   .calmBots = true});
+}
+
+} // namespace
 
 // Each of the lobby's buttons into the shop, the warehouse, the career page, the ranks and the exchange opens
 // its screen, which closes back to the lobby. A role made with the second model wears that model's outfit, in
@@ -51,11 +64,7 @@ TEST_F(journey, lobby_screens)
         WaitFor(lobby.Calling("StartBtn"));
     }
 
-    constexpr int Market = 102;
-    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("Annie")},
-                                                     .sceneId = Market,
-                                                     .firstCamp = PlayerType::Seeker,
-                                                     .calmBots = true});
+    StartMatchOf(Server(), "Annie");
     WaitForPanel("NewCombatPanel");
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
 }
@@ -83,11 +92,7 @@ TEST_F(journey, lobby_chat_line)
     WaitForGone(settings);
 
     Server().PlayerNamed("Annie").Set("GuildGuid", std::int64_t{77});
-    constexpr int Market = 102;
-    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("Annie")},
-                                                     .sceneId = Market,
-                                                     .firstCamp = PlayerType::Seeker,
-                                                     .calmBots = true});
+    StartMatchOf(Server(), "Annie");
     WaitForPanel("NewCombatPanel");
     NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
     WaitFor(lobby.Calling("StartBtn"));
