@@ -413,6 +413,9 @@ TEST_F(journey, store_login)
     ASSERT_GT(offers, 0);
     Click(lobby.Calling("OpenRewardScreen"));
     WaitForText("Free diamonds");
+    // The offer's dim covers the profile bar too, which the pointer does not reach.
+    EXPECT_ANY_THROW(PlaceOf(In("PlayerInfoPanel").Calling("CheckClick")));
+    Picture("offer");
     Click(lobby.Calling("OpenVideo"));
     WaitFor(card);
     Picture("video");
