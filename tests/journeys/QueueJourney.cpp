@@ -44,6 +44,9 @@ TEST_F(journey, clone)
     const Locator modes = In("SelectModelPanel");
     Click(In("HobbyPanel").Calling("StartBtn"));
     WaitFor(modes.Named("clonelock"));
+    // The lock says when the clone match opens, and to whom.
+    EXPECT_TRUE(
+        IsShown(modes.Named("clonelock").Showing("The clone match opens from 19:00 to 21:00, from level 5")));
     Picture("locked");
     Click(modes.Named("clone"));
     RunSeconds(1);

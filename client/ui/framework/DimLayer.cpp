@@ -10,6 +10,7 @@ namespace client {
 void DimLayer::OnEnabled()
 {
     m_below = PanelManager::OpenPanels();
+    m_shown = ++s_shown;
     Raise();
 }
 
@@ -29,6 +30,9 @@ void DimLayer::Raise()
     for (const Handle<UIBase>& other : m_below)
         if (other && other->UiLayer() == panel->UiLayer() && other->Owner().IsActiveInHierarchy())
             order = std::max(order, other->SortingOrder());
+    for (const Handle<DimLayer>& other : panel->Owner().GetComponentsInChildren<DimLayer>())
+        if (other && other.Get() != this && other->m_shown < m_shown)
+            ++order;
     Canvas& canvas = Owner().GetOrAddComponent<Canvas>();
     canvas.SetOverrideSorting(true);
     // Between the panel on top and the next one that opens.

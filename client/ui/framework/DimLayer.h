@@ -3,6 +3,7 @@
 #include "client/ui/framework/UIBase.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace client {
@@ -20,6 +21,9 @@ private:
     void Raise();
 
     std::vector<Handle<UIBase>> m_below;
+    // When it last appeared, so that of two dialogs of one panel the later is drawn above.
+    std::uint64_t m_shown = 0;
+    static inline std::uint64_t s_shown = 0;
 };
 
 } // namespace client
