@@ -194,6 +194,8 @@ TEST_F(journey, team)
              static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie.Guid(), 1);
     const Locator members = queue.Named("teamscrollview");
     WaitFor(members.Row("bob"));
+    // A friend in the team is not offered to be invited again.
+    WaitForGone(friends.Row("bob").Calling("InviteFriend"));
     RunSeconds(0.5);
     Picture("joined");
     Click(members.Row("bob").Calling("KickOutClick"));

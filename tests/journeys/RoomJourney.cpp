@@ -280,6 +280,7 @@ TEST_F(journey, room)
     WaitFor(members.Row("bob"));
     Click(panel.Named("teamview").Row("Mira").Calling("InviteFriend"));
     WaitFor(members.Row("Mira"));
+    WaitForGone(panel.Named("teamview").Row("Mira").Named("invite"));
     EXPECT_EQ(TextOf(panel.Named("playernum")), "(3/8)");
     RunFrames(3);
     Picture("members");

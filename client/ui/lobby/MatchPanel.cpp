@@ -188,6 +188,7 @@ void MatchPanel::MemberRefresh(const CustomParam& args)
             LocalIsOwner = member.rguid == self_rguid;
     ShowStart();
     m_manifest.teamscrollview->Resume(RefreshSlots);
+    m_manifest.teamview->Refresh();
 }
 
 void MatchPanel::ShowStart()
@@ -270,6 +271,8 @@ void MatchPanel::TeamItemShow(MatchCell& cell, int index)
     if (const Handle<FriendCell> row = cell.GetChild<FriendCell>(0)) {
         row->SetInfo(friendList[index]);
         row->SetOnline(friendList[index].online);
+        if (std::ranges::find(teamlist, friendList[index].rguid, &TeamInfo::rguid) != teamlist.end())
+            row->SetJoined();
     }
 }
 

@@ -153,6 +153,7 @@ void RoomReadyPanel::RefreshMembers(const CustomParam& args)
     ShowLeaderControls();
     ShowPlayerNum();
     m_manifest.playerView->Resume(static_cast<int>(playerList.size()));
+    m_manifest.teamview->Refresh(0);
 }
 
 void RoomReadyPanel::ChatDataCallBack(CustomParam& args)
@@ -382,6 +383,8 @@ void RoomReadyPanel::TeamItemShow(RoomFriendCell& cell, int index)
     cell.Reset();
     cell.SetInfo(friendList[index]);
     cell.SetOnline(friendList[index].online);
+    if (std::ranges::find(playerList, friendList[index].rguid, &RoomPlayerInfo::RGuid) != playerList.end())
+        cell.SetJoined();
 }
 
 void RoomReadyPanel::ChatItemShow(RoomChatPanelCell& cell, int index)
