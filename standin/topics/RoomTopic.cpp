@@ -105,7 +105,6 @@ void RoomTopic::Join(Room& room, Player& player)
             return player.Tell("room_full");
         Leave(player);
         room.members.push_back(player.Guid());
-        PutAPersonInTheLead(room);
         player.Set(RoomId, room.number);
     }
     SendBasicInfo(room, player);
@@ -236,7 +235,8 @@ void RoomTopic::OnInvite(Player& player, CustomParam& args)
         Join(*room, *other);
 }
 
-// A bot's invitation opens a room for it, and so for the person who accepts.
+// A bot's invitation opens a room that the bot leads, as the one who invites does, and starts once the guest
+// has had a look around.
 void RoomTopic::OnAnswer(Player& player, CustomParam& args)
 {
     Player* sender = m_server.FindPlayer(args.GetLong(3));
@@ -248,6 +248,13 @@ void RoomTopic::OnAnswer(Player& player, CustomParam& args)
     if (!room)
         return player.Tell("room_not_found");
     Join(*room, player);
+    if (!sender->IsBot())
+        return;
+    m_server.After(BotStartDelay, [this, number = room->number, bot = sender->Guid()] {
+        const Room* led = FindNumber(number);
+        if (Player* leader = m_server.FindPlayer(bot); led && leader && led->members.front() == bot)
+            OnStartGame(*leader);
+    });
 }
 
 void RoomTopic::SendBasicInfo(const Room& room, const Player& to) const

@@ -15,6 +15,8 @@ namespace standin {
 class RoomTopic final : public Topic {
 public:
     static constexpr int MaxMembers = 8;
+    // Seconds until a bot that invited someone into its room starts it.
+    static constexpr double BotStartDelay = 8;
 
     struct Room {
         // Below 10000, so that four digits reach it.

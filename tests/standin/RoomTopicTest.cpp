@@ -4,6 +4,7 @@
 #include "client/net/wire/SocialCommands.h"
 #include "standin/Player.h"
 #include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/InviteTopic.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
@@ -230,7 +231,7 @@ TEST_F(RoomTopicTest, RoomChatReachesTheMembers)
 }
 
 // An invited bot comes at once; a person comes on accepting; and a bot's own invitation makes a room that the
-// person who accepts it leads.
+// bot leads, as one who invites does, and starts after a while.
 TEST_F(RoomTopicTest, InvitationsLeadIntoTheRoom)
 {
     const std::int64_t number = OpenRoomWithBob();
@@ -260,9 +261,14 @@ TEST_F(RoomTopicTest, InvitationsLeadIntoTheRoom)
     const std::vector<CustomParam> opened = m_ann.Take(SERVER_CUSTOMMSG_ROOM);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened[0].GetInt(1), Basic);
-    EXPECT_EQ(opened[0].GetLong(7), Player("ann").Guid());
+    EXPECT_EQ(opened[0].GetLong(7), Player("Mira").Guid());
     ASSERT_NE(RoomOf("Mira"), nullptr);
     EXPECT_EQ(RoomOf("Mira"), RoomOf("ann"));
+    EXPECT_EQ(RoomOf("ann")->members.front(), Player("Mira").Guid());
+    m_clock.Advance(RoomTopic::BotStartDelay + 0.5);
+    m_server.Settle();
+    EXPECT_EQ(RoomOf("ann"), nullptr);
+    EXPECT_NE(m_server->GetTopic<standin::MatchTopic>().MatchOf(Player("ann")), nullptr);
 }
 
 } // namespace
