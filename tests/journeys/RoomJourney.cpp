@@ -147,6 +147,11 @@ TEST_F(journey, room)
              static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie);
     RunFrames(2);
     OpenPanel("InviteFriendPanel");
+    WaitFor(In("InviteFriendPanel").Calling("AcceptClick"));
+    // One invitation needs no list beside its card.
+    EXPECT_FALSE(IsShown(In("InviteFriendPanel").Named("scrollView")));
+    RunFrames(3);
+    Picture("invitation");
     Click(In("InviteFriendPanel").Calling("AcceptClick"));
     WaitForGone(In("InviteFriendPanel"));
     WaitFor(members.Row("Annie"));
