@@ -11,6 +11,8 @@
 #include "client/ui/lobby/RoomReadyPanel.h"
 #include "client/ui/social/ChatModuleManager.h"
 #include "standin/Player.h"
+#include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/ChatTopic.h"
 #include "standin/topics/FriendTopic.h"
 #include "standin/topics/RoomTopic.h"
@@ -302,6 +304,25 @@ TEST_F(journey, room)
     EXPECT_EQ(bob.SceneId(), shown);
     RunSeconds(1);
     Picture("match");
+
+    // After the match the room is there again, with its number and its people.
+    standin::MatchTopic& matches = Server()->GetTopic<standin::MatchTopic>();
+    WaitUntil(
+        "the prize",
+        [&] {
+            standin::Match* match = matches.MatchOf(annieThere);
+            if (match && match->Phase() < clone_state_prize)
+                match->EndPhase();
+            return PanelManager::IsOpen("SettlePanel");
+        },
+        30);
+    SkipAdvertIfShown();
+    Click(In("SettlePanel").Calling("ExitClick"));
+    WaitFor(members.Row("Annie"));
+    WaitFor(members.Row("Mira"));
+    EXPECT_EQ(TextOf(panel.Named("roomid")), std::to_string(number));
+    RunFrames(3);
+    Picture("again");
 }
 
 } // namespace tests

@@ -191,7 +191,7 @@ TEST_F(RoomTopicTest, KickRejoinAndLeaving)
 }
 
 // Everyone is told that the match is coming and goes into it together, with bots in the empty places; the
-// room is over.
+// room waits for them, and each finds it again back in the lobby.
 TEST_F(RoomTopicTest, TheLeaderStartsAMatchThatBotsFillUp)
 {
     const std::int64_t number = OpenRoomWithBob();
@@ -211,7 +211,22 @@ TEST_F(RoomTopicTest, TheLeaderStartsAMatchThatBotsFillUp)
                   RoomTopic::MaxMembers);
     }
     EXPECT_EQ(Player("ann").Long("RoomID"), 0);
-    EXPECT_EQ(m_server->GetTopic<RoomTopic>().FindRoom(number), nullptr);
+    ASSERT_NE(m_server->GetTopic<RoomTopic>().FindRoom(number), nullptr);
+
+    m_server->SendHome(Player("ann"));
+    m_server.Settle();
+    m_clock.Advance(RoomTopic::ReturnDelay + 0.5);
+    m_server.Settle();
+    EXPECT_EQ(Player("ann").Long("RoomID"), number);
+    const std::vector<std::pair<int, int>> back = Told(m_ann);
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.front().first, Basic);
+    // Once only: the next visit to the lobby is not a return from the room's match.
+    m_server->SendHome(Player("ann"));
+    m_server.Settle();
+    m_clock.Advance(RoomTopic::ReturnDelay + 0.5);
+    m_server.Settle();
+    EXPECT_THAT(Told(m_ann), IsEmpty());
 }
 
 // Lines of the room's chat reach its other members; the chat topic gives the speaker its own.
@@ -267,7 +282,6 @@ TEST_F(RoomTopicTest, InvitationsLeadIntoTheRoom)
     EXPECT_EQ(RoomOf("ann")->members.front(), Player("Mira").Guid());
     m_clock.Advance(RoomTopic::BotStartDelay + 0.5);
     m_server.Settle();
-    EXPECT_EQ(RoomOf("ann"), nullptr);
     EXPECT_NE(m_server->GetTopic<standin::MatchTopic>().MatchOf(Player("ann")), nullptr);
 }
 
