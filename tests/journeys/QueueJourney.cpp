@@ -91,16 +91,7 @@ TEST_F(journey, clone)
         standin::MatchTopic& matches = Server()->GetTopic<standin::MatchTopic>();
         ASSERT_NE(matches.MatchOf(annie), nullptr);
         EXPECT_GT(matches.MatchOf(annie)->Number(), 100000);
-        WaitUntil(
-            "the prize",
-            [&] {
-                standin::Match* match = matches.MatchOf(annie);
-                if (match && match->Phase() < clone_state_prize)
-                    match->EndPhase();
-                return PanelManager::IsOpen("SettlePanel");
-            },
-            30);
-        SkipAdvertIfShown();
+        PlayToTheSettlement("annie");
         Picture("settlement" + round);
         Click(In("SettlePanel").Calling("ExitClick"));
         WaitUntil(

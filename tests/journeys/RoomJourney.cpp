@@ -306,17 +306,7 @@ TEST_F(journey, room)
     Picture("match");
 
     // After the match the room is there again, with its number and its people.
-    standin::MatchTopic& matches = Server()->GetTopic<standin::MatchTopic>();
-    WaitUntil(
-        "the prize",
-        [&] {
-            standin::Match* match = matches.MatchOf(annieThere);
-            if (match && match->Phase() < clone_state_prize)
-                match->EndPhase();
-            return PanelManager::IsOpen("SettlePanel");
-        },
-        30);
-    SkipAdvertIfShown();
+    PlayToTheSettlement("Annie");
     Click(In("SettlePanel").Calling("ExitClick"));
     WaitFor(members.Row("Annie"));
     WaitFor(members.Row("Mira"));
