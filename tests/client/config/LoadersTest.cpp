@@ -192,7 +192,7 @@ TEST_F(Loaders, ArabicHasTheTutorialTheConfirmationsAndTheAdverts)
     const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
     for (const char* key :
          {"guide_welcome", "guide_done", "guide_skip_ask", "guide_video_leave", "ui_confirm", "ui_cancel",
-          "delete_friend", "guild_text_leave", "advert_pays", "advert_skip"})
+          "delete_friend", "guild_text_leave", "invite_accept", "advert_pays", "advert_skip"})
         EXPECT_NE(texts->GetLanguage(key, LanguageType::Arabic),
                   texts->GetLanguage(key, LanguageType::English))
             << key;
