@@ -358,6 +358,9 @@ TEST_F(journey, settings)
     Click(settings.Showing("日本語"));
     EXPECT_EQ(Settings::GetInt("LangUage"), 2);
     EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
+    // The way back to the lobby, taken in the lobby, says so.
+    Click(settings.Calling("ExitClick"));
+    WaitForText("You are in the lobby already");
     Click(settings.Calling("CloseClick"));
 
     Click(In("PlayerInfoPanel").Calling("CheckClick"));
