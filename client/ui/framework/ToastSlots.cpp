@@ -11,7 +11,7 @@ namespace client {
 void ToastSlots::Init(Handle<Transform> parent, std::span<const Handle<Transform>> slots, std::string text,
                       double seconds)
 {
-    m_parent = std::move(parent);
+    m_parent = parent;
     m_text = std::move(text);
     m_seconds = seconds;
     m_shown.clear();
