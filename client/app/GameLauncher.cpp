@@ -75,7 +75,7 @@ void GameLauncher::OnEnabled()
     m_logConfig = GameUpdater::ReadLogConfig();
     InitGame();
     try {
-        ConfigManager::CreateInstance();
+        ConfigManager::CreateInstanceOrThrow();
     } catch (const std::exception& error) {
         Log::Error("加载configMnager失败{}", error.what());
     }

@@ -1,10 +1,17 @@
 #include "client/config/RoleTables.h"
 
+#include "client/config/ConfigManager.h"
 #include "client/core/GameConvert.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/Random.h"
 
 namespace client {
+
+std::string RoleKeyCfgLoader::SexSpriteOf(int rolekey)
+{
+    const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();
+    return roles ? roles->GetSexSpriteName(rolekey) : std::string(SexSpriteName(1));
+}
 
 const RoleKeyCfg* RoleKeyCfgLoader::GetConfigByShowBone(std::string_view showBone) const
 {

@@ -33,6 +33,8 @@ public:
         return std::string(SexSpriteName(GetSexByRoleKey(rolekey)));
     }
     static std::string_view SexSpriteName(int sex) { return sex == 0 ? "COM_sex_man" : "COM_sex_woman"; }
+    // As GetSexSpriteName, and the woman's too while the table is not there.
+    static std::string SexSpriteOf(int rolekey);
     // (1, 1, 1) unless the row gives three numbers.
     Vec3 GetSize(int rolekey) const;
 

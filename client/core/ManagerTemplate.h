@@ -2,6 +2,9 @@
 
 #include "client/core/Managers.h"
 
+#include <exception>
+#include <utility>
+
 namespace client {
 
 // One T per run, made on demand on an object of its own that outlasts scenes. Its state lives in the
@@ -33,6 +36,18 @@ public:
         return true;
     }
 
+    // As CreateInstance, but a failure of the manager's own set-up reaches the caller, rather than the log of
+    // the hook that runs it. The manager stays, as set up as it got.
+    static bool CreateInstanceOrThrow()
+    {
+        s_passFailureOn = true;
+        const bool made = CreateInstance();
+        s_passFailureOn = false;
+        if (const std::exception_ptr failure = std::exchange(s_creationFailure, nullptr))
+            std::rethrow_exception(failure);
+        return made;
+    }
+
 protected:
     // Stays usable through the whole teardown, so that managers can still unregister from one another.
     static T& Self()
@@ -53,7 +68,13 @@ private:
             return Managers::RejectDuplicate(*this, typeid(T));
         s_instance = this;
         Managers::Get().Adopt(*this);
-        OnCreateInstance();
+        if (!s_passFailureOn)
+            return OnCreateInstance();
+        try {
+            OnCreateInstance();
+        } catch (...) {
+            s_creationFailure = std::current_exception();
+        }
     }
 
     void OnDestroyed() final
@@ -65,6 +86,8 @@ private:
     }
 
     static inline ManagerSingleton* s_instance = nullptr;
+    static inline bool s_passFailureOn = false;
+    static inline std::exception_ptr s_creationFailure;
     bool m_destroyed = false;
 };
 

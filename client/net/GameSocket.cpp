@@ -17,8 +17,11 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
+// The cycle over the addresses has no end, and a refusing server answers at once: without a pause a pass
+// would spin a core and write a warning per attempt as fast as the log can take it.
 constexpr auto PauseBetweenPasses = 500ms;
-// How long Disconnect lets messages that are still queued go out.
+// How long Disconnect lets messages that are still queued go out, so that a last word such as a logout is not
+// cut off by the close that follows it.
 constexpr auto FlushTime = 100ms;
 
 std::string LocalTime()
@@ -172,7 +175,10 @@ void GameSocket::Send(Pooled<NetSender> msg)
         return;
     m_bytesSent += msg->GetBufferLength();
     ++m_unsent;
-    m_sendQueue.Push(std::move(msg));
+    std::unique_ptr<SendBuf> sendBuf = m_sendBufPool.Fetch();
+    sendBuf->count = msg->GetBuffer().size();
+    sendBuf->msg = std::move(msg);
+    m_sendQueue.Push(std::move(sendBuf));
     m_changed.notify_all();
 }
 
@@ -272,20 +278,29 @@ void GameSocket::SendAll(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
     while (m_changed.wait(lock, stop, [this] { return !m_sendQueue.IsEmpty(); })) {
-        Pooled<NetSender> msg = m_sendQueue.Pop();
+        std::unique_ptr<SendBuf> sendBuf = m_sendQueue.Pop();
         lock.unlock();
         asio::error_code error;
-        asio::write(m_stream->socket, asio::buffer(msg->GetBuffer()), error);
-        msg.reset();
+        const auto bytes = asio::buffer(sendBuf->msg->GetBuffer());
+        sendBuf->offset += asio::write(m_stream->socket, bytes + sendBuf->offset, error);
+        sendBuf->count = bytes.size() - sendBuf->offset;
+        lock.lock();
+        m_sendBufPool.Put(std::move(sendBuf));
         if (error) {
+            lock.unlock();
             Log::Warning("Socket =====   on sent ({})  time:{}", error.message(), LocalTime());
             m_stream->Shutdown();
             return OnDisconnected();
         }
-        lock.lock();
         --m_unsent;
         m_changed.notify_all();
     }
+}
+
+int GameSocket::IdleSendBufs() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_sendBufPool.Count();
 }
 
 void GameSocket::OnDisconnected()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/ObjectPool.h"
 #include "client/net/RingQueue.h"
 #include "client/net/RvProtocolAdapter.h"
 
@@ -15,6 +16,15 @@
 namespace client {
 
 enum class GameSocketStates { Disconnected, Connecting, Connected };
+
+// One message on its way out: what of its framed bytes is still to be written.
+struct SendBuf {
+    Pooled<NetSender> msg;
+    std::size_t offset = 0;
+    std::size_t count = 0;
+
+    void Reset() { *this = {}; }
+};
 
 // One TCP connection to the game server, whose life is reported on the bus. One thread connects and then
 // receives; another sends, because the first can be kept waiting by the main thread.
@@ -45,11 +55,15 @@ public:
     std::uint64_t BytesReceived() const { return m_bytesReceived; }
     // No message is waiting to be written.
     bool IsFlushed() const;
+    // The descriptors of written messages that wait for the next ones.
+    int IdleSendBufs() const;
 
     static void ClearRvProtocol() { RvProtocolAdapter::Clear(); }
 
 private:
     struct Stream;
+
+    static constexpr int SendBufPoolSize = 20;
 
     static constexpr std::size_t RECV_BUF_SIZE = 4'096'000;
 
@@ -76,7 +90,8 @@ private:
     std::condition_variable_any m_changed;
     GameSocketStates m_state = GameSocketStates::Disconnected;
     std::string m_connectedIPAddr;
-    RingQueue<Pooled<NetSender>> m_sendQueue;
+    RingQueue<std::unique_ptr<SendBuf>> m_sendQueue;
+    ObjectPool<SendBuf> m_sendBufPool{SendBufPoolSize};
     std::size_t m_unsent = 0;
 
     std::jthread m_thread;

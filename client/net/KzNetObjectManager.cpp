@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace client {
 namespace {
 
@@ -60,11 +62,13 @@ void KzNetObjectManager::OnVirtualRecordFinish(CustomParam& args)
     const auto player = MainPlayer();
     if (!player)
         throw DataError(fmt::format("record {} came before the main player", name));
-    if (args.Count() < FirstCell || firstRow < 0 || columns < 0)
+    // A short list reads no columns, so it sends no rows and empties the record from its first row. A row
+    // before the first cannot be rebuilt, so a negative one fails like a negative count.
+    if (firstRow < 0 || columns < 0)
         throw DataError(fmt::format("record {} cannot have {} columns from row {}", name, columns, firstRow));
 
     const int existing = player->GetRecordRowNum(name);
-    const int sent = columns > 0 ? (args.Count() - FirstCell) / columns : 0;
+    const int sent = columns > 0 ? std::max(args.Count() - FirstCell, 0) / columns : 0;
     for (int i = 0; i < sent; ++i) {
         if (i < existing - firstRow)
             player->SetRecordRow(name, firstRow + i, args, FirstCell + i * columns, columns);

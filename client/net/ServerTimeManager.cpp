@@ -1,5 +1,6 @@
 #include "client/net/ServerTimeManager.h"
 
+#include "client/core/ClockText.h"
 #include "client/core/GameEventManager.h"
 #include "client/core/TimeHelper.h"
 #include "client/net/KzNetObjectManager.h"
@@ -81,10 +82,8 @@ sys_time<milliseconds> ServerTimeManager::ConvertDoubleToDateTime(double t)
 
 std::string ServerTimeManager::ConvertLongToString(std::int64_t t)
 {
-    const std::int64_t s = t / 1000;
-    const std::int64_t hours = s / 3600;
-    const std::int64_t minutes = (s - 3600 * hours) / 60;
-    return fmt::format("{}:{}:{}", hours, minutes, s - 3600 * hours - 60 * minutes);
+    // Padded, as every clock of the client is: "0:0:0" reads as no clock at all.
+    return ClockText(t / 1000, ClockParts::Hours);
 }
 
 std::string ServerTimeManager::TimeSpanToString(milliseconds span)

@@ -36,6 +36,7 @@ Match::Match(Server& server, MatchSetup setup, std::int64_t number, MapPaths pat
         auto member = std::make_unique<Member>();
         member->guid = player->Guid();
         member->isBot = player->IsBot();
+        member->team = m_setup.together;
         m_members.push_back(std::move(member));
     }
     for (int i = static_cast<int>(m_members.size()); i < m_setup.size; ++i) {
@@ -107,7 +108,8 @@ Player* Match::PlayerOf(const Member& member) const
     return member.gone ? nullptr : m_server.FindPlayer(member.guid);
 }
 
-// A quarter of the players seek, at least one; a human with a chosen side takes it first.
+// A quarter of the players seek, at least one; a human with a chosen side takes it first, and a team follows
+// it there while the side has room.
 void Match::AssignCamps()
 {
     const int count = static_cast<int>(m_members.size());
@@ -115,12 +117,17 @@ void Match::AssignCamps()
     std::vector<Member*> order;
     for (const auto& member : m_members)
         order.push_back(member.get());
-    // People go first, so that a lone person's turn decides; bots fill what is left.
-    std::ranges::stable_partition(order, [](const Member* member) { return !member->isBot; });
+    // People go first, so that a lone person's turn decides, then the bots of the team; other bots fill what
+    // is left.
+    std::ranges::stable_sort(order, {},
+                             [](const Member* member) { return member->isBot ? 2 - member->team : 0; });
     int seekersLeft = seekers;
     int hidersLeft = count - seekers;
+    PlayerType teamSide = PlayerType::None;
     for (Member* member : order) {
         PlayerType wanted = member == order.front() ? m_setup.firstCamp : PlayerType::None;
+        if (wanted == PlayerType::None && member->team)
+            wanted = teamSide;
         if (wanted == PlayerType::None)
             wanted = seekersLeft > 0 && (member->isBot || hidersLeft == 0) ? PlayerType::Seeker
                                                                            : PlayerType::Hider;
@@ -129,6 +136,8 @@ void Match::AssignCamps()
         if (wanted == PlayerType::Hider && hidersLeft == 0)
             wanted = PlayerType::Seeker;
         member->camp = wanted;
+        if (member->team && teamSide == PlayerType::None)
+            teamSide = wanted;
         (wanted == PlayerType::Seeker ? seekersLeft : hidersLeft) -= 1;
         member->result.camp = wanted;
         member->result.mode = m_setup.mode;

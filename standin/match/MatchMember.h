@@ -9,6 +9,8 @@ namespace standin {
 struct Match::Member {
     std::int64_t guid = 0;
     bool isBot = false;
+    // Of the team that the setup names.
+    bool team = false;
     PlayerType camp = PlayerType::None;
     bool dead = false;
     bool gone = false;

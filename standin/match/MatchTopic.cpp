@@ -151,10 +151,13 @@ void MatchTopic::OnStrike(Player& player, CustomParam& args)
                          static_cast<float>(args.GetDouble(4))});
 }
 
+// From the lobby itself the way out leads nowhere, which the player is told rather than left to wonder.
 void MatchTopic::OnLeaveMatch(Player& player)
 {
     if (MatchOf(player))
         m_server.SendHome(player);
+    else
+        player.Tell("lobby_already");
 }
 
 std::string MatchTopic::StartByCommand(Player& player, const std::vector<std::string>& words)

@@ -25,6 +25,8 @@ struct MatchSetup {
     int size = 8;
     // The camp of the first player. With None, as for all the others, people take turns.
     PlayerType firstCamp = PlayerType::None;
+    // The players given queued as one team, so they play on one side while it has room.
+    bool together = false;
     // Bots stay where the hiding phase leaves them, and catch nobody.
     bool calmBots = false;
 };

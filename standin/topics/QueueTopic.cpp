@@ -254,6 +254,7 @@ void QueueTopic::BeginMatch(int number)
     MatchSetup setup = matchTemplate;
     setup.players.clear();
     setup.roomId = 0;
+    setup.together = true;
     setup.mode = queue->kind == Kind::Clone ? HIDING_CAT_MODE_CLONING : HIDING_CAT_MODE_TYPICAL;
     for (Player* member : Members(*queue))
         if (member->IsOnline()) {

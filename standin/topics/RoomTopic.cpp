@@ -105,7 +105,6 @@ void RoomTopic::Join(Room& room, Player& player)
             return player.Tell("room_full");
         Leave(player);
         room.members.push_back(player.Guid());
-        PutAPersonInTheLead(room);
         player.Set(RoomId, room.number);
     }
     SendBasicInfo(room, player);
@@ -195,7 +194,8 @@ void RoomTopic::OnKick(Player& player, CustomParam& args)
     NoticeMembers(*room);
 }
 
-// The room ends here: its people and bots go into a match of their own, which fills up with more bots.
+// Its people and bots go into a match of their own, which fills up with more bots. The room waits for them,
+// and each person finds it again on coming back to the lobby, as a player of such a room expects.
 void RoomTopic::OnStartGame(Player& player)
 {
     Room* room = Find(player);
@@ -206,14 +206,37 @@ void RoomTopic::OnStartGame(Player& player)
                      .mode = room->mode,
                      .roomId = room->number,
                      .size = MaxMembers};
-    const std::int64_t number = room->number;
-    std::erase_if(m_rooms, [number](const Room& started) { return started.number == number; });
+    room->away.clear();
     for (Player* member : setup.players) {
         member->Set(RoomId, std::int64_t{0});
         member->Send(SERVER_CUSTOMMSG_ROOM,
                      static_cast<int>(ServerRoom_ChildMsg::SUB_SERVERMSG_WAITING_START));
+        if (!member->IsBot())
+            room->away.push_back(member->Guid());
     }
     m_server.GetTopic<MatchTopic>().Start(std::move(setup));
+}
+
+void RoomTopic::OnReady(Player& player)
+{
+    const SceneListCfg* scene =
+        player.GetStage()
+            ? m_server.GetTables().Get<SceneListCfgLoader>().GetConfig(player.GetStage()->SceneId())
+            : nullptr;
+    Room* room = Find(player);
+    if (!scene || scene->SceneType != SceneTypes::Lobby || !room ||
+        std::erase(room->away, player.Guid()) == 0)
+        return;
+    player.Set(RoomId, room->number);
+    // The lobby's panels open after the stage has loaded, and the room opens from the lobby's panel.
+    m_server.After(ReturnDelay, [this, number = room->number, guid = player.Guid()] {
+        const Room* again = FindNumber(number);
+        const Player* back = m_server.FindPlayer(guid);
+        if (!again || !back || Find(*back) != again)
+            return;
+        SendBasicInfo(*again, *back);
+        NoticeMembers(*again);
+    });
 }
 
 // The chat topic has already echoed the line to its speaker.
@@ -236,7 +259,8 @@ void RoomTopic::OnInvite(Player& player, CustomParam& args)
         Join(*room, *other);
 }
 
-// A bot's invitation opens a room for it, and so for the person who accepts.
+// A bot's invitation opens a room that the bot leads, as the one who invites does, and starts once the guest
+// has had a look around.
 void RoomTopic::OnAnswer(Player& player, CustomParam& args)
 {
     Player* sender = m_server.FindPlayer(args.GetLong(3));
@@ -248,6 +272,13 @@ void RoomTopic::OnAnswer(Player& player, CustomParam& args)
     if (!room)
         return player.Tell("room_not_found");
     Join(*room, player);
+    if (!sender->IsBot())
+        return;
+    m_server.After(BotStartDelay, [this, number = room->number, bot = sender->Guid()] {
+        const Room* led = FindNumber(number);
+        if (Player* leader = m_server.FindPlayer(bot); led && leader && led->members.front() == bot)
+            OnStartGame(*leader);
+    });
 }
 
 void RoomTopic::SendBasicInfo(const Room& room, const Player& to) const

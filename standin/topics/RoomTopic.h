@@ -15,6 +15,10 @@ namespace standin {
 class RoomTopic final : public Topic {
 public:
     static constexpr int MaxMembers = 8;
+    // Seconds until a bot that invited someone into its room starts it.
+    static constexpr double BotStartDelay = 8;
+    // Seconds from a member's return to the lobby until its room opens there again.
+    static constexpr double ReturnDelay = 1;
 
     struct Room {
         // Below 10000, so that four digits reach it.
@@ -23,11 +27,14 @@ public:
         Client_Room_Mode mode = HIDING_CAT_MODE_TYPICAL;
         // Roles and bots; the leader first.
         std::vector<std::int64_t> members;
+        // The people still in the room's match; each finds the room again when back in the lobby.
+        std::vector<std::int64_t> away;
     };
 
     explicit RoomTopic(Server& server);
 
     void OnLogout(Player& player) override { Leave(player); }
+    void OnReady(Player& player) override;
 
     // Null for one who is in none.
     const Room* RoomOf(const Player& player) const { return Find(player); }

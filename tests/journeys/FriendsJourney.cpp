@@ -104,7 +104,7 @@ TEST_F(journey, friends)
               [&] { return IsShown(card.Named("name")) && TextOf(card.Named("name")) == "Mira"; });
     EXPECT_EQ(TextOf(card.Named("level")), "LV.21");
     EXPECT_EQ(TextOf(card.Named("teamname")), "-");
-    EXPECT_EQ(TextOf(card.Named("time")), "0:0:0");
+    EXPECT_EQ(TextOf(card.Named("time")), "0:00:00");
     EXPECT_TRUE(IsShown(card.Named("msg")));
     EXPECT_FALSE(IsShown(card.Named("addfriend")));
     RunFrames(3);

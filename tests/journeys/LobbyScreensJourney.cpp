@@ -1,13 +1,29 @@
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/NetworkManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/world/BaseEntity.h"
 #include "client/world/EntityManager.h"
+#include "engine/host/Settings.h"
 #include "standin/Player.h"
 #include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
+namespace {
+
+// A match in the market of the player alone among calm bots, seeking first.
+void StartMatchOf(TestServer& server, std::string_view name)
+{
+    constexpr int Market = 102;
+    server->GetTopic<standin::MatchTopic>().Start({.players = {&server.PlayerNamed(name)},
+                                                   .sceneId = Market,
+                                                   .firstCamp = PlayerType::Seeker,
+                                                   .calmBots = true});
+}
+
+} // namespace
 
 // Each of the lobby's buttons into the shop, the warehouse, the career page, the ranks and the exchange opens
 // its screen, which closes back to the lobby. A role made with the second model wears that model's outfit, in
@@ -48,13 +64,41 @@ TEST_F(journey, lobby_screens)
         WaitFor(lobby.Calling("StartBtn"));
     }
 
-    constexpr int Market = 102;
-    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("Annie")},
-                                                     .sceneId = Market,
-                                                     .firstCamp = PlayerType::Seeker,
-                                                     .calmBots = true});
+    StartMatchOf(Server(), "Annie");
     WaitForPanel("NewCombatPanel");
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
+}
+
+// The lobby's chat line says what it is for in the language of the moment, also to a member of a guild back
+// from a match, whose world history comes without a word that it is ready.
+TEST_F(journey, lobby_chat_line)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    const Locator lobby = In("HobbyPanel");
+    WaitFor(lobby.Calling("StartBtn"));
+    const std::string before = TextOf(lobby.Named("inputText"));
+    EXPECT_EQ(before, GameItemUtil::Localize("lobby_chat_hint"));
+
+    Click(lobby.Calling("OpenSettingClick"));
+    SkipAdvertIfShown();
+    const Locator settings = In("SettingPanel");
+    Click(settings.Named("languagetext"));
+    Click(settings.Calling("SelectLangUageClick")
+              .Showing(Settings::GetInt("LangUage") == 2 ? "English" : "日本語"));
+    EXPECT_NE(TextOf(lobby.Named("inputText")), before);
+    EXPECT_EQ(TextOf(lobby.Named("inputText")), GameItemUtil::Localize("lobby_chat_hint"));
+    Click(settings.Calling("CloseClick"));
+    WaitForGone(settings);
+
+    Server().PlayerNamed("Annie").Set("GuildGuid", std::int64_t{77});
+    StartMatchOf(Server(), "Annie");
+    WaitForPanel("NewCombatPanel");
+    NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
+    WaitFor(lobby.Calling("StartBtn"));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(lobby.Named("inputText")), GameItemUtil::Localize("lobby_chat_hint"));
+    Picture("back");
 }
 
 } // namespace tests

@@ -77,6 +77,15 @@ TEST_F(journey, launch)
     EXPECT_FALSE(IsShown(login.Named("logintTra")));
     Picture("login");
 
+    // The terms and the privacy policy open from their links.
+    for (const char* link : {"ShowUserAccept", "ShowPrivacyPolicy"}) {
+        Click(login.Calling(link));
+        WaitFor(login.Named("hinttext"));
+        EXPECT_THAT(TextOf(login.Named("hinttext")), testing::HasSubstr("placeholder"));
+        Click(login.Named("bigtra").Calling("HideBigTra").Nth(1));
+        WaitForGone(login.Named("bigtra"));
+    }
+
     // The launcher's managers come up in the order in which they register with the bus and the server.
     const std::vector<std::string> order = {"_InputManager",
                                             "_NetworkManager",
@@ -192,6 +201,10 @@ TEST_F(journey, second_login)
         WaitFor(login.Named("serverName"));
         if (!IsShown(login.Named("logintTra")))
             Click(login.Showing("Account"));
+        // The second time the form holds the account of the first.
+        if (run == 1) {
+            EXPECT_EQ(TextOf(login.Named("username")), "zed");
+        }
         Fill(login.Named("username"), "zed");
         Fill(login.Named("password"), std::string(Password));
         // Two clicks in four frames: the first login cannot have been answered before the second starts.
@@ -333,7 +346,22 @@ TEST_F(journey, settings)
     Click(settings.Calling("SelectLangUageClick").Showing("日本語"));
     EXPECT_EQ(Settings::GetInt("LangUage"), 2);
     EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
+    EXPECT_EQ(TextOf(settings.Named("langselect")), "日本語");
     Picture("settings");
+    // The two language controls agree: one of the longer list shows in the drop-down by its name, and the
+    // drop-down's choice shows on the list's button. The lobby's line follows at once.
+    Click(settings.Named("languagetext"));
+    Click(settings.Calling("SelectLangUageClick").Showing("ไทย"));
+    EXPECT_EQ(TextOf(settings.Named("langselect")), "ไทย");
+    EXPECT_EQ(TextOf(lobby.Named("inputText")), "bob:hi <b>all</b>");
+    Picture("settings-thai");
+    Click(settings.Named("langselect"));
+    Click(settings.Showing("日本語"));
+    EXPECT_EQ(Settings::GetInt("LangUage"), 2);
+    EXPECT_EQ(TextOf(settings.Named("languagetext")), "日本語");
+    // The way back to the lobby, taken in the lobby, says so.
+    Click(settings.Calling("ExitClick"));
+    WaitForText("You are in the lobby already");
     Click(settings.Calling("CloseClick"));
 
     Click(In("PlayerInfoPanel").Calling("CheckClick"));
@@ -407,6 +435,9 @@ TEST_F(journey, store_login)
     ASSERT_GT(offers, 0);
     Click(lobby.Calling("OpenRewardScreen"));
     WaitForText("Free diamonds");
+    // The offer's dim covers the profile bar too, which the pointer does not reach.
+    EXPECT_ANY_THROW(PlaceOf(In("PlayerInfoPanel").Calling("CheckClick")));
+    Picture("offer");
     Click(lobby.Calling("OpenVideo"));
     WaitFor(card);
     Picture("video");
@@ -421,7 +452,9 @@ TEST_F(journey, store_login)
     Click(lobby.Calling("OpenSettingClick"));
     WaitFor(card);
     Click(card.Calling("SkipClick"));
-    Click(In("SettingPanel").Calling("SwitchaccountClick"));
+    // It asks first.
+    Click(In("SettingPanel").Showing("Switch account"));
+    Click(In("SettingPanel").Named("switchask").Calling("SwitchaccountClick"));
     WaitFor(login.Named("serverName"));
     EXPECT_TRUE(StateControllerManager::IsIn(StateEnum::LOGIN));
     EXPECT_FALSE(TapTapManager::AccessToken().has_value());
@@ -484,6 +517,17 @@ TEST_F(journey, match_settings)
     EXPECT_FALSE(IsShown(settings.Calling("ExitClick")));
     Drag(settings.Named("camera"), Vec2(200, 0));
     EXPECT_GT(Settings::GetFloat("CameraDis", 0.5F), 0.5F);
+
+    // Quitting and switching the account ask first; a no keeps the match and the account.
+    for (const char* button : {"Quit", "Switch account"}) {
+        Click(settings.Showing(button));
+        WaitFor(settings.Showing("Cancel"));
+        Picture(button == std::string_view("Quit") ? "quit" : "switch");
+        Click(settings.Showing("Cancel"));
+        RunFrames(2);
+        EXPECT_TRUE(KzNetObjectManager::IsCombatScene());
+        EXPECT_FALSE(User::Current().account.empty());
+    }
 }
 
 } // namespace tests

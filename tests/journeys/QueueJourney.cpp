@@ -1,3 +1,6 @@
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
@@ -41,6 +44,9 @@ TEST_F(journey, clone)
     const Locator modes = In("SelectModelPanel");
     Click(In("HobbyPanel").Calling("StartBtn"));
     WaitFor(modes.Named("clonelock"));
+    // The lock says when the clone match opens, and to whom.
+    EXPECT_TRUE(
+        IsShown(modes.Named("clonelock").Showing("The clone match opens from 19:00 to 21:00, from level 5")));
     Picture("locked");
     Click(modes.Named("clone"));
     RunSeconds(1);
@@ -85,16 +91,7 @@ TEST_F(journey, clone)
         standin::MatchTopic& matches = Server()->GetTopic<standin::MatchTopic>();
         ASSERT_NE(matches.MatchOf(annie), nullptr);
         EXPECT_GT(matches.MatchOf(annie)->Number(), 100000);
-        WaitUntil(
-            "the prize",
-            [&] {
-                standin::Match* match = matches.MatchOf(annie);
-                if (match && match->Phase() < clone_state_prize)
-                    match->EndPhase();
-                return PanelManager::IsOpen("SettlePanel");
-            },
-            30);
-        SkipAdvertIfShown();
+        PlayToTheSettlement("annie");
         Picture("settlement" + round);
         Click(In("SettlePanel").Calling("ExitClick"));
         WaitUntil(
@@ -159,6 +156,9 @@ TEST_F(journey, team)
     WaitForGone(modes.Named("bianyitip"));
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_TEAM).empty());
 
+    // The friends' count is asked of the second stage by its key, so a row under its source text is not used.
+    ConfigManager::Get<LanguageChangeCfgLoader>()->OnReadRow(
+        {.LangUage = GameItemUtil::GetLanguage("onlinenum"), .English = "through the first stage"});
     Click(modes.Named("match"));
     const Locator queue = In("MatchPanel");
     const Locator friends = queue.Named("teamview");
@@ -185,6 +185,8 @@ TEST_F(journey, team)
              static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie.Guid(), 1);
     const Locator members = queue.Named("teamscrollview");
     WaitFor(members.Row("bob"));
+    // A friend in the team is not offered to be invited again.
+    WaitForGone(friends.Row("bob").Calling("InviteFriend"));
     RunSeconds(0.5);
     Picture("joined");
     Click(members.Row("bob").Calling("KickOutClick"));

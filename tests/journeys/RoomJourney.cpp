@@ -1,5 +1,7 @@
 #include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
 #include "client/config/MatchTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/MatchCommands.h"
@@ -9,6 +11,8 @@
 #include "client/ui/lobby/RoomReadyPanel.h"
 #include "client/ui/social/ChatModuleManager.h"
 #include "standin/Player.h"
+#include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/ChatTopic.h"
 #include "standin/topics/FriendTopic.h"
 #include "standin/topics/RoomTopic.h"
@@ -66,6 +70,11 @@ TEST_F(journey, room)
     };
 
     EnterLobby("ann", "Annie");
+    // The friends' count and the modes are asked of the second stage by their keys, so rows under their
+    // source texts are not used.
+    for (const std::string_view key : {"onlinenum", "mode_classic", "mode_clone"})
+        ConfigManager::Get<LanguageChangeCfgLoader>()->OnReadRow(
+            {.LangUage = GameItemUtil::GetLanguage(key), .English = "through the first stage"});
     ScriptedClient& bob = Server().Join("bob");
     request(bob, SUB_CUSTOMMSG_CREATE_ROOM, Office, static_cast<int>(HIDING_CAT_MODE_CLONING));
     const std::string bobs = std::to_string(roomNumberOf("bob"));
@@ -87,6 +96,12 @@ TEST_F(journey, room)
     Click(pad.Named(bobs[0] == '9' ? "key1" : "key9"));
     Click(pad.Calling("CancleClick"));
     Click(pad.Named(std::string("key") + bobs.back()));
+    EXPECT_EQ(TextOf(pad.Named("nametra")), fmt::format("{} {} {} {}", bobs[0], bobs[1], bobs[2], bobs[3]));
+    // The keyboard types too: backspace takes the last digit back and its own key puts it in again.
+    Press(Key::Backspace);
+    EXPECT_EQ(Texts(pad.Named("nametra")).size(), 3U);
+    const char last = bobs.back();
+    Press(last == '0' ? Key::Digit0 : static_cast<Key>(static_cast<int>(Key::Digit1) + last - '1'));
     EXPECT_EQ(TextOf(pad.Named("nametra")), fmt::format("{} {} {} {}", bobs[0], bobs[1], bobs[2], bobs[3]));
     Picture("pad");
     Click(pad.Calling("SureClick"));
@@ -134,6 +149,11 @@ TEST_F(journey, room)
              static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie);
     RunFrames(2);
     OpenPanel("InviteFriendPanel");
+    WaitFor(In("InviteFriendPanel").Calling("AcceptClick"));
+    // One invitation needs no list beside its card.
+    EXPECT_FALSE(IsShown(In("InviteFriendPanel").Named("scrollView")));
+    RunFrames(3);
+    Picture("invitation");
     Click(In("InviteFriendPanel").Calling("AcceptClick"));
     WaitForGone(In("InviteFriendPanel"));
     WaitFor(members.Row("Annie"));
@@ -201,6 +221,14 @@ TEST_F(journey, room)
     EXPECT_EQ(roomOf("Annie").mode, HIDING_CAT_MODE_CLONING);
     RunFrames(3);
     Picture("leader");
+    // The arrow that points back steps back, and the one that points on steps on.
+    const int before = Panel().MapIndex();
+    Click(panel.Named(before == 0 ? "right" : "left"));
+    EXPECT_EQ(Panel().MapIndex(), before == 0 ? 1 : before - 1);
+    Click(panel.Named(before == 0 ? "left" : "right"));
+    EXPECT_EQ(Panel().MapIndex(), before);
+    RunSeconds(1);
+    EXPECT_EQ(roomOf("Annie").sceneId, shown);
 
     // The newest line of the world's chat shows below the room's.
     Server()->GetTopic<standin::ChatTopic>().SayToWorld(Server().PlayerNamed("Mira"), "Anyone for a round?");
@@ -259,6 +287,7 @@ TEST_F(journey, room)
     WaitFor(members.Row("bob"));
     Click(panel.Named("teamview").Row("Mira").Calling("InviteFriend"));
     WaitFor(members.Row("Mira"));
+    WaitForGone(panel.Named("teamview").Row("Mira").Named("invite"));
     EXPECT_EQ(TextOf(panel.Named("playernum")), "(3/8)");
     RunFrames(3);
     Picture("members");
@@ -275,6 +304,15 @@ TEST_F(journey, room)
     EXPECT_EQ(bob.SceneId(), shown);
     RunSeconds(1);
     Picture("match");
+
+    // After the match the room is there again, with its number and its people.
+    PlayToTheSettlement("Annie");
+    Click(In("SettlePanel").Calling("ExitClick"));
+    WaitFor(members.Row("Annie"));
+    WaitFor(members.Row("Mira"));
+    EXPECT_EQ(TextOf(panel.Named("roomid")), std::to_string(number));
+    RunFrames(3);
+    Picture("again");
 }
 
 } // namespace tests

@@ -179,6 +179,15 @@ TEST_F(journey, tutorial)
     RunSeconds(1);
     EXPECT_FALSE(IsShown(video.Named("closebtn")));
     WaitFor(video.Named("closebtn"), 5);
+    // A tap on the video does nothing while it plays; on its last picture, of the lobby's play button, it
+    // leads to the lobby.
+    Click(video.Named("video"));
+    EXPECT_TRUE(IsShown(video));
+    RunSeconds(16);
+    Picture("video-end");
+    Click(video.Named("video"));
+    WaitForGone(video);
+    EXPECT_TRUE(InLobby());
 }
 
 // The content without the guide video, as an installation that lacks it.

@@ -213,6 +213,27 @@ TEST_F(QueueTopicTest, ABotInvitedComesAtOnceAndTheCloneMatchPlaysItsMode)
     EXPECT_EQ(models.size(), 1U);
 }
 
+// A team plays on one side: the friend invited into the queue hides with the player who hides, where the
+// match's own bots would seek first.
+TEST_F(QueueTopicTest, ATeamPlaysOnOneSide)
+{
+    Topic().matchTemplate.firstCamp = PlayerType::Hider;
+    m_ann.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_CREATE_TEAM));
+    m_server.Settle();
+    const standin::Player& bella = m_server.PlayerNamed("Bella");
+    m_ann.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(E_INVITE_TYPE_TEAM),
+               static_cast<int>(E_INVITE_SUBTYPE_FRIEND), bella.Guid());
+    m_server.Settle();
+    m_ann.Send(CLIENT_CUSTOMMSG_TEAM, static_cast<int>(SUB_CUSTOMMSG_START_MATCHING));
+    m_server.Settle();
+    m_clock.Advance(QueueTopic::StartDelay + 0.5);
+    m_server.Settle();
+    const standin::Match* match = m_server->GetTopic<standin::MatchTopic>().MatchOf(Ann());
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->CampOf(Ann()), PlayerType::Hider);
+    EXPECT_EQ(match->CampOf(bella), PlayerType::Hider);
+}
+
 TEST_F(QueueTopicTest, ABotsInvitationThatIsTakenMakesAQueueThatTheBotStarts)
 {
     const standin::Player& bella = m_server.PlayerNamed("Bella");

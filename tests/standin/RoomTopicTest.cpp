@@ -4,6 +4,7 @@
 #include "client/net/wire/SocialCommands.h"
 #include "standin/Player.h"
 #include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/InviteTopic.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
@@ -190,7 +191,7 @@ TEST_F(RoomTopicTest, KickRejoinAndLeaving)
 }
 
 // Everyone is told that the match is coming and goes into it together, with bots in the empty places; the
-// room is over.
+// room waits for them, and each finds it again back in the lobby.
 TEST_F(RoomTopicTest, TheLeaderStartsAMatchThatBotsFillUp)
 {
     const std::int64_t number = OpenRoomWithBob();
@@ -210,7 +211,22 @@ TEST_F(RoomTopicTest, TheLeaderStartsAMatchThatBotsFillUp)
                   RoomTopic::MaxMembers);
     }
     EXPECT_EQ(Player("ann").Long("RoomID"), 0);
-    EXPECT_EQ(m_server->GetTopic<RoomTopic>().FindRoom(number), nullptr);
+    ASSERT_NE(m_server->GetTopic<RoomTopic>().FindRoom(number), nullptr);
+
+    m_server->SendHome(Player("ann"));
+    m_server.Settle();
+    m_clock.Advance(RoomTopic::ReturnDelay + 0.5);
+    m_server.Settle();
+    EXPECT_EQ(Player("ann").Long("RoomID"), number);
+    const std::vector<std::pair<int, int>> back = Told(m_ann);
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.front().first, Basic);
+    // Once only: the next visit to the lobby is not a return from the room's match.
+    m_server->SendHome(Player("ann"));
+    m_server.Settle();
+    m_clock.Advance(RoomTopic::ReturnDelay + 0.5);
+    m_server.Settle();
+    EXPECT_THAT(Told(m_ann), IsEmpty());
 }
 
 // Lines of the room's chat reach its other members; the chat topic gives the speaker its own.
@@ -230,7 +246,7 @@ TEST_F(RoomTopicTest, RoomChatReachesTheMembers)
 }
 
 // An invited bot comes at once; a person comes on accepting; and a bot's own invitation makes a room that the
-// person who accepts it leads.
+// bot leads, as one who invites does, and starts after a while.
 TEST_F(RoomTopicTest, InvitationsLeadIntoTheRoom)
 {
     const std::int64_t number = OpenRoomWithBob();
@@ -260,9 +276,13 @@ TEST_F(RoomTopicTest, InvitationsLeadIntoTheRoom)
     const std::vector<CustomParam> opened = m_ann.Take(SERVER_CUSTOMMSG_ROOM);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened[0].GetInt(1), Basic);
-    EXPECT_EQ(opened[0].GetLong(7), Player("ann").Guid());
+    EXPECT_EQ(opened[0].GetLong(7), Player("Mira").Guid());
     ASSERT_NE(RoomOf("Mira"), nullptr);
     EXPECT_EQ(RoomOf("Mira"), RoomOf("ann"));
+    EXPECT_EQ(RoomOf("ann")->members.front(), Player("Mira").Guid());
+    m_clock.Advance(RoomTopic::BotStartDelay + 0.5);
+    m_server.Settle();
+    EXPECT_NE(m_server->GetTopic<standin::MatchTopic>().MatchOf(Player("ann")), nullptr);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/input/PointerRouter.h"
+#include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 
 #include <fmt/ranges.h>
 
@@ -426,6 +428,22 @@ void Journey::ReachLobby(const std::string& account, std::string_view password, 
         Click(create.Calling("EnterGame"));
     }
     WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
+}
+
+void Journey::PlayToTheSettlement(const std::string& role)
+{
+    standin::MatchTopic& matches = Server()->GetTopic<standin::MatchTopic>();
+    const standin::Player& player = Server().PlayerNamed(role);
+    WaitUntil(
+        "the prize",
+        [&] {
+            standin::Match* match = matches.MatchOf(player);
+            if (match && match->Phase() < clone_state_prize)
+                match->EndPhase();
+            return PanelManager::IsOpen("SettlePanel");
+        },
+        30);
+    SkipAdvertIfShown();
 }
 
 void Journey::SkipAdvertIfShown()

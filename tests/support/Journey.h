@@ -51,6 +51,8 @@ protected:
     void WaitForGone(const Locator& widget, double seconds = Patience);
     // The lobby's buttons may show an advert first, which a player skips.
     void SkipAdvertIfShown();
+    // Ends each phase of the player's match in turn until the settlement shows, and skips its advert.
+    void PlayToTheSettlement(const std::string& role);
     void WaitForPanel(const std::string& panel, double seconds = Patience) { WaitFor(In(panel), seconds); }
     // Until a label anywhere contains the text.
     void WaitForText(const std::string& text, double seconds = Patience);

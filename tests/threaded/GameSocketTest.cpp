@@ -99,6 +99,14 @@ TEST_F(GameSocketTest, MessagesTooLargeForOneWriteStayWholeAndInOrder)
         expected += FromHex("03 00 00 0F 00") + name + FromHex("00 EE EE");
     }
     EXPECT_TRUE(ServerReads(expected.size()) == expected);
+
+    // The descriptors of written messages are kept for the next ones, up to twenty.
+    WaitUntil([] { return NetworkManager::Socket()->IsFlushed(); });
+    EXPECT_GE(NetworkManager::Socket()->IdleSendBufs(), 1);
+    for (int i = 0; i < 30; ++i)
+        NetworkManager::SendReady();
+    WaitUntil([] { return NetworkManager::Socket()->IsFlushed(); });
+    EXPECT_LE(NetworkManager::Socket()->IdleSendBufs(), 20);
 }
 
 TEST_F(GameSocketTest, EachConnectionEndsExactlyOnce)

@@ -36,9 +36,13 @@ void ReadCustomArg(NetReceiver& msg, CustomParam& varList)
     }
 }
 
+// The count is of arguments: a tag this client does not know adds none, so it takes none of the count.
 void ReadCustomArgs(NetReceiver& msg, CustomParam& varList)
 {
-    msg.ReadEntries([&] { ReadCustomArg(msg, varList); });
+    const int count = msg.ReadUInt16();
+    const int first = varList.Count();
+    while (varList.Count() - first < count && !msg.IsEnd())
+        ReadCustomArg(msg, varList);
 }
 
 std::vector<RvPropertyEntry> ReadPropertyTable(NetReceiver& message)

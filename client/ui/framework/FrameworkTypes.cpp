@@ -3,6 +3,7 @@
 #include "client/ui/framework/ChatScrollView.h"
 #include "client/ui/framework/CustomToggle.h"
 #include "client/ui/framework/CutomSliderComponet.h"
+#include "client/ui/framework/DimLayer.h"
 #include "client/ui/framework/LoopScrollComponent.h"
 #include "client/ui/framework/SImage.h"
 #include "client/ui/framework/SRawImage.h"
@@ -24,6 +25,7 @@ namespace client {
 
 void RegisterFrameworkTypes(TypeRegistry& types)
 {
+    types.Add<DimLayer, Component>("DimLayer");
     types.Add<WidgetHost, Component>("WidgetHost");
     types.Add<UIBase, WidgetHost>("UIBase");
     types.Add<LoopViewPoolCell, WidgetHost>("LoopViewPoolCell");

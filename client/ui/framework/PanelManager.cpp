@@ -85,7 +85,7 @@ void PanelManager::InitManager()
 void PanelManager::OnExitScene()
 {
     Clear();
-    OpenPanel(LoadingPanelName, UILAYER::HIGH, 1, GameItemUtil::GetLanguage("system_92002118"));
+    OpenPanel(LoadingPanelName, UILAYER::HIGH, 1, GameItemUtil::Localize("system_92002118"));
 }
 
 void PanelManager::OnEnterScene()

@@ -6,7 +6,7 @@ namespace client {
 
 void VideoGuidePanel::Describe(TypeBuilder<VideoGuidePanel>& type)
 {
-    HIDESEEK_HANDLERS(type, ShowHint, CancelClick, Closeclick);
+    HIDESEEK_HANDLERS(type, ShowHint, CancelClick, Closeclick, VideoClick);
 }
 
 void VideoGuidePanel::OnStart()
@@ -17,13 +17,14 @@ void VideoGuidePanel::OnStart()
     SetActive(m_manifest.hint, false);
     SetActive({m_manifest.video, "novideo"}, false);
     m_canclose = false;
+    m_ended = false;
 }
 
 void VideoGuidePanel::Register()
 {
     if (!m_manifest.video)
         return;
-    Listen(m_manifest.video->loopPointReached, {this, &VideoGuidePanel::OfferClose});
+    Listen(m_manifest.video->loopPointReached, {this, &VideoGuidePanel::OnEnded});
     Listen(m_manifest.video->errorReceived, {this, &VideoGuidePanel::ShowError});
 }
 
@@ -39,6 +40,20 @@ void VideoGuidePanel::OfferClose()
         return;
     m_canclose = true;
     SetActive(m_manifest.closebtn, true);
+}
+
+void VideoGuidePanel::OnEnded()
+{
+    m_ended = true;
+    OfferClose();
+}
+
+// The last picture shows the lobby's play button, which a player taps: once the video is over, a tap anywhere
+// on it leads to the lobby, where the real one is.
+void VideoGuidePanel::VideoClick()
+{
+    if (m_ended)
+        Closeclick();
 }
 
 void VideoGuidePanel::ShowError()

@@ -26,12 +26,15 @@ private:
     void OnUpdate() override;
 
     void OfferClose();
+    void OnEnded();
+    void VideoClick();
     void ShowError();
     void ShowHint();
     void CancelClick();
     void Closeclick();
 
     bool m_canclose = false;
+    bool m_ended = false;
 };
 
 } // namespace client

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/GameWaitPanel.h"
 
+#include "client/core/ClockText.h"
 #include "engine/base/Time.h"
 
 #include <fmt/format.h>
@@ -8,8 +9,7 @@ namespace client {
 
 std::string GameWaitPanel::WaitText(double seconds)
 {
-    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+    return ClockText(static_cast<std::int64_t>(seconds));
 }
 
 void GameWaitPanel::OnStart()

@@ -3,6 +3,7 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/PlatformTables.h"
 #include "client/config/ServerListCfg.h"
+#include "client/core/ClockText.h"
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/net/KzNetObjectManager.h"
@@ -34,8 +35,8 @@ std::string HobbyPanel::SwitchTime(float seconds)
 {
     if (seconds <= 0)
         return "0";
-    const int whole = static_cast<int>(seconds);
-    return fmt::format("{}:{}", whole / 60, whole % 60);
+    // Padded where the plain form would read "1:5" for a minute and five.
+    return ClockText(static_cast<std::int64_t>(seconds));
 }
 
 std::string HobbyPanel::ConversionTime(float seconds)
@@ -70,8 +71,6 @@ void HobbyPanel::Init()
     SetActive(m_manifest.adsPanel, false);
     SetActive(m_manifest.kzforum, false);
     m_player = KzNetObjectManager::MainPlayer();
-    // An empty line would not say what the plate is for.
-    m_startMsg = GameItemUtil::Localize("lobby_chat_hint");
     if (!GameParamManager::IsHobbyPanelBoard())
         SetActive(m_manifest.m_BulletinBoard, false);
 }
@@ -85,6 +84,8 @@ void HobbyPanel::OnStart()
     SetText(m_manifest.diamond, m_player->GetPropInt(Diamonds));
     SetText(m_manifest.goldcoin, m_player->GetPropInt(GoldCoin));
     InitWorldData();
+    // The histories were just dropped: until the world's comes, the line says what the plate is for.
+    SetNewMsg(CHATTYPE_WORLD);
     guid = m_player->GetPropLong("RGuid");
     roleName = m_player->GetPropString("Name");
     SetActive(m_manifest.friendred, ShowFriendRedPoint());
@@ -115,6 +116,7 @@ void HobbyPanel::Register()
     ListenToProperties(m_player, {this, &HobbyPanel::PropCallBack});
     Listen(GameEventTypes::ChatData, {this, &HobbyPanel::ChatDataCallBack});
     Listen(GameEventTypes::ChatDatasReady, {this, &HobbyPanel::ChatReadyCallBack});
+    Listen(GameEventTypes::ChangeLanguage, {this, &HobbyPanel::ChangeLanguageCallBack});
     ListenToRecord(m_player, friend_request_rec, {this, &HobbyPanel::FriendRecCallBack});
     ListenToRecord(m_player, recordName, {this, &HobbyPanel::MailRecCallBack});
     RegisterReplies();
@@ -203,10 +205,21 @@ void HobbyPanel::SetNewMsg(ClientChat_ChildMsg channel, const std::string& speak
             return;
         m_chatList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
     }
+    // Made here, not once, so that it follows a change of language. An empty line would not say what the
+    // plate is for.
+    m_startMsg = GameItemUtil::Localize("lobby_chat_hint");
     if (!m_chatList || m_chatList->empty())
         SetText(m_manifest.inputText, m_startMsg);
     else
         SetText(m_manifest.inputText, m_chatList->back().Summary());
+}
+
+void HobbyPanel::ChangeLanguageCallBack()
+{
+    if (m_friendName.empty())
+        SetNewMsg(CHATTYPE_WORLD);
+    else
+        SetNewMsg(CHATTYPE_WHISPER, m_friendName);
 }
 
 void HobbyPanel::ChatDataCallBack(CustomParam& args)

@@ -63,8 +63,6 @@ public:
     // the kind ("team" or "clone") unless it is empty.
     static Pooled<CustomParam> QueueOpening(const CustomParam& reply, std::string_view type);
 
-    // The server's clock in milliseconds.
-    static std::int64_t ServerNow();
     // Whether the mail dot is lit: some letter is unread, or read with its attachment still to be taken.
     static bool MailWaiting(KzNetObject& player);
     static bool HasAccessory(std::string_view document);
@@ -97,6 +95,7 @@ private:
     void SetNewMsg(ClientChat_ChildMsg channel, const std::string& speakname = {});
     void ChatReadyCallBack() { SetNewMsg(CHATTYPE_WORLD); }
     void ChatDataCallBack(CustomParam& args);
+    void ChangeLanguageCallBack();
 
     void StartBtn();
     void WareHouseClick();

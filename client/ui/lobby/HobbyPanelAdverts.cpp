@@ -11,11 +11,6 @@
 
 namespace client {
 
-std::int64_t HobbyPanel::ServerNow()
-{
-    return ServerTimeManager::GetServerTime();
-}
-
 void HobbyPanel::InterstitialGate() const
 {
     ShowInterstitialIfDue(m_player.get(), Interstitial::IAd);
@@ -32,7 +27,8 @@ void HobbyPanel::TimerCompoment_Core()
     if (!m_player || !m_AdvertVideo)
         return;
     // In whole seconds.
-    const std::int64_t sinceLastSeconds = (ServerNow() - m_player->GetPropLong("LookAVLastTime")) / 1000;
+    const std::int64_t sinceLastSeconds =
+        (ServerTimeManager::GetServerTime() - m_player->GetPropLong("LookAVLastTime")) / 1000;
     const auto sinceLast = static_cast<float>(sinceLastSeconds);
     m_LookAVCountNum = m_player->GetPropInt("LookAVCount");
     m_Differ = static_cast<float>(m_AdvertVideo->interval_time) - sinceLast;

@@ -2,6 +2,7 @@
 
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/MatchCommands.h"
+#include "engine/host/Input.h"
 
 namespace client {
 
@@ -16,14 +17,33 @@ void JoinRoomPanel::OnStart()
     SetRoomName(m_currentRoomName);
 }
 
+void JoinRoomPanel::OnUpdate()
+{
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const Key key =
+            digit == '0' ? Key::Digit0 : static_cast<Key>(static_cast<int>(Key::Digit1) + digit - '1');
+        if (Input::WentDown(key))
+            Type(digit);
+    }
+    if (Input::WentDown(Key::Backspace))
+        CancleClick();
+    if (Input::WentDown(Key::Enter) || Input::WentDown(Key::KeypadEnter))
+        SureClick();
+}
+
 void JoinRoomPanel::NumClick(Object& pressed)
 {
-    const std::string& name = pressed.Name();
-    if (name.empty() || name.back() < '0' || name.back() > '9')
+    if (const std::string& name = pressed.Name(); !name.empty())
+        Type(name.back());
+}
+
+void JoinRoomPanel::Type(char digit)
+{
+    if (digit < '0' || digit > '9')
         return;
     if (static_cast<int>(m_currentRoomName.size()) > maxnum - 1)
         return;
-    m_currentRoomName += name.back();
+    m_currentRoomName += digit;
     SetRoomName(m_currentRoomName);
 }
 

@@ -21,9 +21,12 @@ public:
 
 private:
     void OnStart() override;
+    // A keyboard's digits, backspace and enter work as the pad's keys.
+    void OnUpdate() override;
 
     // The key's object name ends in its digit.
     void NumClick(Object& pressed);
+    void Type(char digit);
     void CancleClick();
     void SureClick();
     void CloseClick();

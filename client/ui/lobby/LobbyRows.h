@@ -28,6 +28,8 @@ public:
     void SetInfo(const FreindInfo& info);
     // Offline friends and those in a match cannot come.
     void SetOnline(int type);
+    // A friend who is with the player already is not invited again.
+    void SetJoined() { this->SetActive(this->Widgets().invite, false); }
     void Reset() override;
     const std::optional<FreindInfo>& GetInfo() const { return m_info; }
 

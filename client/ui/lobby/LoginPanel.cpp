@@ -97,6 +97,8 @@ void LoginPanel::OnStart()
 {
     SetActive(m_manifest.logintTra, false);
     SetActive(m_manifest.serverlist, false);
+    // A returning player finds the account form as it was at the last login, which "Last time" speaks of.
+    ShowLoginInfo();
     if (Settings::Has(_servername)) {
         servername = Settings::GetString(_servername);
         Log::Info("_servername:  {}", servername);

@@ -101,7 +101,6 @@ std::vector<TeamInfo> MatchPanel::ReadMembers(const CustomParam& args, int first
 
 void MatchPanel::Init()
 {
-    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     m_player = KzNetObjectManager::MainPlayer();
     if (m_player)
         self_rguid = m_player->GetPropLong("RGuid");
@@ -120,7 +119,7 @@ void MatchPanel::OnStart()
 
     SetNewMsg();
 
-    // Both histories: a line of a queue before the last match would stand where the first new one belongs.
+    // The clone history too: a queue that a match ended was never left, so its lines would open the next one.
     ChatModuleManager::ClearTeamData();
     ChatModuleManager::ClearCloneData();
     m_manifest.chatView->Resume(0);
@@ -189,6 +188,7 @@ void MatchPanel::MemberRefresh(const CustomParam& args)
             LocalIsOwner = member.rguid == self_rguid;
     ShowStart();
     m_manifest.teamscrollview->Resume(RefreshSlots);
+    m_manifest.teamview->Refresh();
 }
 
 void MatchPanel::ShowStart()
@@ -214,8 +214,9 @@ void MatchPanel::ShowOnlineNum()
 {
     const auto online =
         std::ranges::count_if(friendList, [](const FreindInfo& info) { return FriendRank(info.online) < 3; });
-    SetText(m_manifest.onlinenum,
-            GameItemUtil::Localize("onlinenum", {std::to_string(online), std::to_string(friendList.size())}));
+    SetText(m_manifest.onlinenum, GameItemUtil::FormatStringByLanguage(
+                                      GameItemUtil::Translate("onlinenum"),
+                                      {std::to_string(online), std::to_string(friendList.size())}));
 }
 
 void MatchPanel::SortFriends()
@@ -270,6 +271,8 @@ void MatchPanel::TeamItemShow(MatchCell& cell, int index)
     if (const Handle<FriendCell> row = cell.GetChild<FriendCell>(0)) {
         row->SetInfo(friendList[index]);
         row->SetOnline(friendList[index].online);
+        if (std::ranges::find(teamlist, friendList[index].rguid, &TeamInfo::rguid) != teamlist.end())
+            row->SetJoined();
     }
 }
 
@@ -346,6 +349,8 @@ void MatchPanel::MatchCallBack(const CustomParam& varlist)
 
 void MatchPanel::SetNewMsg()
 {
+    // Made here, not once, so that it follows a change of language.
+    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     worldChatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
     if (!worldChatDataList || worldChatDataList->empty())
         SetText(m_manifest.inputtext, startMsg);

@@ -1,6 +1,8 @@
 #include "client/ui/lobby/PlayerInfoPanels.h"
 
+#include "client/config/RoleTables.h"
 #include "client/net/KzNetObjectManager.h"
+#include "client/net/ServerTimeManager.h"
 #include "client/net/wire/CustomMessages.h"
 
 #include <fmt/format.h>
@@ -145,8 +147,7 @@ std::string PlayerDataInfoPanel::WinRate(int games, int wins)
 
 std::string PlayerDataInfoPanel::PlayTime(std::int64_t milliseconds)
 {
-    const std::int64_t seconds = milliseconds / 1000;
-    return fmt::format("{}:{}:{}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return ServerTimeManager::ConvertLongToString(milliseconds);
 }
 
 void PlayerDataInfoPanel::Init()
@@ -178,7 +179,7 @@ void PlayerDataInfoPanel::InitInfo()
     if (!m_player)
         return;
     const bool woman = m_player->GetPropInt("Sex") != 0;
-    SetSimage(m_manifest.sex, woman ? "COM_sex_woman" : "COM_sex_man");
+    SetSimage(m_manifest.sex, RoleKeyCfgLoader::SexSpriteName(m_player->GetPropInt("Sex")));
     const std::string hat = m_player->GetPropString("Hat");
     SetSimage(m_manifest.icon, !hat.empty() ? hat : woman ? "Role_PoliceGirl" : "Role_PoliceMan");
     SetText(m_manifest.name, m_player->GetPropString("Name"));

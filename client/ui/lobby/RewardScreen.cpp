@@ -2,12 +2,11 @@
 
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
-#include "client/config/LanguageTables.h"
 #include "client/config/PlatformTables.h"
+#include "client/core/ClockText.h"
 #include "client/core/GameItemUtil.h"
-#include "client/core/GameParamManager.h"
+#include "client/net/ServerTimeManager.h"
 #include "client/ui/lobby/AdsPane.h"
-#include "client/ui/lobby/HobbyPanel.h"
 
 namespace client {
 
@@ -59,12 +58,13 @@ void AdsPane::Refresh(KzNetObject& player)
     }
     const Handle<AdvertVideoLoader> adverts = ConfigManager::Get<AdvertVideoLoader>();
     const AdvertVideo* row = adverts ? adverts->GetValue(0) : nullptr;
-    const std::int64_t remaining = (row ? row->RemoveAd_interval_time : 0) -
-                                   (HobbyPanel::ServerNow() - player.GetPropLong("BuyADSLastTime")) / 1000;
+    const std::int64_t remaining =
+        (row ? row->RemoveAd_interval_time : 0) -
+        (ServerTimeManager::GetServerTime() - player.GetPropLong("BuyADSLastTime")) / 1000;
     SetActive(m_SignButtong, remaining <= 0);
     SetActive(m_TimeText, remaining > 0);
     if (remaining > 0)
-        SetText(m_TimeText, HobbyPanel::SwitchTime(static_cast<float>(remaining)));
+        SetText(m_TimeText, ClockText(remaining));
 }
 
 } // namespace client

@@ -52,8 +52,7 @@ void RoomReadyPlayerCell::SetPlayerInfo(const RoomPlayerInfo& info, bool isleade
     SetLangUageText(Widgets().prop, post);
     SetText(Widgets().name, EscapeMarkup(info.Name));
     SetTextFormat(Widgets().level, "LV{0}", info.Level);
-    const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();
-    SetSimage(Widgets().sex, roles ? roles->GetSexSpriteName(info.RoleKey) : "COM_sex_man");
+    SetSimage(Widgets().sex, RoleKeyCfgLoader::SexSpriteOf(info.RoleKey));
 }
 
 void RoomReadyPlayerCell::Reset()
@@ -71,7 +70,6 @@ void RoomReadyPanel::Describe(TypeBuilder<RoomReadyPanel>& type)
 
 void RoomReadyPanel::Init()
 {
-    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     m_manifest.playerView->Resume(0);
     m_manifest.playerView->SetItemShowHandler(this, &RoomReadyPanel::PlayerItemShow);
     m_manifest.chatview->Resume(0);
@@ -84,7 +82,7 @@ void RoomReadyPanel::Init()
     self_rguid = m_player ? m_player->GetPropLong("RGuid") : 0;
     if (m_manifest.modeselect)
         m_manifest.modeselect->SetOptions(
-            {GameItemUtil::Localize("mode_classic"), GameItemUtil::Localize("mode_clone")});
+            {GameItemUtil::Translate("mode_classic"), GameItemUtil::Translate("mode_clone")});
 }
 
 void RoomReadyPanel::OnStart()
@@ -155,6 +153,7 @@ void RoomReadyPanel::RefreshMembers(const CustomParam& args)
     ShowLeaderControls();
     ShowPlayerNum();
     m_manifest.playerView->Resume(static_cast<int>(playerList.size()));
+    m_manifest.teamview->Refresh(0);
 }
 
 void RoomReadyPanel::ChatDataCallBack(CustomParam& args)
@@ -294,6 +293,8 @@ void RoomReadyPanel::ShowMoney()
 
 void RoomReadyPanel::ShowWorldLine()
 {
+    // Made here, not once, so that it follows a change of language.
+    startMsg = GameItemUtil::Localize("lobby_chat_hint");
     worldChatDataList = ChatModuleManager::GetChatData(CHATTYPE_WORLD);
     SetText(m_manifest.inputtext,
             worldChatDataList->empty() ? startMsg : worldChatDataList->back().Summary());
@@ -361,8 +362,9 @@ void RoomReadyPanel::ShowOnlineNum()
 {
     const auto online =
         std::ranges::count(friendList, static_cast<int>(E_F_STATE_ONLINE), &FreindInfo::online);
-    SetText(m_manifest.onlinenum,
-            GameItemUtil::Localize("onlinenum", {std::to_string(online), std::to_string(friendList.size())}));
+    SetText(m_manifest.onlinenum, GameItemUtil::FormatStringByLanguage(
+                                      GameItemUtil::Translate("onlinenum"),
+                                      {std::to_string(online), std::to_string(friendList.size())}));
 }
 
 void RoomReadyPanel::PlayerItemShow(RoomReadyPlayerCell& cell, int index)
@@ -381,6 +383,8 @@ void RoomReadyPanel::TeamItemShow(RoomFriendCell& cell, int index)
     cell.Reset();
     cell.SetInfo(friendList[index]);
     cell.SetOnline(friendList[index].online);
+    if (std::ranges::find(playerList, friendList[index].rguid, &RoomPlayerInfo::RGuid) != playerList.end())
+        cell.SetJoined();
 }
 
 void RoomReadyPanel::ChatItemShow(RoomChatPanelCell& cell, int index)

@@ -12,7 +12,6 @@
 #include "client/platform/PlatformManager.h"
 #include "client/platform/TapTapManager.h"
 #include "client/platform/User.h"
-#include "client/ui/lobby/HobbyPanel.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "client/world/camera/CameraCompoment.h"
@@ -41,12 +40,12 @@ void SettingPanel::Init()
         m_manifest.senslider->SetValueSilently(Settings::GetFloat(sensitivity, 1.0F));
     }
     ShowQuality();
+    if (const Handle<LanguageSelectCfgLoader> languages = ConfigManager::Get<LanguageSelectCfgLoader>())
+        languageList = languages->GetAll();
     SetOptionData();
     InitLangUageSelect();
     m_manifest.languageview->Resume(0);
     m_manifest.languageview->SetItemShowHandler(this, &SettingPanel::LangUageItem);
-    if (const Handle<LanguageSelectCfgLoader> languages = ConfigManager::Get<LanguageSelectCfgLoader>())
-        languageList = languages->GetAll();
 }
 
 void SettingPanel::ShowQuality()
@@ -90,10 +89,19 @@ void SettingPanel::SetOptionData()
     m_manifest.langselect->SetOptions(std::move(options));
 }
 
+// The two controls say the same: a language of the longer list shows in the drop-down by its name, with none
+// of the drop-down's three checked.
 void SettingPanel::InitLangUageSelect()
 {
-    if (m_manifest.langselect)
-        m_manifest.langselect->SetValueSilently(Settings::GetInt(languageKey));
+    const int chosen = Settings::GetInt(languageKey);
+    if (chosen >= 0 && chosen < static_cast<int>(languageList.size()))
+        SetText(m_manifest.languagetext, languageList[chosen]->Name);
+    if (!m_manifest.langselect)
+        return;
+    if (chosen >= 0 && chosen < static_cast<int>(langType.size()))
+        m_manifest.langselect->SetValueSilently(chosen);
+    else if (chosen >= 0 && chosen < static_cast<int>(languageList.size()))
+        m_manifest.langselect->ShowOther(languageList[chosen]->Name);
 }
 
 void SettingPanel::OnStart()
@@ -111,9 +119,7 @@ void SettingPanel::OnStart()
         }
     }
     m_manifest.languageview->Resume(static_cast<int>(languageList.size()));
-    const int chosen = Settings::GetInt(languageKey);
-    if (chosen >= 0 && chosen < static_cast<int>(languageList.size()))
-        SetText(m_manifest.languagetext, languageList[chosen]->Name);
+    InitLangUageSelect();
 }
 
 void SettingPanel::Register()
@@ -203,6 +209,8 @@ void SettingPanel::SelectLangUageClick(Object& pressed)
     Settings::SetInt(languageKey, index);
     GameEventManager::RaiseEvent(GameEventTypes::ChangeLanguage, index);
     SetText(m_manifest.languagetext, languageList[index]->Name);
+    SetOptionData();
+    InitLangUageSelect();
 }
 
 void SettingPanel::CloseClick()

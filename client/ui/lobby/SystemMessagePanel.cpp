@@ -1,9 +1,6 @@
 #include "client/ui/lobby/SystemMessagePanel.h"
 
-#include "client/config/ConfigManager.h"
-#include "client/config/LanguageTables.h"
 #include "client/core/GameItemUtil.h"
-#include "client/core/GameParamManager.h"
 #include "engine/base/Time.h"
 #include "engine/ui/text/Markup.h"
 
@@ -11,45 +8,13 @@ namespace client {
 
 void SystemMessagePanel::OnStart()
 {
-    m_sysTimerDic.clear();
-    for (const Handle<Transform>& slot : {m_manifest.system1, m_manifest.system2, m_manifest.system3})
-        if (slot)
-            m_sysTimerDic[slot.Get()] = 0;
+    const Handle<Transform> slots[] = {m_manifest.system1, m_manifest.system2, m_manifest.system3};
+    m_toasts.Init(m_manifest.system, slots, "Text", ShowTime);
 }
 
 void SystemMessagePanel::ShowSystemMessage(std::string_view message)
 {
-    // The same words again, as from each key past an input's limit, keep their line up rather than stack.
-    for (auto& [shown, seconds] : m_sysTimerDic)
-        if (const Handle<Text> text = Target(shown, "Text").Get<Text>();
-            shown->Owner().IsActiveSelf() && text && text->GetText() == message) {
-            seconds = 0;
-            return shown->Owner().SetAsLastSibling();
-        }
-    const Handle<Transform> slot = GetMessageText();
-    if (!slot)
-        return;
-    m_sysTimerDic[slot.Get()] = 0;
-    ShowSystem(slot, message);
-}
-
-// The last free slot, or else the oldest, which is the first.
-Handle<Transform> SystemMessagePanel::GetMessageText() const
-{
-    if (!m_manifest.system)
-        return {};
-    const Object& parent = m_manifest.system->Owner();
-    for (int i = parent.ChildCount() - 1; i >= 0; --i)
-        if (!parent.Child(i).IsActiveInHierarchy())
-            return parent.Child(i).GetComponent<Transform>();
-    return parent.ChildCount() > 0 ? parent.Child(0).GetComponent<Transform>() : Handle<Transform>();
-}
-
-void SystemMessagePanel::ShowSystem(const Handle<Transform>& slot, std::string_view message)
-{
-    slot->Owner().SetActive(true);
-    SetText({slot, "Text"}, message);
-    slot->Owner().SetAsLastSibling();
+    m_toasts.Show(message);
 }
 
 void SystemMessagePanel::Register()
@@ -152,15 +117,7 @@ void SystemMessagePanel::UpdatePos()
 void SystemMessagePanel::OnUpdate()
 {
     UpdatePos();
-    for (auto& [slot, seconds] : m_sysTimerDic) {
-        if (!slot->Owner().IsActiveSelf())
-            continue;
-        seconds += Time::Delta();
-        if (seconds >= ShowTime) {
-            slot->Owner().SetActive(false);
-            seconds = 0;
-        }
-    }
+    m_toasts.Update(Time::Delta());
 }
 
 void SystemMessagePanel::Describe(TypeBuilder<SystemMessagePanel>& type)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/ui/framework/Panel.h"
+#include "client/ui/framework/ToastSlots.h"
 
 #include <deque>
-#include <map>
 #include <string>
 
 namespace client {
@@ -38,14 +38,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Register() override;
-    Handle<Transform> GetMessageText() const;
-    void ShowSystem(const Handle<Transform>& slot, std::string_view message);
     void ShowSysMessage(CustomParam& args);
     void ShowClientSysMessage(CustomParam& args);
     void StarScrolling();
     void UpdatePos();
 
-    std::map<Transform*, double> m_sysTimerDic;
+    ToastSlots m_toasts;
     std::deque<std::string> m_stringTips;
     float m_tipsTime = 0;
     float m_tipsMoveTime = 0;

@@ -3,6 +3,7 @@
 #include "client/ui/framework/Panel.h"
 #include "client/ui/framework/SimpleTween.h"
 #include "client/ui/framework/TimerCompoment.h"
+#include "client/ui/framework/ToastSlots.h"
 #include "client/world/PlayerEntity.h"
 #include "client/world/controls/PlayerInputCompoment.h"
 
@@ -112,7 +113,6 @@ private:
     void InitTips();
     void UpdateTips();
     void ShowSystemMessage(std::string_view message);
-    Object& GetMessageText() const;
     void ShowSceneTips(std::string_view text);
     Routine Flash();
     void SceneTipsCallBack(CustomParam& args);
@@ -152,7 +152,7 @@ private:
     float m_hangTimer = 0;
     std::vector<Handle<PlayerEntity>> m_concealed;
     // The seconds that each toast has been shown.
-    std::map<Object*, float> m_sysTimerDic;
+    ToastSlots m_toasts;
 
     std::vector<PickItemInfo> m_pickItemList;
     // The models that point at a hider, by item, and the one in use with its target.

@@ -38,33 +38,18 @@ void NewCombatPanel::ShowFor(Handle<TimerCompoment> timer, int seconds, TimerCom
 
 void NewCombatPanel::InitTips()
 {
-    for (const Handle<Transform>& slot : {m_manifest.tip1, m_manifest.tip2, m_manifest.tip3})
-        m_sysTimerDic[&slot->Owner()] = 0;
+    const Handle<Transform> slots[] = {m_manifest.tip1, m_manifest.tip2, m_manifest.tip3};
+    m_toasts.Init(m_manifest.tips, slots, "text", ToastTime);
 }
 
 void NewCombatPanel::UpdateTips()
 {
-    for (auto& [slot, shown] : m_sysTimerDic)
-        if (slot->IsActiveSelf() && (shown += Time::Delta()) >= ToastTime)
-            slot->SetActive(false);
-}
-
-// A free slot, or else the one that was filled longest ago.
-Object& NewCombatPanel::GetMessageText() const
-{
-    const std::span<Object* const> slots = m_manifest.tips->Owner().Children();
-    const auto free =
-        std::find_if(slots.rbegin(), slots.rend(), [](Object* slot) { return !slot->IsActiveInHierarchy(); });
-    return free == slots.rend() ? *slots.front() : **free;
+    m_toasts.Update(Time::Delta());
 }
 
 void NewCombatPanel::ShowSystemMessage(std::string_view message)
 {
-    Object& slot = GetMessageText();
-    m_sysTimerDic[&slot] = 0;
-    slot.SetActive(true);
-    SetText({slot, "text"}, message);
-    slot.SetAsLastSibling();
+    m_toasts.Show(message);
 }
 
 // The values are often players' names, so the toasts' labels read no markup.

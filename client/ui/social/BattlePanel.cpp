@@ -19,12 +19,6 @@ namespace {
 const Color SignedIn(0.5F, 0.5F, 0.5F, 1);
 const Color ToSign(0.11F, 0.73F, 0, 1);
 
-std::string SexSprite(int rolekey)
-{
-    const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();
-    return roles ? roles->GetSexSpriteName(rolekey) : "COM_sex_woman";
-}
-
 // A text of the system's own, in the player's language, then its arguments.
 std::string Own(std::string_view source, const GameItemUtil::Arguments& args = {})
 {
@@ -78,7 +72,7 @@ void BattlePlayerListItemCell::SetInfo(const GuildPlayerInfo& info, std::int64_t
     SetText(Widgets().weekly, info.weekly);
     SetText(Widgets().level, "Lv." + std::to_string(info.level));
     ShowFriendState(Widgets().state, info.online);
-    SetSimage(Widgets().sex, SexSprite(info.role_key));
+    SetSimage(Widgets().sex, RoleKeyCfgLoader::SexSpriteOf(info.role_key));
     SetText(Widgets().position, PositionText(info.position));
     const bool self = info.rguid == ownRguid;
     const bool rules = !self && (ownPosition == static_cast<int>(guild_pos_leader) ||
@@ -97,7 +91,7 @@ void BattleApplyItemCell::SetInfo(const ApplyInfo& info)
     SetText(Widgets().viplevel, info.viplevel);
     SetText(Widgets().fightpower, info.fightpower);
     SetText(Widgets().level, "Lv." + std::to_string(info.level));
-    SetSimage(Widgets().sex, SexSprite(info.rolekey));
+    SetSimage(Widgets().sex, RoleKeyCfgLoader::SexSpriteOf(info.rolekey));
 }
 
 void BattlePanel::Describe(TypeBuilder<BattlePanel>& type)

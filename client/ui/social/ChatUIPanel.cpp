@@ -51,8 +51,7 @@ void ChatWorldItemCell::SetChatInfo(const ChatData& data)
                 fmt::format("[{0}]{1}", GameItemUtil::Translate("Team_title"), IsolatedText(data.guildName)));
     SetText(Widgets().msg, data.text);
     SetSimage(Widgets().icon, data.hat);
-    const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();
-    SetSimage(Widgets().sex, roles ? roles->GetSexSpriteName(data.rolekey) : "COM_sex_woman");
+    SetSimage(Widgets().sex, RoleKeyCfgLoader::SexSpriteOf(data.rolekey));
 }
 
 void ChatWorldItemCell::Reset()

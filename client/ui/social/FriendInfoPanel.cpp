@@ -1,5 +1,7 @@
 #include "client/ui/social/FriendInfoPanel.h"
 
+#include "client/config/RoleTables.h"
+#include "client/net/ServerTimeManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/social/FreindInfo.h"
 #include "engine/base/Log.h"
@@ -13,8 +15,7 @@ namespace client {
 
 std::string FriendInfoPanel::PlayTime(std::int64_t milliseconds)
 {
-    const std::int64_t seconds = std::max<std::int64_t>(milliseconds, 0) / 1000;
-    return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return ServerTimeManager::ConvertLongToString(milliseconds);
 }
 
 void FriendInfoPanel::Describe(TypeBuilder<FriendInfoPanel>& type)
@@ -66,7 +67,7 @@ void FriendInfoPanel::ResolverXML(std::string_view msg)
     if (rguid.size() >= 4)
         SetText(m_manifest.id, EscapeMarkup(rguid.substr(0, rguid.size() - 4)));
     if (const std::string sex = prop->AttributeOr("Sex"); !sex.empty())
-        SetSimage(m_manifest.sex, sex == "0" ? "COM_sex_man" : "COM_sex_woman");
+        SetSimage(m_manifest.sex, RoleKeyCfgLoader::SexSpriteName(sex == "0" ? 0 : 1));
     if (const std::string online = prop->AttributeOr("Online"); online == "1" || online == "0")
         ShowFriendState(m_manifest.state, online == "1" ? 1 : 0);
     const auto number = [&](std::string_view attribute) {

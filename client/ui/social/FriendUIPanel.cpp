@@ -11,23 +11,13 @@
 
 namespace client {
 
-namespace {
-
-std::string SexSprite(int rolekey)
-{
-    const Handle<RoleKeyCfgLoader> roles = ConfigManager::Get<RoleKeyCfgLoader>();
-    return roles ? roles->GetSexSpriteName(rolekey) : "COM_sex_woman";
-}
-
-} // namespace
-
 void FriendUIPanelCell::SetInfo(const FreindInfo& info)
 {
     m_info = info;
     SetText(Widgets().name, EscapeMarkup(info.name));
     SetSimage(Widgets().icon, info.hair);
     SetText(Widgets().level, LevelText(info.level));
-    SetSimage(Widgets().sex, SexSprite(info.rolekey));
+    SetSimage(Widgets().sex, RoleKeyCfgLoader::SexSpriteOf(info.rolekey));
 }
 
 void FriendUIPanelCell::Reset()
@@ -118,7 +108,7 @@ void FriendUIPanel::SearchCallBack(CustomParam& args)
     SetText({card, "name"}, EscapeMarkup(args.GetString(1)));
     SetText({card, "level"}, LevelText(args.GetInt(3)));
     SetSimage({card, "icon"}, args.GetString(6));
-    SetSimage({card, "sex"}, SexSprite(args.GetInt(5)));
+    SetSimage({card, "sex"}, RoleKeyCfgLoader::SexSpriteOf(args.GetInt(5)));
     const int state = args.GetInt(4);
     if (state < static_cast<int>(E_F_STATE_OFFLINE) || state > static_cast<int>(E_F_STATE_GAMING))
         return;

@@ -79,6 +79,14 @@ void InviteFriendPanel::OnStart()
     m_manifest.scrollView->Resume(inviteList.size() >= 2 ? static_cast<int>(inviteList.size()) : 0);
     if (!inviteList.empty())
         ShowInviteInfo(inviteList.front());
+    ShowListPane();
+}
+
+// The list has no entries below two invitations, so its pane gives its place to the card.
+void InviteFriendPanel::ShowListPane()
+{
+    if (m_manifest.scrollView)
+        SetActive(m_manifest.scrollView->Owner().Parent(), inviteList.size() >= 2);
 }
 
 void InviteFriendPanel::Register()
@@ -91,7 +99,7 @@ void InviteFriendPanel::ShowInviteInfo(const InviteFriendInfo& info)
     SetSimage(m_manifest.icon, info.icon);
     SetText(m_manifest.name, EscapeMarkup(info.name));
     SetText(m_manifest.level, LevelText(info.level));
-    SetSimage(m_manifest.sex, info.sex != 0 ? "COM_sex_woman" : "COM_sex_man");
+    SetSimage(m_manifest.sex, RoleKeyCfgLoader::SexSpriteName(info.sex));
     const char* kind = nullptr;
     switch (static_cast<_E_INVITE_TYPE>(info.invitetype)) {
     case E_INVITE_TYPE_TEAM: kind = "tomatch"; break;
@@ -147,9 +155,10 @@ void InviteFriendPanel::AnswerRecCallBack(KzNetobjectRecordChangeTypes change, i
         }
         break;
     }
-    case KzNetobjectRecordChangeTypes::Clear: PanelManager::ClosePanel("InviteFriendPanel"); break;
+    case KzNetobjectRecordChangeTypes::Clear: PanelManager::ClosePanel("InviteFriendPanel"); return;
     default: break;
     }
+    ShowListPane();
 }
 
 void InviteFriendPanel::TabClick(Object& pressed)

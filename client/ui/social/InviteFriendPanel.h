@@ -70,6 +70,7 @@ private:
     void ReadAll();
     void InviteItemShow(InviteFriendPanelCell& cell, int index);
     void ShowInviteInfo(const InviteFriendInfo& info);
+    void ShowListPane();
     void AnswerRecCallBack(KzNetobjectRecordChangeTypes change, int row, int column,
                            std::span<const Param> old);
     void Answer(bool accept);

@@ -39,7 +39,10 @@ void Dropdown::SetOptions(std::vector<std::string> options)
 {
     Close();
     m_options = std::move(options);
-    SetValueSilently(m_value);
+    if (m_value < 0)
+        ShowValue();
+    else
+        SetValueSilently(m_value);
 }
 
 void Dropdown::SetValue(int index)
@@ -53,6 +56,13 @@ void Dropdown::SetValue(int index)
 void Dropdown::SetValueSilently(int index)
 {
     m_value = std::max(0, std::min(index, static_cast<int>(m_options.size()) - 1));
+    ShowValue();
+}
+
+void Dropdown::ShowOther(std::string caption)
+{
+    m_value = -1;
+    m_other = std::move(caption);
     ShowValue();
 }
 
@@ -147,7 +157,7 @@ void Dropdown::ShowValue()
 {
     const auto chosen = static_cast<std::size_t>(m_value);
     if (m_caption)
-        m_caption->SetText(chosen < m_options.size() ? m_options[chosen] : std::string());
+        m_caption->SetText(chosen < m_options.size() ? m_options[chosen] : m_other);
     for (std::size_t i = 0; i < m_items.size(); ++i)
         if (const Handle<Object> check = m_items[i] ? m_items[i]->Find("check") : nullptr)
             check->SetActive(i == chosen);

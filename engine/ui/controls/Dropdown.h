@@ -22,6 +22,9 @@ public:
     // Clamped to the options there are. Announces a value that differs, whoever set it.
     void SetValue(int index);
     void SetValueSilently(int index);
+    // A choice that is none of the options: the caption shows it, no option is checked and the value is -1,
+    // until an option is chosen.
+    void ShowOther(std::string caption);
     UiEvent<int>& ValueChanged() { return m_valueChanged; }
 
     bool IsOpen() const { return static_cast<bool>(m_blocker); }
@@ -50,6 +53,7 @@ private:
     Handle<Button> m_item;
     std::vector<std::string> m_options;
     int m_value = 0;
+    std::string m_other;
     UiEvent<int> m_valueChanged;
 
     Handle<Object> m_blocker;

@@ -184,6 +184,20 @@ TEST_F(Loaders, OnlyAnEmptyOptionalTranslationFallsBack)
     EXPECT_EQ(texts.GetLanguage("Text", LanguageType::English), "Text");
 }
 
+// What a newcomer meets first speaks Arabic in Arabic: the tutorial, the questions that ask for a
+// confirmation and the adverts.
+TEST_F(Loaders, ArabicHasTheTutorialTheConfirmationsAndTheAdverts)
+{
+    LoadTables();
+    const Handle<LanguageChangeCfgLoader> texts = ConfigManager::Get<LanguageChangeCfgLoader>();
+    for (const char* key :
+         {"guide_welcome", "guide_done", "guide_skip_ask", "guide_video_leave", "ui_confirm", "ui_cancel",
+          "delete_friend", "guild_text_leave", "invite_accept", "advert_pays", "advert_skip"})
+        EXPECT_NE(texts->GetLanguage(key, LanguageType::Arabic),
+                  texts->GetLanguage(key, LanguageType::English))
+            << key;
+}
+
 TEST_F(Loaders, WarehouseItemsAreKeyedByTheirPlaces)
 {
     AddList("item", "a.xml;b");

@@ -90,6 +90,10 @@ class Traced final : public ManagerTemplate<Traced<Letter>> {
     void OnDestroyInstance() override { managerTrace += {'-', Letter}; }
 };
 
+class Failing final : public ManagerTemplate<Failing> {
+    void InitManager() override { throw std::runtime_error("no tables"); }
+};
+
 using ManagerTest = EngineTest;
 
 TEST_F(ManagerTest, ManagersAreMadeOnceAndTornDownInReverse)
@@ -108,6 +112,17 @@ TEST_F(ManagerTest, ManagersAreMadeOnceAndTornDownInReverse)
     }
     EXPECT_EQ(Traced<'a'>::Instance(), nullptr);
     EXPECT_EQ(std::exchange(managerTrace, ""), "+a+b-b-a");
+}
+
+// The caller that asks for it is told of a failed set-up, and the hook logs nothing of it.
+TEST_F(ManagerTest, AFailedSetUpReachesTheCallerThatAsks)
+{
+    const Managers managers;
+    EXPECT_THAT([] { Failing::CreateInstanceOrThrow(); },
+                testing::ThrowsMessage<std::runtime_error>("no tables"));
+    EXPECT_EQ(m_log.TakeErrors(""), 0);
+    EXPECT_TRUE(Failing::HasInstance());
+    EXPECT_FALSE(Failing::CreateInstanceOrThrow());
 }
 
 using ObjectTimerTest = ClientTest;

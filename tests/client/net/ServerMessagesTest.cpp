@@ -186,6 +186,10 @@ TEST_F(ServerMessagesTest, RebuildsClientRecords)
     Receive(rebuild + "02 00 02 01 | 02 09");
     EXPECT_THAT(TakeCalls(), ElementsAre("set 0 -1", "remove 1 -1 2", "remove 1 -1 7", "refresh -1 -1"));
     EXPECT_EQ(player->GetRecordValue("V", 0, 0), Param(9));
+    // With no first row and no columns nothing is sent, so the record is emptied from row 0.
+    Receive("7C 02 00 04 3E 00 00 00 08 02 00 00 00 'V' 00");
+    EXPECT_THAT(TakeCalls(), ElementsAre("remove 0 -1 9", "refresh -1 -1"));
+    EXPECT_EQ(player->GetRecordRowNum("V"), 0);
 }
 
 TEST_F(ServerMessagesTest, ABadMessageIsLoggedAndTheNextOneIsRead)
@@ -204,6 +208,7 @@ TEST_F(ServerMessagesTest, ABadMessageIsLoggedAndTheNextOneIsRead)
         {"74 00" + Id5 + "01 00 00 00 FF FF 01 02", "column 1 type not define:8"},
         {"72 01 00 04 00", "has no slot 4"},
         {"7C 04 00 04 3E 00 00 00 08 02 00 00 00 'V' 00 02 00 03 FF FF", "cannot have -1 columns"},
+        {"7C 04 00 04 3E 00 00 00 08 02 00 00 00 'V' 00 04 FF FF FF FF 02 01", "from row -1"},
     };
     int hp = 0;
     for (const auto& [message, reason] : cases) {

@@ -98,6 +98,10 @@ TEST(NetReceiverTest, ReadsTheServersTagsAndARole)
     EXPECT_EQ(std::vector(args.begin(), args.end()),
               (std::vector{Param(true), Param(254), Param(-2), Param(-2), Param(1.5), Param("x"),
                            Param(std::int64_t{1} << 32)}));
+    // An unknown tag is no argument, so the two counted ones are both read.
+    CustomParam counted;
+    RvNetDefine::ReadCustomArgs(*Reader("7C 02 00 | 02 05 | 09 | 02 06 | 02 07"), counted);
+    EXPECT_EQ(std::vector(counted.begin(), counted.end()), (std::vector{Param(5), Param(6)}));
 
     const RoleInfo role =
         RoleInfo::Read(*Reader("65 | 01 00 00 00 | 02 00 00 00 | 02 00 00 00 'n' 00 |"

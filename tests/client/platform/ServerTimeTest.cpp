@@ -137,9 +137,12 @@ TEST_F(ServerTimeTest, LocalTimeTakesTheZonesOffsetAtThatInstant)
 
 TEST(ServerTimeConversions, WriteDurationsAndDates)
 {
-    const std::pair<std::int64_t, const char*> plain[] = {
-        {3'723'000, "1:2:3"}, {59'999, "0:0:59"}, {0, "0:0:0"}, {90'061'000, "25:1:1"}};
-    for (const auto& [ms, text] : plain)
+    const std::pair<std::int64_t, const char*> clock[] = {{3'723'000, "1:02:03"},
+                                                          {59'999, "0:00:59"},
+                                                          {0, "0:00:00"},
+                                                          {90'061'000, "25:01:01"},
+                                                          {-5, "0:00:00"}};
+    for (const auto& [ms, text] : clock)
         EXPECT_EQ(ServerTimeManager::ConvertLongToString(ms), text) << ms;
 
     const std::pair<milliseconds, const char*> padded[] = {

@@ -114,6 +114,18 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenAndClosesOnAChoiceOrAClickElsewhere)
     dropdown.SetValue(1);
     dropdown.SetValue(9);
     EXPECT_THAT(Heard().values, ElementsAre(1, 2));
+
+    // A choice outside the options shows as itself, with no option checked, until one is chosen.
+    dropdown.ShowOther("d");
+    dropdown.SetOptions({"a", "b", "c"});
+    EXPECT_EQ(The<Text>("caption").GetText(), "d");
+    EXPECT_EQ(dropdown.Value(), -1);
+    ClickOn(Named("panel"));
+    EXPECT_FALSE(dropdown.Items().at(0)->Find("check")->IsActiveSelf());
+    EXPECT_FALSE(dropdown.Items().at(2)->Find("check")->IsActiveSelf());
+    ClickOn(*dropdown.Items().at(2));
+    EXPECT_EQ(The<Text>("caption").GetText(), "c");
+    EXPECT_THAT(Heard().values, ElementsAre(1, 2, 2));
 }
 
 class ScrollAreaTest : public CanvasFixture {

@@ -231,6 +231,10 @@ TEST_F(PanelManagerTest, ASystemMessageIsShownOnTheHighBandInThePlayersLanguage)
     for (const Handle<Text>& text : toasts->Owner().GetComponentsInChildren<Text>())
         shown.push_back(text->PlainText());
     EXPECT_THAT(shown, testing::IsSupersetOf({"hello", "Waiting for players…"}));
+
+    // So does the loading screen of a change of scene.
+    GameEventManager::RaiseEvent(ExitScene);
+    EXPECT_EQ(PanelManager::GetPanel("LoadingPanel")->Data()->GetString(1), "Loading…");
 }
 
 } // namespace

@@ -16,8 +16,8 @@ TEST(LobbyFigures, ShowTimesRatesAndShares)
     for (const auto& [value, shown] : progress)
         EXPECT_EQ(LoadingPanel::ProgressText(value), shown) << value;
 
-    const std::pair<float, std::string> countdowns[] = {
-        {-1, "0"}, {0, "0"}, {5, "0:5"}, {75.9F, "1:15"}, {200, "3:20"}};
+    const std::pair<float, std::string> countdowns[] = {{-1, "0"},       {0, "0"},      {5, "0:05"},
+                                                        {75.9F, "1:15"}, {200, "3:20"}, {1800, "30:00"}};
     for (const auto& [seconds, shown] : countdowns)
         EXPECT_EQ(HobbyPanel::SwitchTime(seconds), shown) << seconds;
 
@@ -31,7 +31,7 @@ TEST(LobbyFigures, ShowTimesRatesAndShares)
     for (const auto& [games, wins, shown] : rates)
         EXPECT_EQ(PlayerDataInfoPanel::WinRate(games, wins), shown) << games << " " << wins;
 
-    EXPECT_EQ(PlayerDataInfoPanel::PlayTime(3'725'999), "1:2:5");
+    EXPECT_EQ(PlayerDataInfoPanel::PlayTime(3'725'999), "1:02:05");
     const std::pair<std::int64_t, std::string> ids[] = {{1234567, "123"}, {1234, ""}, {12345, "1"}, {7, ""}};
     for (const auto& [guid, shown] : ids)
         EXPECT_EQ(PlayerInfoPanel::ShortId(guid), shown) << guid;

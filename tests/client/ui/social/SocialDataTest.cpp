@@ -113,8 +113,11 @@ TEST(SocialTextTest, IdsTimesAndReasons)
     for (const auto& [rguid, shown] : ids)
         EXPECT_EQ(ShownId(rguid), shown) << rguid;
 
-    const std::pair<std::int64_t, const char*> times[] = {
-        {3'723'000, "1:2:3"}, {0, "0:0:0"}, {59'999, "0:0:59"}, {-5, "0:0:0"}, {90'000'000, "25:0:0"}};
+    const std::pair<std::int64_t, const char*> times[] = {{3'723'000, "1:02:03"},
+                                                          {0, "0:00:00"},
+                                                          {59'999, "0:00:59"},
+                                                          {-5, "0:00:00"},
+                                                          {90'000'000, "25:00:00"}};
     for (const auto& [milliseconds, shown] : times)
         EXPECT_EQ(FriendInfoPanel::PlayTime(milliseconds), shown) << milliseconds;
 
