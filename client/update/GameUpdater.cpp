@@ -170,10 +170,15 @@ Routine GameUpdater::Run()
         }
     }
 
-    // What an unpacking killed before it finished left beside the content.
+    // What an unpacking killed before it finished left beside the content, or moved halfway into it.
     if (const std::string content = GameInfoManager::GetAttibute("patch_local"); !content.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(ZipTools::StagingFolder(content), error);
+        try {
+            ZipTools::ClearStaging(content);
+        } catch (const std::exception& failure) {
+            SetState(UpdaterState::Error,
+                     fmt::format("finishing the last update of {} failed: {}", content, failure.what()));
+            co_return;
+        }
     }
 
     const std::string useUpdate = GameInfoManager::GetAttibute("use_update");
