@@ -107,7 +107,7 @@ protected:
     {
         const auto frame = [this] { RunFrames(); };
         Start();
-        Await(frame, "the download is offered", [] { return IsTextShown("An update is ready"); });
+        Await(frame, "the download is offered", [] { return IsTextShown(UpdaterText("10004")); });
         Click(Locator().Named("msgbox/sure"));
         Await(frame, "the login screen", [] { return IsShown(In("LoginPanel").Named("serverName")); });
         ReachLobby("kim", Password);
@@ -193,7 +193,7 @@ protected:
         Start();
         const Locator login = In("LoginPanel");
         Await(frame, "the login screen or the offer",
-              [&] { return IsShown(login.Named("serverName")) || IsTextShown("An update is ready"); });
+              [&] { return IsShown(login.Named("serverName")) || IsTextShown(UpdaterText("10004")); });
         ExpectWholeContent();
         if (!whole)
             return Stop();

@@ -1,6 +1,8 @@
 #include "client/config/UpdaterUtils.h"
+#include "client/update/GameUpdater.h"
 #include "client/update/HttpSettings.h"
 #include "engine/Engine.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/base/Files.h"
 #include "tests/support/Journey.h"
 #include "tests/support/UpdateSite.h"
@@ -53,12 +55,12 @@ TEST_F(journey, update)
     site.Announce(flaky.Url());
     Start();
     // Each step is on show for a frame at least.
-    EXPECT_TRUE(showing("Reading the settings"));
-    Await(frame, "the download is offered", [&] { return showing("An update is ready"); });
+    EXPECT_TRUE(showing(UpdaterText("10000")));
+    Await(frame, "the download is offered", [&] { return showing(UpdaterText("10004")); });
     Picture("offer");
     // A pack of a few hundred bytes is offered as the smallest size there is, not as none.
     ASSERT_LT(site.Pack().size(), 5000);
-    EXPECT_TRUE(showing("An update is ready (0M/0.01MB downloaded)"));
+    EXPECT_TRUE(showing(UpdaterText("10004", {"0M/0.01"})));
     Click(Locator().Named("msgbox/sure"));
     Await(frame, "a third of the pack is on disk", [&] {
         std::error_code error;
@@ -67,7 +69,7 @@ TEST_F(journey, update)
     RunFrames();
     Picture("downloading");
     EXPECT_EQ(TextOf(Locator().Named("progress/percent")), "33%");
-    EXPECT_EQ(TextOf(Locator().Named("progress/progressText")), "Downloading 0 KB of 1 KB");
+    EXPECT_EQ(TextOf(Locator().Named("progress/progressText")), UpdaterText("10005", {"0", "1"}));
     Stop();
     EXPECT_EQ(site.Saved("patch_version"), "0");
 
@@ -76,7 +78,7 @@ TEST_F(journey, update)
     const std::filesystem::path staging = site.Data() / "staging.unpacking";
     WriteFileAtomically(staging / Probe, "half", Durability::Cached);
     Start();
-    Await(frame, "the rest is offered", [&] { return showing("An update is ready"); });
+    Await(frame, "the rest is offered", [&] { return showing(UpdaterText("10004")); });
     EXPECT_FALSE(std::filesystem::exists(staging));
     Click(Locator().Named("msgbox/sure"));
     site.ExpectPatched(frame, showing);
@@ -89,6 +91,27 @@ TEST_F(journey, update)
     Start();
     site.ExpectPatched(frame, showing);
     EXPECT_EQ(site.Web().Requests(".zip"), 1);
+}
+
+// A player reads the update screen in the language of their device, before any language table is loaded.
+TEST_F(journey, update_in_the_players_language)
+{
+    m_launch = false;
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    for (const SystemLanguage device :
+         {SystemLanguage::Arabic, SystemLanguage::ChineseSimplified, SystemLanguage::Japanese}) {
+        SCOPED_TRACE(LanguageName(device));
+        Stop();
+        m_options.device.language = device;
+        Start();
+        const GameUpdater::Texts texts = GameUpdater::ReadLogConfig(LanguageOfDevice(device));
+        const std::string offer = FormatComposite(texts.at("10004"), std::vector<std::string>{"0M/0.01"});
+        Await(frame, "the download is offered", [&] { return IsTextShown(offer); });
+        EXPECT_EQ(TextOf(Locator().Named("msgbox/sure")), texts.at("sure"));
+        EXPECT_EQ(TextOf(Locator().Named("msgbox/cancel")), texts.at("cancel"));
+        EXPECT_NE(texts.at("10004"), GameUpdater::ReadLogConfig(LanguageType::English).at("10004"));
+    }
 }
 
 // Each fault ends in the error box with the versions unchanged and the installed content whole; the mended
@@ -175,8 +198,8 @@ TEST_F(journey, update_faults)
 
         Start();
         Await(frame, "the download is offered or fails",
-              [&] { return showing("An update is ready") || showing(test.error); });
-        if (showing("An update is ready"))
+              [&] { return showing(UpdaterText("10004")) || showing(test.error); });
+        if (showing(UpdaterText("10004")))
             Click(Locator().Named("msgbox/sure"));
         Await(frame, "the error box", [&] { return showing(test.error); });
         if (test.name == std::string_view("a corrupt archive")) {
@@ -198,7 +221,7 @@ TEST_F(journey, update_faults)
             std::filesystem::remove(cached);
         site.MendServer();
         Start();
-        Await(frame, "the mended download is offered", [&] { return showing("An update is ready"); });
+        Await(frame, "the mended download is offered", [&] { return showing(UpdaterText("10004")); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
     }
@@ -400,8 +423,10 @@ TEST_F(journey, update_sequence)
             m_log.AllowErrors(test.shown);
 
         Start();
-        const auto ended = [&] { return LauncherActive() || (!test.shown.empty() && showing(test.shown)); };
-        Await(frame, "the update ends", [&] { return ended() || showing("An update is ready"); });
+        // The new-version box speaks the device's language.
+        const std::string shown = test.shown == "A new version is out" ? NewVersionText() : test.shown;
+        const auto ended = [&] { return LauncherActive() || (!shown.empty() && showing(shown)); };
+        Await(frame, "the update ends", [&] { return ended() || showing(UpdaterText("10004")); });
         if (!ended()) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the update ends", ended);
