@@ -344,6 +344,13 @@ TEST_F(ZipManagerTest, AKillAmongTheMovesIsFinishedAtTheNextStart)
             expected[name] = bytes;
 
         EXPECT_TRUE(TraceWrites(Installed(), 1, moves, KillPoint{0, at}, install).killed);
+        // A move that cannot be made is not taken for done: the record stays for the start after.
+        if (at == 1) {
+            WriteFileAtomically(Installed() / "Linux/added", "in the way", Durability::Cached);
+            EXPECT_THROW(ZipTools::ClearStaging(Installed()), std::filesystem::filesystem_error);
+            EXPECT_TRUE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
+            std::filesystem::remove(Installed() / "Linux/added");
+        }
         ZipTools::ClearStaging(Installed());
         EXPECT_EQ(Snapshot(Installed()), expected);
     }
