@@ -81,8 +81,10 @@ void UpdaterPanels::ShowErrorBox(const std::string& error, MsgCallBack callback,
 {
     SureClick = std::move(callback);
     CancleClick = std::move(cancelback);
+    // The error ends the update: a bar or a step beside it would claim that it goes on.
     Show(msgboxtrans, false);
     Show(msgLabeltrans, false);
+    Show(progresstrans, false);
     Show(errorboxtrans, true);
     Put(m_errorText, error);
 }

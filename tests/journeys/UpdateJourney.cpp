@@ -208,6 +208,7 @@ TEST_F(journey, update_faults)
             EXPECT_TRUE(Engine::Get().IsQuitting());
         }
         EXPECT_TRUE(IsShown(Locator().Named("errorbox/quit")));
+        EXPECT_FALSE(IsShown(Locator().Named("progress")));
         EXPECT_FALSE(LauncherActive());
         EXPECT_EQ(site.Saved("patch_version"), "0");
         EXPECT_EQ(site.Saved("pack_version"), "0");
