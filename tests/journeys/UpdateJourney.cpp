@@ -96,11 +96,10 @@ TEST_F(journey, update)
 // A player reads the update screen in the language of their device, before any language table is loaded.
 TEST_F(journey, update_in_the_players_language)
 {
-    m_launch = false;
     UpdateSite site(m_folder.Path());
     const auto frame = [this] { RunFrames(); };
     for (const SystemLanguage device :
-         {SystemLanguage::Arabic, SystemLanguage::ChineseSimplified, SystemLanguage::Japanese}) {
+         {SystemLanguage::ChineseSimplified, SystemLanguage::Japanese, SystemLanguage::Arabic}) {
         SCOPED_TRACE(LanguageName(device));
         Stop();
         m_options.device.language = device;
@@ -111,6 +110,15 @@ TEST_F(journey, update_in_the_players_language)
         EXPECT_EQ(TextOf(Locator().Named("msgbox/sure")), texts.at("sure"));
         EXPECT_EQ(TextOf(Locator().Named("msgbox/cancel")), texts.at("cancel"));
         EXPECT_NE(texts.at("10004"), GameUpdater::ReadLogConfig(LanguageType::English).at("10004"));
+        if (device != SystemLanguage::Arabic)
+            continue;
+        Picture("offer");
+        // The launcher's loading line too, which it takes from the same table. The update is then installed,
+        // so this comes last.
+        Click(Locator().Named("msgbox/sure"));
+        Await(frame, "the loading line",
+              [&] { return IsShown(In("LoadingPanel").Showing(texts.at("10008"))); });
+        Picture("loading");
     }
 }
 
