@@ -142,6 +142,8 @@ TEST_F(journey, update_faults)
     corrupt[corrupt.size() / 3] ^= 0x55;
     const auto archive = [](ZipBuilder::Entry entry) { return ZipBuilder().Add(std::move(entry)).Bytes(); };
     const std::filesystem::path cached = site.Data() / "patch_cache/0-1.zip";
+    const std::filesystem::path staging = site.Data() / "staging.unpacking";
+    const std::filesystem::path blocker = site.Data() / "Linux/blocked";
 
     struct Case {
         const char* name;
@@ -187,6 +189,15 @@ TEST_F(journey, update_faults)
              HttpSettings::authorities.clear();
          },
          "certificate"},
+        {"moves into place that a kill left and that cannot be finished",
+         [&] {
+             // The start stops before it saves what the update server announces.
+             site.SaveConfiguration(R"(, "patch_version": "0", "pack_version": "0")");
+             WriteFileAtomically(staging / "moves", "1 files\n", Durability::Cached);
+             WriteFileAtomically(staging / "files/Linux/blocked/x.bundle", "x", Durability::Cached);
+             WriteFileAtomically(blocker, "in the way", Durability::Cached);
+         },
+         "finishing the last update of"},
         {"a full disk",
          [&] {
              std::filesystem::create_directories(cached.parent_path());
@@ -228,11 +239,16 @@ TEST_F(journey, update_faults)
         // Only the disk is mended on the client's side.
         if (std::filesystem::is_symlink(cached))
             std::filesystem::remove(cached);
+        std::filesystem::remove(blocker);
         site.MendServer();
         Start();
         Await(frame, "the mended download is offered", [&] { return showing(UpdaterText("10004")); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
+        // The next start finished the moves that the kill left.
+        if (test.error == "finishing the last update of") {
+            EXPECT_EQ(ReadFile(blocker / "x.bundle"), "x");
+        }
     }
 }
 
