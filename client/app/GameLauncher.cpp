@@ -44,26 +44,7 @@ void GameLauncher::Describe(TypeBuilder<GameLauncher>& type)
 
 int GameLauncher::LanguageOf(SystemLanguage language)
 {
-    switch (language) {
-    case SystemLanguage::ChineseSimplified: return static_cast<int>(LanguageType::Chinese);
-    case SystemLanguage::English: return static_cast<int>(LanguageType::English);
-    case SystemLanguage::Japanese: return static_cast<int>(LanguageType::Japanese);
-    case SystemLanguage::ChineseTraditional: return static_cast<int>(LanguageType::TChinese);
-    case SystemLanguage::Thai: return static_cast<int>(LanguageType::Thai);
-    case SystemLanguage::Vietnamese: return static_cast<int>(LanguageType::Vietnamese);
-    case SystemLanguage::Indonesian: return static_cast<int>(LanguageType::Indonesian);
-    case SystemLanguage::Russian: return static_cast<int>(LanguageType::Russian);
-    case SystemLanguage::Spanish: return static_cast<int>(LanguageType::Spanish);
-    case SystemLanguage::Portuguese: return static_cast<int>(LanguageType::Portuguese);
-    case SystemLanguage::Italian: return static_cast<int>(LanguageType::Italian);
-    case SystemLanguage::French: return static_cast<int>(LanguageType::French);
-    case SystemLanguage::German: return static_cast<int>(LanguageType::German);
-    case SystemLanguage::Arabic: return static_cast<int>(LanguageType::Arabic);
-    // Chinese without a script says too little to choose a script by.
-    case SystemLanguage::Chinese:
-    case SystemLanguage::Other: break;
-    }
-    return static_cast<int>(LanguageType::English);
+    return static_cast<int>(LanguageOfDevice(language));
 }
 
 // Runs once: the object may be deactivated and activated again, the start-up not.

@@ -95,21 +95,33 @@ void GameUpdater::Describe(TypeBuilder<GameUpdater>& type)
         .Field("updaterPanels", &GameUpdater::updaterPanels);
 }
 
-std::map<std::string, std::string, std::less<>> GameUpdater::ReadLogConfig()
+GameUpdater::Texts GameUpdater::ReadLogConfig()
 {
-    std::map<std::string, std::string, std::less<>> texts;
-    const auto table = BuiltInText("GameUpdaterConfig");
-    if (!table) {
+    return ReadLogConfig(LanguageOfDevice(Device::Info().language));
+}
+
+GameUpdater::Texts GameUpdater::ReadLogConfig(LanguageType language)
+{
+    Texts texts;
+    // Gives whether the table is there; a table that is not an object adds what it read before the fault.
+    const auto read = [&texts](const std::string& name) {
+        const auto table = BuiltInText(name);
+        if (!table)
+            return false;
+        try {
+            const Json document = Json::Parse(table->Text());
+            for (const auto& [id, text] : document.AsObject())
+                texts[id] = text.IsString() ? text.AsString() : text.Dump();
+        } catch (const std::exception& failure) {
+            Log::Error("the built-in message table {} cannot be read: {}", name, failure.what());
+        }
+        return true;
+    };
+    if (!read("GameUpdaterConfig"))
         Log::Error("the built-in message table GameUpdaterConfig is missing");
-        return texts;
-    }
-    try {
-        const Json document = Json::Parse(table->Text());
-        for (const auto& [id, text] : document.AsObject())
-            texts[id] = text.IsString() ? text.AsString() : text.Dump();
-    } catch (const std::exception& failure) {
-        Log::Error("the built-in message table GameUpdaterConfig cannot be read: {}", failure.what());
-    }
+    // A language without a table of its own reads the texts of every other.
+    if (language != LanguageType::English)
+        read(fmt::format("GameUpdaterConfig_{}", LanguageTypeName(language)));
     return texts;
 }
 
@@ -123,6 +135,13 @@ void GameUpdater::OnCreated()
 
 void GameUpdater::OnFirstFrame()
 {
+    // The labels of the boxes' buttons, where the table has them.
+    const auto label = [this](std::string_view id) {
+        const auto text = m_logConfig.find(id);
+        return text == m_logConfig.end() ? "" : text->second;
+    };
+    if (updaterPanels)
+        updaterPanels->SetButtonTexts(label("sure"), label("cancel"), label("quit"));
     StartRoutine(Run());
 }
 
@@ -170,10 +189,15 @@ Routine GameUpdater::Run()
         }
     }
 
-    // What an unpacking killed before it finished left beside the content.
+    // What an unpacking killed before it finished left beside the content, or moved halfway into it.
     if (const std::string content = GameInfoManager::GetAttibute("patch_local"); !content.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(ZipTools::StagingFolder(content), error);
+        try {
+            ZipTools::ClearStaging(content);
+        } catch (const std::exception& failure) {
+            SetState(UpdaterState::Error,
+                     fmt::format("finishing the last update of {} failed: {}", content, failure.what()));
+            co_return;
+        }
     }
 
     const std::string useUpdate = GameInfoManager::GetAttibute("use_update");

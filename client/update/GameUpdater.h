@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/config/GameInfoManager.h"
+#include "client/core/LanguageType.h"
 #include "client/update/RequestInfo.h"
 #include "client/update/UpdaterPanels.h"
 #include "client/update/UpdaterState.h"
@@ -26,9 +27,13 @@ public:
     // Hides the screen and activates the launcher.
     void StartGame();
 
-    // The built-in message table, id to text, which the launcher reads too; empty, with the fault logged,
-    // when it is missing or is not an object.
-    static std::map<std::string, std::string, std::less<>> ReadLogConfig();
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
+    // The built-in message table, id to text, which the launcher reads too, in the language that the launcher
+    // stores for this device: that language's table over the one of every other language, whose texts serve
+    // where it has none. Empty, with the fault logged, when it is missing or is not an object.
+    static Texts ReadLogConfig();
+    static Texts ReadLogConfig(LanguageType language);
 
     // The message table's text of that id, its items filled in.
     std::string LogText(std::string_view id, std::span<const std::string> arguments = {}) const;
@@ -47,7 +52,7 @@ private:
     Handle<UpdaterPanels> updaterPanels;
     RequestInfo m_requestInfo;
     std::string m_log;
-    std::map<std::string, std::string, std::less<>> m_logConfig;
+    Texts m_logConfig;
     ClientConfig m_remoteConfig;
     UpdaterState m_state = UpdaterState::None;
     bool m_handedOff = false;

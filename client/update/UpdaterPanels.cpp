@@ -34,6 +34,9 @@ void UpdaterPanels::Describe(TypeBuilder<UpdaterPanels>& type)
         .Field("m_errorText", &UpdaterPanels::m_errorText)
         .Field("m_msgLabel", &UpdaterPanels::m_msgLabel)
         .Field("m_msgBoxLabel", &UpdaterPanels::m_msgBoxLabel)
+        .Field("m_sureLabel", &UpdaterPanels::m_sureLabel)
+        .Field("m_cancelLabel", &UpdaterPanels::m_cancelLabel)
+        .Field("m_quitLabel", &UpdaterPanels::m_quitLabel)
         .Field("msgboxtrans", &UpdaterPanels::msgboxtrans)
         .Field("progresstrans", &UpdaterPanels::progresstrans)
         .Field("msgLabeltrans", &UpdaterPanels::msgLabeltrans)
@@ -48,6 +51,15 @@ void UpdaterPanels::OnCreated()
         slider->SetValueSilently(0);
     for (const Handle<Text>& text : {m_progress, m_progressLabel, m_errorText, m_msgLabel, m_msgBoxLabel})
         Put(text, "");
+}
+
+void UpdaterPanels::SetButtonTexts(const std::string& sure, const std::string& cancel,
+                                   const std::string& quit)
+{
+    for (const auto& [label, text] :
+         {std::pair{m_sureLabel, sure}, {m_cancelLabel, cancel}, {m_quitLabel, quit}})
+        if (!text.empty())
+            Put(label, text);
 }
 
 void UpdaterPanels::ShowMsgLabel(const std::string& msg)
@@ -69,8 +81,10 @@ void UpdaterPanels::ShowErrorBox(const std::string& error, MsgCallBack callback,
 {
     SureClick = std::move(callback);
     CancleClick = std::move(cancelback);
+    // The error ends the update: a bar or a step beside it would claim that it goes on.
     Show(msgboxtrans, false);
     Show(msgLabeltrans, false);
+    Show(progresstrans, false);
     Show(errorboxtrans, true);
     Put(m_errorText, error);
 }

@@ -25,6 +25,8 @@ public:
     void ShowMsgBox(const std::string& msg, MsgCallBack cancelback, MsgCallBack sureback);
     void ShowErrorBox(const std::string& error, MsgCallBack callback, MsgCallBack cancelback);
     void ShowProgress(float progress, const std::string& msg);
+    // The buttons' labels; an empty one keeps the label that the screen has.
+    void SetButtonTexts(const std::string& sure, const std::string& cancel, const std::string& quit);
 
     // The buttons of both boxes.
     void _SureClick();
@@ -35,6 +37,7 @@ private:
 
     Handle<Slider> slider;
     Handle<Text> m_progress, m_progressLabel, m_errorText, m_msgLabel, m_msgBoxLabel;
+    Handle<Text> m_sureLabel, m_cancelLabel, m_quitLabel;
     Handle<Object> msgboxtrans, progresstrans, msgLabeltrans, errorboxtrans;
     MsgCallBack SureClick, CancleClick;
 };

@@ -92,8 +92,7 @@ void ZipManager::Run()
     } catch (const std::exception& error) {
         failure = fmt::format("installing the update failed: {}", error.what());
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(ZipTools::StagingFolder(m_destPath), ignored);
+    ZipTools::DiscardStaging(m_destPath);
     if (!failure.empty())
         Fail(failure);
     else if (!m_stopping)

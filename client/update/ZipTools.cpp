@@ -1,8 +1,11 @@
 #include "client/update/ZipTools.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -24,6 +27,10 @@ std::string ZipError(zip_t* zip)
 }
 
 constexpr std::string_view StagingName = "staging.unpacking";
+// Below the staging folder: the unpacked files, as they go below the destination, and the record that their
+// moves into place have begun.
+constexpr std::string_view StagedName = "files";
+constexpr std::string_view MovesName = "moves";
 // The longest name of a file or folder that the file systems of phones and desktops take.
 constexpr std::size_t MaxNamePart = 255;
 
@@ -214,6 +221,37 @@ void CheckPlace(const std::filesystem::path& destination, const std::filesystem:
                                      " is a file of the content, where the pack has a folder");
 }
 
+// Brings the file's bytes, or a folder's names, to the disk.
+void Sync(const std::filesystem::path& path, bool folder)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (descriptor >= 0 && ::fsync(descriptor) == 0 && ::close(descriptor) == 0)
+        return;
+    const int reason = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    throw std::system_error(reason, std::generic_category(), "cannot sync " + path.string());
+}
+
+// Moves every file still staged into its place, and removes the record of the moves once the folders that
+// they went to are on the disk. Run again after a kill, it moves what the kill left.
+void MoveStaged(const std::filesystem::path& staging, const std::filesystem::path& destination)
+{
+    std::set<std::filesystem::path> folders{destination};
+    const std::filesystem::path files = staging / StagedName;
+    for (const auto& [staged, target] : StagedFiles(files, destination)) {
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::rename(staged, target);
+        std::filesystem::path folder = destination;
+        for (const std::filesystem::path& part : staged.parent_path().lexically_relative(files))
+            if (part != ".")
+                folders.insert(folder /= part);
+    }
+    for (const std::filesystem::path& folder : folders)
+        Sync(folder, true);
+    std::filesystem::remove(staging / MovesName);
+}
+
 } // namespace
 
 std::filesystem::path StagingFolder(const std::filesystem::path& destination)
@@ -223,7 +261,12 @@ std::filesystem::path StagingFolder(const std::filesystem::path& destination)
 
 void ClearStaging(const std::filesystem::path& destination)
 {
-    std::filesystem::remove_all(StagingFolder(destination));
+    const std::filesystem::path staging = StagingFolder(destination);
+    if (std::filesystem::exists(staging / MovesName)) {
+        Log::Warning("moving the files of an update that stopped halfway into {}", destination.string());
+        MoveStaged(staging, destination);
+    }
+    std::filesystem::remove_all(staging);
 }
 
 void StageArchive(const std::filesystem::path& zipfilepath, const std::filesystem::path& destination,
@@ -233,7 +276,7 @@ void StageArchive(const std::filesystem::path& zipfilepath, const std::filesyste
     const std::vector<Entry> entries =
         Check(archive.zip, static_cast<std::int64_t>(std::filesystem::file_size(zipfilepath)));
     const std::string packName = zipfilepath.filename().string();
-    const std::filesystem::path staging = StagingFolder(destination);
+    const std::filesystem::path staging = StagingFolder(destination) / StagedName;
     std::filesystem::create_directories(staging);
     for (const Entry& entry : entries) {
         const std::string shownName = fmt::format("{0}({1})", packName, entry.path.stem().string());
@@ -248,19 +291,36 @@ void StageArchive(const std::filesystem::path& zipfilepath, const std::filesyste
     }
 }
 
+void DiscardStaging(const std::filesystem::path& destination)
+{
+    try {
+        ClearStaging(destination);
+    } catch (const std::exception& failure) {
+        Log::Warning("what the unpacking left beside {} stays: {}", destination.string(), failure.what());
+    }
+}
+
 void CommitStaging(const std::filesystem::path& destination, bool replace)
 {
-    auto files = StagedFiles(StagingFolder(destination), destination);
+    const std::filesystem::path staging = StagingFolder(destination);
+    auto files = StagedFiles(staging / StagedName, destination);
     std::error_code error;
-    if (!replace)
-        std::erase_if(files, [&](const auto& file) { return std::filesystem::exists(file.second, error); });
+    // What stays is taken out of the staging folder, since everything there is moved.
+    const auto kept = std::ranges::remove_if(
+        files, [&](const auto& file) { return !replace && std::filesystem::exists(file.second, error); });
+    for (const auto& [staged, target] : kept)
+        std::filesystem::remove(staged);
+    files.erase(kept.begin(), kept.end());
     for (const auto& [staged, target] : files)
         CheckPlace(destination, target);
-    for (const auto& [staged, target] : files) {
-        std::filesystem::create_directories(target.parent_path());
-        std::filesystem::rename(staged, target);
-    }
-    ClearStaging(destination);
+    // Once the record is on the disk, with every file that it moves, a kill among the moves is finished by
+    // the next start; before it, the content is untouched.
+    for (const auto& [staged, target] : files)
+        Sync(staged, false);
+    WriteFileAtomically(staging / MovesName, fmt::format("{} files\n", files.size()));
+    Sync(staging, true);
+    MoveStaged(staging, destination);
+    std::filesystem::remove_all(staging);
 }
 
 bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzippath,
@@ -272,8 +332,7 @@ bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzip
         StageArchive(zipfilepath, unzippath, progressHandler);
         CommitStaging(unzippath, replace);
     } catch (const std::exception& failure) {
-        std::error_code ignored;
-        std::filesystem::remove_all(StagingFolder(unzippath), ignored);
+        DiscardStaging(unzippath);
         const std::string message =
             fmt::format("unpacking {} failed: {}", zipfilepath.filename().string(), failure.what());
         Log::Error(message);

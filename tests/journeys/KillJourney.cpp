@@ -43,11 +43,12 @@ enum class Group {
     DownloadRemoval,
     ContentData,
     ContentFiles,
+    Moves,
     Count
 };
 constexpr std::string_view GroupNames[] = {"settings",         "configuration",      "server list",
                                            "downloaded bytes", "download's removal", "unpacked bytes",
-                                           "unpacked files"};
+                                           "unpacked files",   "moves into place"};
 
 int GroupOf(const fs::path& relative, WriteKind kind)
 {
@@ -61,6 +62,8 @@ int GroupOf(const fs::path& relative, WriteKind kind)
         group = Group::Configuration;
     else if (name.starts_with("server_list.json"))
         group = Group::ServerList;
+    else if (kind == WriteKind::Rename && !name.starts_with("staging.unpacking"))
+        group = Group::Moves;
     else if (kind != WriteKind::Data)
         group = Group::ContentFiles;
     return static_cast<int>(group);
@@ -104,7 +107,7 @@ protected:
     {
         const auto frame = [this] { RunFrames(); };
         Start();
-        Await(frame, "the download is offered", [] { return IsTextShown("An update is ready"); });
+        Await(frame, "the download is offered", [] { return IsTextShown(UpdaterText("10004")); });
         Click(Locator().Named("msgbox/sure"));
         Await(frame, "the login screen", [] { return IsShown(In("LoginPanel").Named("serverName")); });
         ReachLobby("kim", Password);
@@ -173,15 +176,27 @@ protected:
             EXPECT_TRUE(ReadFile(data / file) == bytes) << file << " is not the pack's";
     }
 
+    // The content as a start reads it: the pack's files all in place, or none of them.
+    void ExpectWholeContent() const
+    {
+        const auto present = std::ranges::count_if(
+            m_entries, [&](const auto& entry) { return fs::exists(m_folder.Path() / entry.first); });
+        EXPECT_TRUE(present == 0 || present == std::ssize(m_entries))
+            << present << " of the pack's " << m_entries.size() << " files are in place";
+    }
+
     // The next start mends what is left and reaches a login screen on loadable content, whose account form
-    // leads on.
-    void ExpectRestart()
+    // leads on; or, when not `whole`, it reads whole content.
+    void ExpectRestart(bool whole)
     {
         const auto frame = [this] { RunFrames(); };
         Start();
         const Locator login = In("LoginPanel");
         Await(frame, "the login screen or the offer",
-              [&] { return IsShown(login.Named("serverName")) || IsTextShown("An update is ready"); });
+              [&] { return IsShown(login.Named("serverName")) || IsTextShown(UpdaterText("10004")); });
+        ExpectWholeContent();
+        if (!whole)
+            return Stop();
         if (!IsShown(login.Named("serverName"))) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the login screen", [&] { return IsShown(login.Named("serverName")); });
@@ -216,24 +231,30 @@ TEST_F(killing, anywhere)
     ExpectLoadable();
     const std::vector<int> writes = m_writes;
 
-    // Before each group's first and last write and seeded ones between; more of them with ./check --all.
-    const int between = std::getenv("HIDESEEK_THOROUGH") ? 12 : 1;
+    // Before each group's first and last write and seeded ones between; more of them with ./check --all,
+    // which also kills before every move into place, since the content stays whole only when the next start
+    // finishes what any one of them left. Those restarts end once the content is seen whole.
+    const bool thorough = std::getenv("HIDESEEK_THOROUGH") != nullptr;
+    const int between = thorough ? 12 : 1;
     std::mt19937 random(20261229);
-    std::vector<KillPoint> points;
+    std::vector<std::pair<KillPoint, bool>> points;
     for (int group = 0; group < static_cast<int>(Group::Count); ++group) {
         const int count = writes[static_cast<std::size_t>(group)];
         ASSERT_GT(count, 0) << GroupNames[group];
-        points.push_back({group, 1});
+        points.push_back({{group, 1}, true});
         for (int each = 0; each < between; ++each)
-            points.push_back({group, std::uniform_int_distribution(1, count)(random)});
-        points.push_back({group, count});
+            points.push_back({{group, std::uniform_int_distribution(1, count)(random)}, true});
+        points.push_back({{group, count}, true});
+        if (thorough && group == static_cast<int>(Group::Moves))
+            for (int at = 2; at < count; ++at)
+                points.push_back({{group, at}, false});
     }
-    for (const KillPoint& point : points) {
+    for (const auto& [point, whole] : points) {
         SCOPED_TRACE(fmt::format("killed before write {} to the {}", point.at, GroupNames[point.group]));
         Fresh();
         Trace(point);
         ExpectLoadable();
-        ExpectRestart();
+        ExpectRestart(whole);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "client/config/UpdaterUtils.h"
+#include "client/update/GameUpdater.h"
 #include "client/update/HttpSettings.h"
 #include "engine/Engine.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/base/Files.h"
 #include "tests/support/Journey.h"
 #include "tests/support/UpdateSite.h"
@@ -53,12 +55,12 @@ TEST_F(journey, update)
     site.Announce(flaky.Url());
     Start();
     // Each step is on show for a frame at least.
-    EXPECT_TRUE(showing("Reading the settings"));
-    Await(frame, "the download is offered", [&] { return showing("An update is ready"); });
+    EXPECT_TRUE(showing(UpdaterText("10000")));
+    Await(frame, "the download is offered", [&] { return showing(UpdaterText("10004")); });
     Picture("offer");
     // A pack of a few hundred bytes is offered as the smallest size there is, not as none.
     ASSERT_LT(site.Pack().size(), 5000);
-    EXPECT_TRUE(showing("An update is ready (0M/0.01MB downloaded)"));
+    EXPECT_TRUE(showing(UpdaterText("10004", {"0M/0.01"})));
     Click(Locator().Named("msgbox/sure"));
     Await(frame, "a third of the pack is on disk", [&] {
         std::error_code error;
@@ -67,7 +69,7 @@ TEST_F(journey, update)
     RunFrames();
     Picture("downloading");
     EXPECT_EQ(TextOf(Locator().Named("progress/percent")), "33%");
-    EXPECT_EQ(TextOf(Locator().Named("progress/progressText")), "Downloading 0 KB of 1 KB");
+    EXPECT_EQ(TextOf(Locator().Named("progress/progressText")), UpdaterText("10005", {"0", "1"}));
     Stop();
     EXPECT_EQ(site.Saved("patch_version"), "0");
 
@@ -76,7 +78,7 @@ TEST_F(journey, update)
     const std::filesystem::path staging = site.Data() / "staging.unpacking";
     WriteFileAtomically(staging / Probe, "half", Durability::Cached);
     Start();
-    Await(frame, "the rest is offered", [&] { return showing("An update is ready"); });
+    Await(frame, "the rest is offered", [&] { return showing(UpdaterText("10004")); });
     EXPECT_FALSE(std::filesystem::exists(staging));
     Click(Locator().Named("msgbox/sure"));
     site.ExpectPatched(frame, showing);
@@ -89,6 +91,35 @@ TEST_F(journey, update)
     Start();
     site.ExpectPatched(frame, showing);
     EXPECT_EQ(site.Web().Requests(".zip"), 1);
+}
+
+// A player reads the update screen in the language of their device, before any language table is loaded.
+TEST_F(journey, update_in_the_players_language)
+{
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    for (const SystemLanguage device :
+         {SystemLanguage::ChineseSimplified, SystemLanguage::Japanese, SystemLanguage::Arabic}) {
+        SCOPED_TRACE(LanguageName(device));
+        Stop();
+        m_options.device.language = device;
+        Start();
+        const GameUpdater::Texts texts = GameUpdater::ReadLogConfig(LanguageOfDevice(device));
+        const std::string offer = FormatComposite(texts.at("10004"), std::vector<std::string>{"0M/0.01"});
+        Await(frame, "the download is offered", [&] { return IsTextShown(offer); });
+        EXPECT_EQ(TextOf(Locator().Named("msgbox/sure")), texts.at("sure"));
+        EXPECT_EQ(TextOf(Locator().Named("msgbox/cancel")), texts.at("cancel"));
+        EXPECT_NE(texts.at("10004"), GameUpdater::ReadLogConfig(LanguageType::English).at("10004"));
+        if (device != SystemLanguage::Arabic)
+            continue;
+        Picture("offer");
+        // The launcher's loading line too, which it takes from the same table. The update is then installed,
+        // so this comes last.
+        Click(Locator().Named("msgbox/sure"));
+        Await(frame, "the loading line",
+              [&] { return IsShown(In("LoadingPanel").Showing(texts.at("10008"))); });
+        Picture("loading");
+    }
 }
 
 // Each fault ends in the error box with the versions unchanged and the installed content whole; the mended
@@ -111,6 +142,8 @@ TEST_F(journey, update_faults)
     corrupt[corrupt.size() / 3] ^= 0x55;
     const auto archive = [](ZipBuilder::Entry entry) { return ZipBuilder().Add(std::move(entry)).Bytes(); };
     const std::filesystem::path cached = site.Data() / "patch_cache/0-1.zip";
+    const std::filesystem::path staging = site.Data() / "staging.unpacking";
+    const std::filesystem::path blocker = site.Data() / "Linux/blocked";
 
     struct Case {
         const char* name;
@@ -156,6 +189,15 @@ TEST_F(journey, update_faults)
              HttpSettings::authorities.clear();
          },
          "certificate"},
+        {"moves into place that a kill left and that cannot be finished",
+         [&] {
+             // The start stops before it saves what the update server announces.
+             site.SaveConfiguration(R"(, "patch_version": "0", "pack_version": "0")");
+             WriteFileAtomically(staging / "moves", "1 files\n", Durability::Cached);
+             WriteFileAtomically(staging / "files/Linux/blocked/x.bundle", "x", Durability::Cached);
+             WriteFileAtomically(blocker, "in the way", Durability::Cached);
+         },
+         "finishing the last update of"},
         {"a full disk",
          [&] {
              std::filesystem::create_directories(cached.parent_path());
@@ -175,8 +217,8 @@ TEST_F(journey, update_faults)
 
         Start();
         Await(frame, "the download is offered or fails",
-              [&] { return showing("An update is ready") || showing(test.error); });
-        if (showing("An update is ready"))
+              [&] { return showing(UpdaterText("10004")) || showing(test.error); });
+        if (showing(UpdaterText("10004")))
             Click(Locator().Named("msgbox/sure"));
         Await(frame, "the error box", [&] { return showing(test.error); });
         if (test.name == std::string_view("a corrupt archive")) {
@@ -185,6 +227,7 @@ TEST_F(journey, update_faults)
             EXPECT_TRUE(Engine::Get().IsQuitting());
         }
         EXPECT_TRUE(IsShown(Locator().Named("errorbox/quit")));
+        EXPECT_FALSE(IsShown(Locator().Named("progress")));
         EXPECT_FALSE(LauncherActive());
         EXPECT_EQ(site.Saved("patch_version"), "0");
         EXPECT_EQ(site.Saved("pack_version"), "0");
@@ -196,11 +239,16 @@ TEST_F(journey, update_faults)
         // Only the disk is mended on the client's side.
         if (std::filesystem::is_symlink(cached))
             std::filesystem::remove(cached);
+        std::filesystem::remove(blocker);
         site.MendServer();
         Start();
-        Await(frame, "the mended download is offered", [&] { return showing("An update is ready"); });
+        Await(frame, "the mended download is offered", [&] { return showing(UpdaterText("10004")); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
+        // The next start finished the moves that the kill left.
+        if (test.error == "finishing the last update of") {
+            EXPECT_EQ(ReadFile(blocker / "x.bundle"), "x");
+        }
     }
 }
 
@@ -400,8 +448,10 @@ TEST_F(journey, update_sequence)
             m_log.AllowErrors(test.shown);
 
         Start();
-        const auto ended = [&] { return LauncherActive() || (!test.shown.empty() && showing(test.shown)); };
-        Await(frame, "the update ends", [&] { return ended() || showing("An update is ready"); });
+        // The new-version box speaks the device's language.
+        const std::string shown = test.shown == "A new version is out" ? NewVersionText() : test.shown;
+        const auto ended = [&] { return LauncherActive() || (!shown.empty() && showing(shown)); };
+        Await(frame, "the update ends", [&] { return ended() || showing(UpdaterText("10004")); });
         if (!ended()) {
             Click(Locator().Named("msgbox/sure"));
             Await(frame, "the update ends", ended);

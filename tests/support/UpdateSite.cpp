@@ -1,9 +1,12 @@
 #include "tests/support/UpdateSite.h"
 
 #include "client/ui/framework/PanelManager.h"
+#include "client/update/GameUpdater.h"
 #include "client/update/HttpSettings.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/host/Device.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/ZipBuilder.h"
 #include "tools/patch/PatchPacker.h"
@@ -35,6 +38,27 @@ bool LauncherActive()
 {
     const Handle<Object> launcher = Scene::Find("GameLauncher");
     return launcher && launcher->IsActiveSelf();
+}
+
+std::string UpdaterText(std::string_view id, const std::vector<std::string>& arguments)
+{
+    const GameUpdater::Texts texts = GameUpdater::ReadLogConfig();
+    const auto text = texts.find(id);
+    if (text == texts.end())
+        throw std::runtime_error(fmt::format("the update screen has no text {}", id));
+    return arguments.empty() ? text->second.substr(0, text->second.find('{'))
+                             : FormatComposite(text->second, arguments);
+}
+
+std::string NewVersionText()
+{
+    switch (Device::Info().language) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional: return UpdaterText("10009");
+    case SystemLanguage::Japanese: return UpdaterText("10011");
+    default: return UpdaterText("10010");
+    }
 }
 
 UpdateSite::UpdateSite(std::filesystem::path data, const std::filesystem::path& from)

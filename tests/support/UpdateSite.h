@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tests {
 
@@ -18,6 +20,12 @@ void Await(const std::function<void()>& frame, const std::string& what,
 bool LauncherActive();
 
 using Showing = std::function<bool(const std::string&)>;
+
+// The update screen's text of that id, as the running client chooses it for the device's language, with its
+// items filled in; without arguments, the part before its first item, which shows whatever fills them.
+std::string UpdaterText(std::string_view id, const std::vector<std::string>& arguments = {});
+// The text of the box that asks for a newer application, in the device's language.
+std::string NewVersionText();
 
 // The update server: nginx on loopback, publishing pack 1, which brings the client from `from` to the test
 // content's patched copy. From a folder that does not exist, the pack holds the whole content.

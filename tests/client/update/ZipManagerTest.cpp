@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WriteTrace.h"
 #include "tests/support/ZipBuilder.h"
 
 #include <sys/resource.h>
@@ -311,6 +312,48 @@ TEST_F(ZipManagerTest, AClearHalfwayMovesNothingIntoPlace)
     EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/large.bundle"));
     EXPECT_FALSE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
     EXPECT_TRUE(std::filesystem::exists(Packs() / "2.zip"));
+}
+
+// A game killed while it moves the files of an update into place has the rest moved at the next start, before
+// anything reads the content, so that the content is never part one release and part the other.
+TEST_F(ZipManagerTest, AKillAmongTheMovesIsFinishedAtTheNextStart)
+{
+    const std::map<std::string, std::string> newer = {{"Linux/a.bundle", "new a"},
+                                                      {"Linux/added/c.bundle", "added c"},
+                                                      {"Linux/ui/b.bundle", "new b"},
+                                                      {"top.txt", "new top"}};
+    ZipBuilder pack;
+    for (const auto& [name, bytes] : newer)
+        pack.Add(name, bytes);
+    Pack("1.zip", pack.Bytes());
+    const WriteGroup moves = [](const std::filesystem::path& relative, WriteKind kind) {
+        return kind == WriteKind::Rename && *relative.begin() != "staging.unpacking" ? 0 : -1;
+    };
+    const auto install = [this] {
+        ZipTools::StageArchive(Packs() / "1.zip", Installed(), [](const std::string&, auto, auto) {});
+        ZipTools::CommitStaging(Installed(), true);
+    };
+    for (int at = 1; at <= std::ssize(newer); ++at) {
+        SCOPED_TRACE(fmt::format("killed before move {}", at));
+        std::filesystem::remove_all(Installed());
+        for (const char* name : {"Linux/a.bundle", "Linux/ui/b.bundle", "top.txt"})
+            WriteFileAtomically(Installed() / name, "old", Durability::Cached);
+        std::map<std::string, std::string> expected = Snapshot(Installed());
+        expected["Linux/added"] = "<folder>";
+        for (const auto& [name, bytes] : newer)
+            expected[name] = bytes;
+
+        EXPECT_TRUE(TraceWrites(Installed(), 1, moves, KillPoint{0, at}, install).killed);
+        // A move that cannot be made is not taken for done: the record stays for the start after.
+        if (at == 1) {
+            WriteFileAtomically(Installed() / "Linux/added", "in the way", Durability::Cached);
+            EXPECT_THROW(ZipTools::ClearStaging(Installed()), std::filesystem::filesystem_error);
+            EXPECT_TRUE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
+            std::filesystem::remove(Installed() / "Linux/added");
+        }
+        ZipTools::ClearStaging(Installed());
+        EXPECT_EQ(Snapshot(Installed()), expected);
+    }
 }
 
 // A file size limit stands for a full disk: every write of the unpacking fails.
