@@ -1,6 +1,8 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/SImage.h"
+#include "engine/host/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
@@ -174,6 +176,34 @@ TEST_F(journey, friends)
     EXPECT_FALSE(IsShown(question.Named("window")));
     ASSERT_EQ(Server().Sent(CLIENT_CUSTOMMSG_FRIEND).size(), 1U);
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_FRIEND)[0].GetInt(1), static_cast<int>(CLIENT_REQ_DEL_FRIEND));
+}
+
+// In Arabic a label and the value that completes it read from the right, so the value stands to its left.
+TEST_F(journey, labels_and_their_values_in_arabic)
+{
+    m_options.device.language = LanguageOfLocale("ar");
+    EnterLobby("ann", "Annie");
+    const auto valueIsLeftOfLabel = [&](const Locator& value, const Locator& label) {
+        return RectTransform::Of(&Find(value))->ScreenRect().max.x <=
+               RectTransform::Of(&Find(label))->ScreenRect().min.x;
+    };
+
+    OpenPanel("FriendUIPanel");
+    Click(In("FriendUIPanel").Row("Mira").Calling("CheckFriendInfo"));
+    const Locator card = In("FriendInfoPanel");
+    WaitUntil("the card", [&] { return TextOf(card.Named("name")) == "Mira"; });
+    EXPECT_TRUE(valueIsLeftOfLabel(card.Named("id"), card.Showing("ID:")));
+    Picture("card");
+    Click(card.Calling("CloseClick"));
+    Click(In("FriendUIPanel").Calling("CloseClick"));
+
+    OpenPanel("MessagePanel");
+    const Locator mail = In("MessagePanel");
+    Click(mail.Calling("ReadMessage"));
+    WaitFor(mail.Named("letter/name/Text"));
+    EXPECT_TRUE(
+        valueIsLeftOfLabel(mail.Named("letter/name/Text"), mail.Named("letter/name").Showing("From:")));
+    Picture("letter");
 }
 
 } // namespace tests

@@ -92,6 +92,21 @@ TEST(Tables, MistakesAreReportedWithTheirPlace)
          "b.tsv:2: the key 1 is taken by tables/test_cfg/a.tsv:2"},
         {{{"tables/preload_center_cfg.tsv", "Name\na\na\n"}}, "the key a is taken"},
         {{{"texts/a.tsv", TextHeader + "k|{0}{1}|{1}{0}|{0}\n"}}, "a.tsv:2: Japanese has other placeholders"},
+        {{{"texts/a.tsv", "key|Chinese|English|Japanese|Thai\nk|{0}|{0}|{0}|{1}\n"}},
+         "Thai has other placeholders"},
+        {{{"texts/a.tsv", "key|Chinese|English|Japanese|Arabic\nk|{0}|{0}|{0}|x\n"}},
+         "Arabic has other placeholders"},
+        {{{"texts/a.tsv", TextHeader + "k|<color=#f00>a</color>|<color=#f00>a|<color=#f00>a</color>\n"}},
+         "English: <color> is not closed"},
+        {{{"texts/a.tsv", TextHeader + "k|a</color>|a</color>|a</color>\n"}},
+         "Chinese: </color> closes what is not"},
+        {{{"texts/a.tsv", TextHeader + "k|</href><href>|</href><href>|</href><href>\n"}},
+         "</href> closes what"},
+        {{{"texts/a.tsv",
+           "key|Chinese|English|Japanese|Arabic\nk|<color=#f00>a</color>|<color=#f00>a</color>|"
+           "<color=#f00>a</color>|<color=#0f0>a</color>\n"}},
+         "a.tsv:2: Arabic has other markup than Chinese"},
+        {{{"texts/a.tsv", TextHeader + "k|<quad size=9/>a|a|<quad size=9/>a\n"}}, "English has other markup"},
         {{{"texts/a.tsv", TextHeader + "k|zh|en\n"}}, "Japanese is missing"},
         {{{"texts/a.tsv", TextHeader + "k|zh|en|ja\n"}, {"texts/b.tsv", TextHeader + "k|other|en|ja\n"}},
          R"(b.tsv:2: "k" is "other" in Chinese here, but "zh" at texts/a.tsv:2)"},
@@ -100,6 +115,10 @@ TEST(Tables, MistakesAreReportedWithTheirPlace)
     for (const auto& mistake : cases)
         EXPECT_THAT([&] { Compile(mistake.first); },
                     ThrowsMessage<tools::AuthoringError>(HasSubstr(mistake.second)));
+    // Each language puts the words, and the tags around them, in its own order.
+    EXPECT_NO_THROW(Compile({{"texts/a.tsv", "key|Chinese|English|Japanese|Arabic\n"
+                                             "k|<color=#f00>{0}</color>了{1}|{1} <color=#f00>{0}</color>|"
+                                             "<color=#f00>{0}</color>{1}|{1} <color=#f00>{0}</color>\n"}}));
 }
 
 } // namespace

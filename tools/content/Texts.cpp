@@ -1,6 +1,7 @@
 #include "client/config/LanguageTables.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/CompositeFormat.h"
+#include "engine/ui/text/Markup.h"
 #include "tools/content/Sheet.h"
 #include "tools/content/TableBytes.h"
 #include "tools/content/Tables.h"
@@ -38,12 +39,32 @@ std::set<std::size_t> Placeholders(const SheetRow& row, const std::string& colum
     return indices;
 }
 
+// The tags of a column, in no order, once each pair of them has been found to open before it closes.
+std::multiset<std::string> Markup(const SheetRow& row, const std::string& column)
+{
+    const std::string text = row.Cell(column);
+    const std::vector<std::string_view> tags = engine::MarkupTags(text);
+    std::map<std::string_view, int> open;
+    for (std::string_view tag : tags) {
+        const bool closing = tag.starts_with('/');
+        const std::string_view name = tag.substr(closing, tag.find_first_of(" =", 1) - closing);
+        if (name != "quad" && (open[name] += closing ? -1 : 1) < 0)
+            row.Fail(fmt::format("{}: <{}> closes what is not open", column, tag));
+    }
+    for (const auto& [name, count] : open)
+        if (count > 0)
+            row.Fail(fmt::format("{}: <{}> is not closed", column, name));
+    return {tags.begin(), tags.end()};
+}
+
 void Check(const SheetRow& row, std::span<const ConfigField> languages)
 {
     for (const ConfigField& language : languages) {
         if (row.cells.contains(language.name)) {
             if (Placeholders(row, language.name) != Placeholders(row, SourceColumn))
                 row.Fail(fmt::format("{} has other placeholders than {}", language.name, SourceColumn));
+            if (Markup(row, language.name) != Markup(row, SourceColumn))
+                row.Fail(fmt::format("{} has other markup than {}", language.name, SourceColumn));
         } else if (std::holds_alternative<std::string*>(language.target)) {
             // Only the optional languages fall back.
             row.Fail(fmt::format("{} is missing", language.name));

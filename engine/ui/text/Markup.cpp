@@ -22,6 +22,14 @@ std::optional<std::string_view> LeadingTag(std::string_view text)
     return text.substr(1, end - 1);
 }
 
+// Whether the reader takes what stands between a tag's brackets as markup rather than as text.
+bool IsKnownTag(std::string_view tag)
+{
+    const std::string_view name = tag.substr(0, tag.find_first_of(" =/", 1));
+    return tag.starts_with("color=") || tag == "/color" || name == "quad" || name == "href" ||
+           name == "/href";
+}
+
 float QuadSize(std::string_view tag)
 {
     constexpr std::string_view Attribute = " size=";
@@ -72,29 +80,25 @@ private:
             return true;
         }
         const std::optional<std::string_view> tag = LeadingTag(rest);
-        if (!tag || !Apply(*tag))
+        if (!tag || !IsKnownTag(*tag))
             return false;
+        Apply(*tag);
         m_offset += tag->size() + 2;
         return true;
     }
 
-    bool Apply(std::string_view tag)
+    void Apply(std::string_view tag)
     {
         constexpr std::string_view ColorTag = "color=";
         if (tag.starts_with(ColorTag)) {
             const std::optional<Color> color = Color::Parse(Trim(tag.substr(ColorTag.size())));
             m_colors.push_back(color ? color : CurrentColor());
-            return true;
-        }
-        if (tag == "/color") {
+        } else if (tag == "/color") {
             if (!m_colors.empty())
                 m_colors.pop_back();
-            return true;
-        }
-        const std::string_view name = tag.substr(0, tag.find_first_of(" =/", 1));
-        if (name == "quad")
+        } else if (tag.starts_with("quad")) {
             Add(StyledText::QuadCharacter, m_offset, QuadSize(tag));
-        return name == "quad" || name == "href" || name == "/href";
+        }
     }
 
     std::string_view m_source;
@@ -123,6 +127,24 @@ std::string EscapeMarkup(std::string_view text)
 std::string IsolatedText(std::string_view text)
 {
     return "\u2068" + EscapeMarkup(text) + "\u2069";
+}
+
+std::vector<std::string_view> MarkupTags(std::string_view source)
+{
+    std::vector<std::string_view> tags;
+    for (std::size_t offset = 0; offset < source.size();) {
+        const std::string_view rest = source.substr(offset);
+        const std::optional<std::string_view> tag = LeadingTag(rest);
+        if (rest.starts_with(LiteralBracket)) {
+            offset += LiteralBracket.size();
+        } else if (tag && IsKnownTag(*tag)) {
+            tags.push_back(*tag);
+            offset += tag->size() + 2;
+        } else {
+            ++offset;
+        }
+    }
+    return tags;
 }
 
 std::string StripMarkup(std::string_view text)

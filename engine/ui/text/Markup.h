@@ -42,6 +42,8 @@ std::string EscapeMarkup(std::string_view text);
 // Sets what a player wrote, such as a name, into a longer line: drawn literally, and isolated so that its
 // direction cannot reorder the rest of the line, nor the line's digits and brackets join it.
 std::string IsolatedText(std::string_view text);
+// What stands between the brackets of each tag that the text holds, in their order.
+std::vector<std::string_view> MarkupTags(std::string_view source);
 // The text as it reads on screen.
 std::string StripMarkup(std::string_view text);
 

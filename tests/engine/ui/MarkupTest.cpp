@@ -1,6 +1,6 @@
 #include "engine/ui/text/Markup.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tests {
 namespace {
@@ -24,6 +24,14 @@ TEST(Markup, SwallowsItsTagsAndDrawsAnythingElse)
     };
     for (const auto& [source, drawn] : cases)
         EXPECT_EQ(StripMarkup(source), drawn) << source;
+}
+
+TEST(Markup, ListsTheTagsItSwallowsAndNoOthers)
+{
+    const std::string source = "<b><color=#ff0000>红</color>" + EscapeMarkup("<color=red>") +
+                               "<quad size=29/><href x=1>a</href> <quadrant> <color=#ff";
+    EXPECT_THAT(MarkupTags(source),
+                testing::ElementsAre("color=#ff0000", "/color", "quad size=29/", "href x=1", "/href"));
 }
 
 TEST(Markup, ColoursNestAndCharactersKnowTheirSource)
