@@ -117,8 +117,22 @@ TEST_F(journey, hider)
     // So is the egg, by the trail behind it.
     Click(skills.Calling("PlayEggClick"));
     WaitUntil("the egg's trail", [] { return static_cast<bool>(EffectManager::Find(5000008)); });
-    RunSeconds(0.6);
+    // The thrower sees it fly and where it lands, below the banner.
+    const Rect banner = RectTransform::Of(&Find(In("NewCombatPanel").Named("gameinfoTimer")))->ScreenRect();
+    Vec3 landed{0};
+    for (double flown = 0; flown < 1.5; flown += 0.1) {
+        const Handle<BaseEntity> egg = EntityManager::GetClientEntity(NewCombatPanel::rubberid);
+        ASSERT_TRUE(egg && egg->AvatarModel());
+        landed = SceneManager::mainCamera()->WorldToScreen(egg->AvatarModel()->Position());
+        ASSERT_TRUE(landed.z > 0 && landed.x > 0 && landed.y > 0 &&
+                    landed.x < static_cast<float>(Window::Size().x) &&
+                    landed.y < static_cast<float>(Window::Size().y))
+            << "after " << flown << " s at " << landed.x << ", " << landed.y;
+        RunSeconds(0.1);
+    }
     Picture("egg");
+    EXPECT_LT(landed.y, banner.min.y);
+
     RunSeconds(0.2);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
