@@ -248,7 +248,7 @@ TEST_F(journey, seeker_leaves_the_cell)
         const auto walkOut = [&](const std::string& view) {
             KeyDown(Key::W);
             for (double walked = 0; self->Position().z < door.z + 1; walked += FrameTime) {
-                ASSERT_LT(walked, 3) << "still in the cell, " << view;
+                ASSERT_LT(walked, 4) << "still in the cell, " << view;
                 ASSERT_TRUE(CameraSeesPlayer()) << "the camera in a wall, " << view;
                 RunFrames(1);
             }
@@ -261,6 +261,18 @@ TEST_F(journey, seeker_leaves_the_cell)
         RunSeconds(1);
         ASSERT_TRUE(CameraSeesPlayer());
         Picture(name + "-door");
+        // Backed against the cell's back wall, the camera rises over the seeker rather than sit on the hat.
+        KeyDown(Key::S);
+        RunSeconds(2);
+        KeyUp(Key::S);
+        RunSeconds(0.2);
+        ASSERT_TRUE(CameraSeesPlayer());
+        const Vec3 eyes = self->Position() + Vec3(0, 1.3f, 0);
+        EXPECT_GE(glm::distance(SceneManager::mainCamera()->GetTransform().Position(), eyes), 1.5f);
+        const Vec3 seen = SceneManager::mainCamera()->WorldToScreen(eyes);
+        EXPECT_GT(seen.y, 0);
+        EXPECT_LT(seen.y, static_cast<float>(Window::Size().y));
+        Picture(name + "-back");
         walkOut("third-person");
 
         // A and D step aside; the view keeps its heading.

@@ -112,7 +112,7 @@ void CameraCompoment_One::Place(BaseEntity& player)
     if (m_input->isThirdCam) {
         if (m_camera)
             m_camera->SetNearClip(0.3f);
-        m_camTra->SetPosition(Unblocked(eyes, player.Position() - forward * realdis + Vec3(0, m_height, 0)));
+        PlaceAround(eyes, player.Position() - forward * realdis + Vec3(0, m_height, 0));
     } else {
         if (m_camera)
             m_camera->SetNearClip(0.01f);
