@@ -4,8 +4,10 @@
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/host/Settings.h"
+#include "engine/host/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "tests/support/Journey.h"
 
@@ -121,10 +123,17 @@ TEST_F(journey, tutorial)
     const Vec3 chair = PlaceOfObject("Office_ChairBlue");
     walkTo(chair, 4);
     finish(9);
+    // The view turns onto the chair, a fingertip clear of the stick, the turn pad and the edges.
     waitFor(10);
     Picture("tap");
-    const Vec3 onScreen = Camera::Main()->WorldToScreen(chair + Vec3(0, 0.45f, 0));
-    ClickAt(Vec2(onScreen));
+    const Vec2 onScreen(Camera::Main()->WorldToScreen(chair + Vec3(0, 0.45f, 0)));
+    const Vec2 fingertip(64);
+    EXPECT_TRUE((Rect{fingertip, Vec2(Window::Size()) - fingertip}.Contains(onScreen)));
+    for (const char* control : {"stick", "turnpad"}) {
+        const Rect rect = RectTransform::Of(&Find(guide.Named(control)))->ScreenRect();
+        EXPECT_FALSE((Rect{rect.min - fingertip, rect.max + fingertip}.Contains(onScreen))) << control;
+    }
+    ClickAt(onScreen);
     finish(10);
     Picture("caught-chair");
     next(12, "your-turn");
