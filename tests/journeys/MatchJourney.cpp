@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -171,7 +172,22 @@ TEST_F(journey, hider)
     Server()->Dispatch(*seeker, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
                                                  static_cast<int>(CHATTYPE_SCENE), 0, "I see a barrel"));
     WaitForText(seeker->Name() + ":(the other side is talking)");
+    // A tall line pushes the oldest out whole, rather than leave it cut in half at the top.
+    Fill(chat.Named("input"), std::string(40, 'W'));
+    Press(Key::Enter);
+    WaitForText("annie:" + std::string(40, 'W'));
     RunSeconds(0.5);
+    const Rect view = RectTransform::Of(&Find(chat.Named("lines/viewport")))->ScreenRect();
+    int shownLines = 0;
+    for (const Object* line : Find(chat.Named("lines/viewport/content")).Children()) {
+        const Handle<AlphaGroup> fade = line->GetComponent<AlphaGroup>();
+        const Rect at = RectTransform::Of(line)->ScreenRect();
+        if (!line->IsActiveInHierarchy() || (fade && fade->Alpha() == 0) || at.min.y >= view.max.y)
+            continue;
+        ++shownLines;
+        EXPECT_LE(at.max.y, view.max.y + 0.5f) << line->GetComponent<Text>()->GetText();
+    }
+    EXPECT_GE(shownLines, 2);
     Picture("chat");
     // The tab slides the strip off the screen, and back.
     const auto left = [&] { return RectTransform::Of(&Find(chat.Named("input")))->ScreenRect().min.x; };
