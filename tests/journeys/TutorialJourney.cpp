@@ -3,6 +3,7 @@
 #include "client/ui/guide/GuideManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "engine/host/Device.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
@@ -66,13 +67,13 @@ std::vector<Key> KeysTowards(const Vec3& place)
                   [&] { return GuideManager::CurrentStep() != step; });                                      \
     };                                                                                                       \
     /* The big hint's button, by its key, after a picture of the hint. */                                    \
-    const auto next = [&](int step, const std::string& picture) {                                            \
+    [[maybe_unused]] const auto next = [&](int step, const std::string& picture) {                           \
         waitFor(step);                                                                                       \
         Picture(picture);                                                                                    \
         Press(Key::N);                                                                                       \
         finish(step);                                                                                        \
     };                                                                                                       \
-    const auto walkTo = [&](const Vec3& place, float within) {                                               \
+    [[maybe_unused]] const auto walkTo = [&](const Vec3& place, float within) {                              \
         for (int tries = 0; tries < 60 && DistanceTo(place) >= within; ++tries) {                            \
             const std::vector<Key> keys = KeysTowards(place);                                                \
             for (const Key key : keys)                                                                       \
@@ -84,6 +85,23 @@ std::vector<Key> KeysTowards(const Vec3& place)
         }                                                                                                    \
         EXPECT_LT(DistanceTo(place), within);                                                                \
     }
+
+// A newcomer who plays in Thai or Arabic is taught in that language, from the first hint to the last.
+TEST_F(journey, tutorial_speaks_the_players_language)
+{
+    for (const char* locale : {"th", "ar"}) {
+        SCOPED_TRACE(locale);
+        m_options.device.language = LanguageOfLocale(locale);
+        HIDESEEK_TUTORIAL("newbie");
+        waitFor(2);
+        const std::string welcome = TextOf(guide.Named("bigmsg"));
+        EXPECT_FALSE(welcome.empty());
+        EXPECT_EQ(welcome.find("Welcome"), std::string::npos) << welcome;
+        EXPECT_NE(TextOf(guide.Calling("SkipGuideClick")), "Skip");
+        Picture(std::string(locale) + "-welcome");
+        ForgetEverything();
+    }
+}
 
 TEST_F(journey, tutorial)
 {
