@@ -96,6 +96,8 @@ TEST_F(journey, hider)
     nextPhase("Get ready! Have a look around the map");
     Picture("camp");
     nextPhase("You hide! Find a good spot and lock in place");
+    // The arrows that raise and lower the camera say what they move.
+    EXPECT_EQ(In("DualTouchPanel").Named("heighttra").Named("camera").FindAll().size(), 2u);
     Picture("hiding");
 
     const Locator skills = In("SkillPanel");
