@@ -86,10 +86,10 @@ std::vector<Key> KeysTowards(const Vec3& place)
         EXPECT_LT(DistanceTo(place), within);                                                                \
     }
 
-// A newcomer who plays in Thai or Arabic is taught in that language, from the first hint to the last.
+// A newcomer is taught in the language the game speaks, not only in the few that the tutorial began with.
 TEST_F(journey, tutorial_speaks_the_players_language)
 {
-    for (const char* locale : {"th", "ar"}) {
+    for (const char* locale : {"zh_TW", "th", "vi", "id", "ru", "es", "pt", "it", "fr", "de", "ar"}) {
         SCOPED_TRACE(locale);
         m_options.device.language = LanguageOfLocale(locale);
         HIDESEEK_TUTORIAL("newbie");
