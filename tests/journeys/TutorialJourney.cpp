@@ -1,3 +1,6 @@
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameParamManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/guide/GuideManager.h"
@@ -86,10 +89,12 @@ std::vector<Key> KeysTowards(const Vec3& place)
         EXPECT_LT(DistanceTo(place), within);                                                                \
     }
 
-// A newcomer is taught in the language the game speaks, not only in the few that the tutorial began with.
+// A newcomer is taught in the language the game speaks, not only in the few that the tutorial began with, and
+// the hints that name a button name it as it reads.
 TEST_F(journey, tutorial_speaks_the_players_language)
 {
-    for (const char* locale : {"zh_TW", "th", "vi", "id", "ru", "es", "pt", "it", "fr", "de", "ar"}) {
+    for (const char* locale :
+         {"zh_CN", "ja", "zh_TW", "th", "vi", "id", "ru", "es", "pt", "it", "fr", "de", "ar"}) {
         SCOPED_TRACE(locale);
         m_options.device.language = LanguageOfLocale(locale);
         HIDESEEK_TUTORIAL("newbie");
@@ -98,6 +103,14 @@ TEST_F(journey, tutorial_speaks_the_players_language)
         EXPECT_FALSE(welcome.empty());
         EXPECT_EQ(welcome.find("Welcome"), std::string::npos) << welcome;
         EXPECT_NE(TextOf(guide.Calling("SkipGuideClick")), "Skip");
+        const auto text = [](std::string_view key) {
+            return ConfigManager::Get<LanguageChangeCfgLoader>()->GetLanguage(
+                key, GameParamManager::GetLanguageType());
+        };
+        for (const auto& [hint, button] :
+             {std::pair{"guide_lock", "hud_lock"}, std::pair{"guide_view", "guide_camera"}})
+            EXPECT_NE(text(hint).find(text(button)), std::string::npos)
+                << text(hint) << " / " << text(button);
         Picture(std::string(locale) + "-welcome");
         ForgetEverything();
     }
