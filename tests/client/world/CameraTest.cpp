@@ -157,6 +157,13 @@ TEST_F(CameraTest, NoCameraStandsInOrBehindAWall)
             EXPECT_GT(Cam().Position().z, wallAt + 0.1f) << name;
         else
             EXPECT_LT(Cam().Position().z, wallAt - 0.1f) << name;
+        // Pressed against the wall, the cameras that follow the player rise over it rather than sit on its
+        // head.
+        if (type == CameraCompomentType::Hider || (type == CameraCompomentType::Captors && thirdPerson)) {
+            const Vec3 pivot = type == CameraCompomentType::Hider ? me->CameraAimPosition()
+                                                                  : me->Position() + Vec3(0, 1.3f, 0);
+            EXPECT_GE(glm::distance(Cam().Position(), pivot), 1.5f) << name;
+        }
         wall.Destroy();
         RunFrames();
     }
