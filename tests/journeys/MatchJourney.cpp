@@ -279,10 +279,19 @@ TEST_F(journey, seeker_leaves_the_cell)
         RunSeconds(1);
         ASSERT_TRUE(CameraSeesPlayer());
         Picture(name + "-door");
-        // Backed against the cell's back wall, the camera rises over the seeker rather than sit on the hat.
+        // Backed against the cell's back wall, the camera rises over the seeker rather than sit on the hat,
+        // and rises by degrees rather than in leaps.
         KeyDown(Key::S);
-        RunSeconds(2);
+        float leap = 0;
+        Vec3 was = SceneManager::mainCamera()->GetTransform().Position();
+        for (double walked = 0; walked < 2; walked += FrameTime) {
+            RunFrames(1);
+            const Vec3 now = SceneManager::mainCamera()->GetTransform().Position();
+            leap = std::max(leap, glm::distance(now, was));
+            was = now;
+        }
         KeyUp(Key::S);
+        EXPECT_LE(leap, 1.0f);
         RunSeconds(0.2);
         ASSERT_TRUE(CameraSeesPlayer());
         const Vec3 eyes = self->Position() + Vec3(0, 1.3f, 0);

@@ -20,7 +20,7 @@ constexpr float EyeClearance = 0.05f;
 constexpr float ReadableDistance = 1.5f;
 // A camera pressed against a wall swings up in these steps, as far as straight overhead, but looks down no
 // steeper than this, so that its heading stays plain.
-constexpr float SwingStep = 10;
+constexpr float SwingStep = 2;
 constexpr float SteepestPitch = 80;
 constexpr float BodyBelowPivot = 0.4f;
 
