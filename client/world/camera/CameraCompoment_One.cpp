@@ -87,7 +87,9 @@ void CameraCompoment_One::Drive(BaseEntity& player)
     if (m_input->isDown) {
         Vec3 at = m_camTra->Position();
         at.y = player.Position().y + 0.1f;
-        m_camTra->SetPosition(at);
+        // Lowered where it stands, unless that would take it behind a wall it had risen over.
+        m_camTra->SetPosition(Unblocked(player.Position() + Vec3(0, thridHeight, 0), at,
+                                        m_input->isThirdCam ? Margins::Count : Margins::Ignore));
     }
     if (turn.y != 0)
         Turn(player, turn.y);
