@@ -160,7 +160,7 @@ void Match::Dress(Member& member)
     player->Set("RoomCamp", static_cast<int>(member.camp));
     player->Set("Dead", std::uint8_t{0});
     player->Set("LockStatus", 0);
-    player->Set("AtkDisAdd", 0);
+    player->Set("AtkDisAdd", WeaponReach(*player));
     if (hider)
         player->Set("ModelName", m_setup.mode == HIDING_CAT_MODE_CLONING ? m_cloneModel : RandomProp());
     const std::vector<MapPaths::Spot> spots = m_paths.SpotsOf(hider ? "hider" : "seeker");

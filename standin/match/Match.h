@@ -85,6 +85,9 @@ private:
     void SendMove(const Member& member) const;
     void Tip(std::string_view key, const std::vector<std::string>& arguments) const;
     bool CoolsDown(Player& player, int category, int milliseconds);
+    // The reach that the weapon the player wears adds, in whole units, as the client adds "AtkDisAdd" to
+    // "AtkDis".
+    int WeaponReach(const Player& player) const;
     std::string RandomProp();
 
     Server& m_server;

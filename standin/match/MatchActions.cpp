@@ -1,5 +1,7 @@
 // What the members of a match ask for: locks, pick-ups, skills, bombs and strikes.
 #include "client/config/MatchTables.h"
+#include "client/config/ShopTables.h"
+#include "engine/base/Strings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
@@ -26,6 +28,7 @@ constexpr float StrikeSlack = 1.5f;
 constexpr float BlastRadius = 3;
 constexpr double SpeedUpSeconds = 5;
 constexpr double PowerSeconds = 10;
+constexpr int PowerReach = 2;
 
 } // namespace
 
@@ -111,11 +114,11 @@ void Match::OnPickUp(Player& player, std::int64_t unique)
     case BombItem: player.ToolBox().Give(BombItem); break;
     case PowerItem:
         if (CoolsDown(player, PowerItem, static_cast<int>(PowerSeconds * 1000))) {
-            player.Set("AtkDisAdd", 2);
+            player.Set("AtkDisAdd", WeaponReach(player) + PowerReach);
             player.Send(SERVER_CUSTOMMSG_PICKUP_ITEM_SUCCESS, std::to_string(PowerItem));
             m_server.After(PowerSeconds, [this, guid = player.Guid()] {
                 if (Player* still = m_server.FindPlayer(guid); still && Find(*still))
-                    still->Set("AtkDisAdd", 0);
+                    still->Set("AtkDisAdd", WeaponReach(*still));
             });
         }
         break;
@@ -228,6 +231,14 @@ void Match::OnExplosion(Player& player, const Vec3& at)
                                                      !member->dead &&
                                                      glm::distance(hider->position, at) <= BlastRadius)
             Catch(*seeker, *member, hider->position);
+}
+
+int Match::WeaponReach(const Player& player) const
+{
+    const ShopItemWeaponsCfgLoader& weapons = m_server.GetTables().Get<ShopItemWeaponsCfgLoader>();
+    const ShopItemWeaponsCfg* worn =
+        weapons.GetData().First(&ShopItemWeaponsCfg::ModelName, player.Text("Weapon"));
+    return worn ? ParseNumber<int>(worn->AtkDisAdd).value_or(0) : 0;
 }
 
 void Match::OnStrike(Player& player, std::int64_t target, const Vec3& at)

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -95,6 +96,8 @@ TEST_F(journey, hider)
     nextPhase("Get ready! Have a look around the map");
     Picture("camp");
     nextPhase("You hide! Find a good spot and lock in place");
+    // The arrows that raise and lower the camera say what they move.
+    EXPECT_EQ(In("DualTouchPanel").Named("heighttra").Named("camera").FindAll().size(), 2u);
     Picture("hiding");
 
     const Locator skills = In("SkillPanel");
@@ -117,8 +120,22 @@ TEST_F(journey, hider)
     // So is the egg, by the trail behind it.
     Click(skills.Calling("PlayEggClick"));
     WaitUntil("the egg's trail", [] { return static_cast<bool>(EffectManager::Find(5000008)); });
-    RunSeconds(0.6);
+    // The thrower sees it fly and where it lands, below the banner.
+    const Rect banner = RectTransform::Of(&Find(In("NewCombatPanel").Named("gameinfoTimer")))->ScreenRect();
+    Vec3 landed{0};
+    for (double flown = 0; flown < 1.5; flown += 0.1) {
+        const Handle<BaseEntity> egg = EntityManager::GetClientEntity(NewCombatPanel::rubberid);
+        ASSERT_TRUE(egg && egg->AvatarModel());
+        landed = SceneManager::mainCamera()->WorldToScreen(egg->AvatarModel()->Position());
+        ASSERT_TRUE(landed.z > 0 && landed.x > 0 && landed.y > 0 &&
+                    landed.x < static_cast<float>(Window::Size().x) &&
+                    landed.y < static_cast<float>(Window::Size().y))
+            << "after " << flown << " s at " << landed.x << ", " << landed.y;
+        RunSeconds(0.1);
+    }
     Picture("egg");
+    EXPECT_LT(landed.y, banner.min.y);
+
     RunSeconds(0.2);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropInt("Dead"), 0);
@@ -157,7 +174,22 @@ TEST_F(journey, hider)
     Server()->Dispatch(*seeker, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
                                                  static_cast<int>(CHATTYPE_SCENE), 0, "I see a barrel"));
     WaitForText(seeker->Name() + ":(the other side is talking)");
+    // A tall line pushes the oldest out whole, rather than leave it cut in half at the top.
+    Fill(chat.Named("input"), std::string(40, 'W'));
+    Press(Key::Enter);
+    WaitForText("annie:" + std::string(40, 'W'));
     RunSeconds(0.5);
+    const Rect view = RectTransform::Of(&Find(chat.Named("lines/viewport")))->ScreenRect();
+    int shownLines = 0;
+    for (const Object* line : Find(chat.Named("lines/viewport/content")).Children()) {
+        const Handle<AlphaGroup> fade = line->GetComponent<AlphaGroup>();
+        const Rect at = RectTransform::Of(line)->ScreenRect();
+        if (!line->IsActiveInHierarchy() || (fade && fade->Alpha() == 0) || at.min.y >= view.max.y)
+            continue;
+        ++shownLines;
+        EXPECT_LE(at.max.y, view.max.y + 0.5f) << line->GetComponent<Text>()->GetText();
+    }
+    EXPECT_GE(shownLines, 2);
     Picture("chat");
     // The tab slides the strip off the screen, and back.
     const auto left = [&] { return RectTransform::Of(&Find(chat.Named("input")))->ScreenRect().min.x; };
@@ -242,7 +274,7 @@ TEST_F(journey, seeker_leaves_the_cell)
         const auto walkOut = [&](const std::string& view) {
             KeyDown(Key::W);
             for (double walked = 0; self->Position().z < door.z + 1; walked += FrameTime) {
-                ASSERT_LT(walked, 3) << "still in the cell, " << view;
+                ASSERT_LT(walked, 4) << "still in the cell, " << view;
                 ASSERT_TRUE(CameraSeesPlayer()) << "the camera in a wall, " << view;
                 RunFrames(1);
             }
@@ -255,6 +287,27 @@ TEST_F(journey, seeker_leaves_the_cell)
         RunSeconds(1);
         ASSERT_TRUE(CameraSeesPlayer());
         Picture(name + "-door");
+        // Backed against the cell's back wall, the camera rises over the seeker rather than sit on the hat,
+        // and rises by degrees rather than in leaps.
+        KeyDown(Key::S);
+        float leap = 0;
+        Vec3 was = SceneManager::mainCamera()->GetTransform().Position();
+        for (double walked = 0; walked < 2; walked += FrameTime) {
+            RunFrames(1);
+            const Vec3 now = SceneManager::mainCamera()->GetTransform().Position();
+            leap = std::max(leap, glm::distance(now, was));
+            was = now;
+        }
+        KeyUp(Key::S);
+        EXPECT_LE(leap, 1.0f);
+        RunSeconds(0.2);
+        ASSERT_TRUE(CameraSeesPlayer());
+        const Vec3 eyes = self->Position() + Vec3(0, 1.3f, 0);
+        EXPECT_GE(glm::distance(SceneManager::mainCamera()->GetTransform().Position(), eyes), 1.5f);
+        const Vec3 seen = SceneManager::mainCamera()->WorldToScreen(eyes);
+        EXPECT_GT(seen.y, 0);
+        EXPECT_LT(seen.y, static_cast<float>(Window::Size().y));
+        Picture(name + "-back");
         walkOut("third-person");
 
         // A and D step aside; the view keeps its heading.

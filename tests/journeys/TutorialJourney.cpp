@@ -1,11 +1,17 @@
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameParamManager.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/guide/GuideManager.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
+#include "engine/host/Device.h"
 #include "engine/host/Settings.h"
+#include "engine/host/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "tests/support/Journey.h"
 
@@ -64,13 +70,13 @@ std::vector<Key> KeysTowards(const Vec3& place)
                   [&] { return GuideManager::CurrentStep() != step; });                                      \
     };                                                                                                       \
     /* The big hint's button, by its key, after a picture of the hint. */                                    \
-    const auto next = [&](int step, const std::string& picture) {                                            \
+    [[maybe_unused]] const auto next = [&](int step, const std::string& picture) {                           \
         waitFor(step);                                                                                       \
         Picture(picture);                                                                                    \
         Press(Key::N);                                                                                       \
         finish(step);                                                                                        \
     };                                                                                                       \
-    const auto walkTo = [&](const Vec3& place, float within) {                                               \
+    [[maybe_unused]] const auto walkTo = [&](const Vec3& place, float within) {                              \
         for (int tries = 0; tries < 60 && DistanceTo(place) >= within; ++tries) {                            \
             const std::vector<Key> keys = KeysTowards(place);                                                \
             for (const Key key : keys)                                                                       \
@@ -82,6 +88,33 @@ std::vector<Key> KeysTowards(const Vec3& place)
         }                                                                                                    \
         EXPECT_LT(DistanceTo(place), within);                                                                \
     }
+
+// A newcomer is taught in the language the game speaks, not only in the few that the tutorial began with, and
+// the hints that name a button name it as it reads.
+TEST_F(journey, tutorial_speaks_the_players_language)
+{
+    for (const char* locale :
+         {"zh_CN", "ja", "zh_TW", "th", "vi", "id", "ru", "es", "pt", "it", "fr", "de", "ar"}) {
+        SCOPED_TRACE(locale);
+        m_options.device.language = LanguageOfLocale(locale);
+        HIDESEEK_TUTORIAL("newbie");
+        waitFor(2);
+        const std::string welcome = TextOf(guide.Named("bigmsg"));
+        EXPECT_FALSE(welcome.empty());
+        EXPECT_EQ(welcome.find("Welcome"), std::string::npos) << welcome;
+        EXPECT_NE(TextOf(guide.Calling("SkipGuideClick")), "Skip");
+        const auto text = [](std::string_view key) {
+            return ConfigManager::Get<LanguageChangeCfgLoader>()->GetLanguage(
+                key, GameParamManager::GetLanguageType());
+        };
+        for (const auto& [hint, button] :
+             {std::pair{"guide_lock", "hud_lock"}, std::pair{"guide_view", "guide_camera"}})
+            EXPECT_NE(text(hint).find(text(button)), std::string::npos)
+                << text(hint) << " / " << text(button);
+        Picture(std::string(locale) + "-welcome");
+        ForgetEverything();
+    }
+}
 
 TEST_F(journey, tutorial)
 {
@@ -121,10 +154,17 @@ TEST_F(journey, tutorial)
     const Vec3 chair = PlaceOfObject("Office_ChairBlue");
     walkTo(chair, 4);
     finish(9);
+    // The view turns onto the chair, a fingertip clear of the stick, the turn pad and the edges.
     waitFor(10);
     Picture("tap");
-    const Vec3 onScreen = Camera::Main()->WorldToScreen(chair + Vec3(0, 0.45f, 0));
-    ClickAt(Vec2(onScreen));
+    const Vec2 onScreen(Camera::Main()->WorldToScreen(chair + Vec3(0, 0.45f, 0)));
+    const Vec2 fingertip(64);
+    EXPECT_TRUE((Rect{fingertip, Vec2(Window::Size()) - fingertip}.Contains(onScreen)));
+    for (const char* control : {"stick", "turnpad"}) {
+        const Rect rect = RectTransform::Of(&Find(guide.Named(control)))->ScreenRect();
+        EXPECT_FALSE((Rect{rect.min - fingertip, rect.max + fingertip}.Contains(onScreen))) << control;
+    }
+    ClickAt(onScreen);
     finish(10);
     Picture("caught-chair");
     next(12, "your-turn");

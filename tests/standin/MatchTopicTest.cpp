@@ -236,6 +236,47 @@ TEST_F(SeekerTest, StrikesCatchInReachAndTheLastCatchEndsTheMatch)
     EXPECT_EQ(Ann().Int("SeekerCatchs"), 6);
 }
 
+// The weapon a seeker wears adds its bonus to the reach, as the whole number the client adds up; the power
+// pick-up adds to that for a while, and gives the weapon's bonus back when it ends.
+TEST_F(MatchTopicTest, AWornWeaponLengthensTheSeekersReach)
+{
+    constexpr int PowerItem = 21904003;
+    Ann().Set("Weapon", std::string("Weapon_Lollipop"));
+    Match& match = Start({.firstCamp = PlayerType::Seeker, .calmBots = true});
+    for (int phase = 0; phase < 3; ++phase)
+        RunPhase(match);
+    const auto bonus = [&] { return m_ann.Property(Ann().Id(), "AtkDisAdd").GetInt(); };
+    EXPECT_EQ(bonus(), 2);
+
+    // Past the bare reach and its slack, within the lollipop's.
+    standin::Player* hider = nullptr;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider))
+            hider = player;
+    ASSERT_NE(hider, nullptr);
+    Ann().position = hider->position + Vec3(6, 0, 0);
+    m_ann.Take(SERVER_CUSTOMMSG_PLAYER_HIT);
+    m_ann.Send(CLIENT_CUSTOMMSG_DAMAGE_TARGET, hider->Id(), double(hider->position.x), 0.0,
+               double(hider->position.z));
+    m_server.Settle();
+    EXPECT_EQ(m_ann.Take(SERVER_CUSTOMMSG_PLAYER_HIT).at(0).GetLong(2), hider->Id());
+
+    m_ann.Take(SERVER_CUSTOMMSG_PICKUP_ITEM_LIST);
+    match.DropPickUp(PowerItem, Ann().position);
+    m_server.Settle();
+    const CustomParam list = m_ann.Take(SERVER_CUSTOMMSG_PICKUP_ITEM_LIST).at(0);
+    std::int64_t power = 0;
+    for (int i = 1; i + 1 < list.Count() + 1; i += 6)
+        if (list.GetString(i + 1) == std::to_string(PowerItem))
+            power = list.GetLong(i);
+    ASSERT_NE(power, 0);
+    m_ann.Send(CLIENT_CUSTOMMSG_OPERATION, static_cast<int>(OPR_CUSTOMMSG_PICKUP_CLIENT_ITEM), power);
+    m_server.Settle();
+    EXPECT_EQ(bonus(), 4);
+    Run(11);
+    EXPECT_EQ(bonus(), 2);
+}
+
 // Each pick-up is taken once and goes from every client; a grenade joins the tool box and is thrown from it.
 TEST_F(SeekerTest, PickUpsAreTakenOnceAndAGrenadeIsThrownFromTheToolBox)
 {

@@ -118,6 +118,9 @@ private:
     void ShowHintPicture(std::string_view sprite);
     Routine ShowSmallHintAnim(float seconds);
     Routine CountDown();
+    // Turns the view onto what the player is to tap, so that it stands ahead, clear of the sticks, in either
+    // view.
+    Routine TurnTowards(Handle<Transform> target);
     // Each condition shows the drag hints of what it asks for, and no other: walking, or turning that way.
     void ShowDragHints(bool walk, bool turn, float side = 1);
     // From the player; infinite without one.

@@ -2,7 +2,9 @@
 #include "client/core/InputManager.h"
 #include "client/ui/framework/UIFollowTarget.h"
 #include "client/ui/guide/NewGuidePanel.h"
+#include "client/world/camera/PlayerCamera.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 
 // What the tutorial's script asks of its screen: the hints, and the tests of the conditions.
 namespace client {
@@ -10,6 +12,12 @@ namespace {
 
 constexpr float MovePointRange = 0.2f;
 constexpr float PoliceRange = 2;
+constexpr float TurnSeconds = 0.4f;
+// Where the first person's eyes are, and how far ahead of the player.
+constexpr float EyeHeight = 1.3f;
+constexpr float EyesAhead = 0.4f;
+// The middle of a prop that stands on the floor, to look at.
+constexpr float PropMiddle = 0.45f;
 
 // "dx,dy"; any other count of parts gives no offset.
 Vec2 OffsetOf(std::string_view text)
@@ -282,8 +290,33 @@ bool NewGuidePanel::MovePoint(std::string_view arg)
 bool NewGuidePanel::IsHitHider()
 {
     ShowDragHints(false, false);
+    if (!m_startCheck && m_hide)
+        StartRoutine(TurnTowards(m_hide));
     m_startCheck = true;
     return m_ishit;
+}
+
+Routine NewGuidePanel::TurnTowards(Handle<Transform> target)
+{
+    for (float left = TurnSeconds; left > 0;) {
+        PlayerCamera* camera = m_player ? PlayerCamera::Current(*m_player) : nullptr;
+        if (!camera || !target || !m_inputCompoment)
+            co_return;
+        const Vec3 from = m_player->Position();
+        const Vec3 way = target->Position() + Vec3(0, PropMiddle, 0) - from;
+        const float flat = glm::length(Vec2(way.x, way.z));
+        const float yaw = glm::degrees(std::atan2(way.x, way.z));
+        // The third person keeps its pitch, which looks down at the ground just ahead of the player.
+        const float pitch =
+            m_inputCompoment->isThirdCam
+                ? camera->Pitch()
+                : glm::degrees(std::atan2(EyeHeight - way.y, std::max(flat - EyesAhead, 0.1f)));
+        // A share of what is left, so that the last frame ends on the target.
+        const float share = std::min(Time::Delta(), left) / left;
+        left -= Time::Delta();
+        camera->SetXYAngle((pitch - camera->Pitch()) * share, WrapAngle(yaw - camera->Yaw()) * share);
+        co_await NextFrame();
+    }
 }
 
 bool NewGuidePanel::PoliceAttack(std::string_view name)

@@ -62,12 +62,12 @@ public:
     static constexpr int SceneInfoTime = 3;
     static constexpr int DesignTime = 5;
     static constexpr int HangTime = 80;
+    // The object id of the client's own copy of a thrown egg.
+    static constexpr std::int64_t rubberid = 66666666;
 
     static void Describe(TypeBuilder<NewCombatPanel>& type);
 
 private:
-    static constexpr std::int64_t rubberid = 66666666;
-
     void Init() override;
     void OnStart() override;
     void OnUpdate() override;

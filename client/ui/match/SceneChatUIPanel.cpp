@@ -9,6 +9,7 @@
 #include "client/ui/social/ChatModuleManager.h"
 #include "client/world/RoomCamp.h"
 #include "engine/base/Utf8.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Markup.h"
 
@@ -111,6 +112,30 @@ void SceneChatUIPanel::ShowLines()
         glass->SetEnabled(!chatList->empty());
 }
 
+// A line that the top of the view would cut, as a tall new line pushes the old ones up, is left out whole
+// rather than shown in half; one taller than the view is shown all the same. Gives what is on show.
+Rect SceneChatUIPanel::HideCutLines(const RectTransform& content, const RectTransform& pane, const Rect& view)
+{
+    constexpr float Slack = 0.5f;
+    Rect shown{Vec2(0, view.max.y), Vec2(0, view.min.y)};
+    for (Object* cell : content.Owner().Children()) {
+        const RectTransform* rect = RectTransform::Of(cell);
+        if (!rect || !cell->IsActiveSelf() || !cell->GetComponent<Text>())
+            continue;
+        const Rect at = rect->BoundsIn(pane);
+        const bool whole = at.max.y <= view.max.y + Slack || at.Height() > view.Height();
+        // Faded rather than disabled, so that the line keeps its room and the list its scrolling.
+        AlphaGroup& fade = cell->GetOrAddComponent<AlphaGroup>();
+        if (fade.Alpha() != (whole ? 1.0f : 0.0f))
+            fade.SetAlpha(whole ? 1 : 0);
+        if (whole && at.min.y < view.max.y && at.max.y > view.min.y) {
+            shown.min.y = std::min(shown.min.y, at.min.y);
+            shown.max.y = std::max(shown.max.y, at.max.y);
+        }
+    }
+    return shown;
+}
+
 // The glass lies only behind the lines on show, so that a few lines do not stand on a large empty pane.
 void SceneChatUIPanel::OnLateUpdate()
 {
@@ -123,7 +148,7 @@ void SceneChatUIPanel::OnLateUpdate()
         return;
     const Rect whole = pane->LocalRect();
     const Rect view = viewport->BoundsIn(*pane);
-    const Rect shown = content->BoundsIn(*pane);
+    const Rect shown = HideCutLines(*content, *pane, view);
     const float margin = (whole.Height() - view.Height()) / 2;
     const float bottom = std::max(shown.min.y, view.min.y) - margin - whole.min.y;
     const float top = whole.max.y - std::min(shown.max.y, view.max.y) - margin;

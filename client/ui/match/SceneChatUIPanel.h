@@ -56,6 +56,7 @@ private:
 
     void ShowLines();
     void OnLateUpdate() override;
+    static Rect HideCutLines(const RectTransform& content, const RectTransform& pane, const Rect& view);
     void ChatCallBack(CustomParam& args);
     void ChatItemShow(SceneChatUICell& cell, int index);
     // Hides the other camp's text in a clone match, in the history itself.

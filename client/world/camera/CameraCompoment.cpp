@@ -65,7 +65,7 @@ void CameraCompoment::Drive(BaseEntity& player)
     }
     ApplyAngles();
     const Vec3 aim = player.CameraAimPosition();
-    m_camTra->SetPosition(Unblocked(aim, aim - FlatForward() * m_realdis + Vec3(0, m_height, 0)));
+    PlaceAround(aim, aim - FlatForward() * m_realdis + Vec3(0, m_height, 0));
     const Vec3 forward = m_camTra->Forward();
     player.SetOrient(Vec3(forward.x, 0, forward.z), true);
 }

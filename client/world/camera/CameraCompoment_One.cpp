@@ -87,7 +87,9 @@ void CameraCompoment_One::Drive(BaseEntity& player)
     if (m_input->isDown) {
         Vec3 at = m_camTra->Position();
         at.y = player.Position().y + 0.1f;
-        m_camTra->SetPosition(at);
+        // Lowered where it stands, unless that would take it behind a wall it had risen over.
+        m_camTra->SetPosition(Unblocked(player.Position() + Vec3(0, thridHeight, 0), at,
+                                        m_input->isThirdCam ? Margins::Count : Margins::Ignore));
     }
     if (turn.y != 0)
         Turn(player, turn.y);
@@ -112,7 +114,7 @@ void CameraCompoment_One::Place(BaseEntity& player)
     if (m_input->isThirdCam) {
         if (m_camera)
             m_camera->SetNearClip(0.3f);
-        m_camTra->SetPosition(Unblocked(eyes, player.Position() - forward * realdis + Vec3(0, m_height, 0)));
+        PlaceAround(eyes, player.Position() - forward * realdis + Vec3(0, m_height, 0));
     } else {
         if (m_camera)
             m_camera->SetNearClip(0.01f);

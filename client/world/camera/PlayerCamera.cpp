@@ -16,6 +16,13 @@ namespace {
 // Room left between the camera and the scenery, enough for the corners of the near plane.
 constexpr float Clearance = 0.3f;
 constexpr float EyeClearance = 0.05f;
+// Nearer than this to the head, a third-person view shows little but the hat.
+constexpr float ReadableDistance = 1.5f;
+// A camera pressed against a wall swings up in these steps, as far as straight overhead, but looks down no
+// steeper than this, so that its heading stays plain.
+constexpr float SwingStep = 2;
+constexpr float SteepestPitch = 80;
+constexpr float BodyBelowPivot = 0.4f;
 
 // What a camera keeps out of: neither players nor what lies on the map, nor what hangs overhead and fades.
 LayerMask Scenery(bool withMargins)
@@ -130,6 +137,36 @@ Vec3 PlayerCamera::Unblocked(const Vec3& pivot, const Vec3& wanted, Margins marg
     const std::optional<RayHit> hit =
         Physics::Raycast({pivot, direction}, length + clearance, Scenery(withMargins));
     return hit ? pivot + direction * std::max(0.0f, hit->distance - clearance) : wanted;
+}
+
+void PlayerCamera::PlaceAround(const Vec3& pivot, const Vec3& wanted)
+{
+    Vec3 at = Unblocked(pivot, wanted);
+    const Vec3 way = wanted - pivot;
+    const float length = glm::length(way);
+    if (glm::distance(at, pivot) >= std::min(ReadableDistance, length))
+        return m_camTra->SetPosition(at);
+    // Over a wall's top the camera must see more of the player than the top of the head.
+    const Vec3 body = pivot - Axis::Up * BodyBelowPivot;
+    const auto seesBody = [&](const Vec3& from) {
+        const float distance = glm::distance(from, body);
+        return !Physics::Raycast({from, (body - from) / distance}, distance, Scenery(true));
+    };
+    const float flat = glm::length(Vec2(way.x, way.z));
+    const Vec3 back = flat > 1e-4f ? Vec3(way.x, 0, way.z) / flat : -FlatForward();
+    const float from = glm::degrees(std::atan2(way.y, flat));
+    for (float elevation = std::max(from, 0.0f); elevation < 90;) {
+        elevation = std::min(elevation + SwingStep, 90.0f);
+        const float rad = glm::radians(elevation);
+        const Vec3 swung =
+            Unblocked(pivot, pivot + (back * std::cos(rad) + Axis::Up * std::sin(rad)) * length);
+        if (glm::distance(swung, pivot) >= ReadableDistance && seesBody(swung)) {
+            m_camTra->SetPosition(swung);
+            return m_camTra->SetEuler(
+                {std::max(m_xRotation, std::min(elevation, SteepestPitch)), m_yRotation, 0});
+        }
+    }
+    m_camTra->SetPosition(at);
 }
 
 float PlayerCamera::OrbitDistance(const Vec3& size)

@@ -54,6 +54,10 @@ protected:
     // unless the camera is the player's own eyes.
     enum class Margins { Count, Ignore };
     static Vec3 Unblocked(const Vec3& pivot, const Vec3& wanted, Margins margins = Margins::Count);
+    // Puts the camera where Unblocked does, unless that leaves it nearer the pivot than a readable view
+    // allows, as against a wall just behind the player: then it swings up over the pivot until it has that
+    // room, and looks down at the pivot. The pitch the player chose is kept for when the room comes back.
+    void PlaceAround(const Vec3& pivot, const Vec3& wanted);
 
     Handle<PlayerInputCompoment> m_input;
     Handle<Camera> m_camera;

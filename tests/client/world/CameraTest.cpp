@@ -133,17 +133,22 @@ TEST_F(CameraTest, NoCameraStandsInOrBehindAWall)
         CameraCompomentType type;
         bool thirdPerson;
         float wallAt;
+        float wallHeight = 8;
+        bool crouching = false;
     };
-    for (const auto& [name, type, thirdPerson, wallAt] :
+    for (const auto& [name, type, thirdPerson, wallAt, wallHeight, crouching] :
          {Case{"orbit", CameraCompomentType::Hider, true, -1.2f},
           Case{"third person", CameraCompomentType::Captors, true, -1.2f},
+          // The view rises over a low wall; crouching brings it down on the player's side.
+          Case{"crouching by a low wall", CameraCompomentType::Captors, true, -0.8f, 2.4f, true},
           Case{"first person", CameraCompomentType::Captors, false, 0.3f},
           Case{"free", CameraCompomentType::Free, true, -1.2f},
           Case{"dead", CameraCompomentType::Die, true, -1.2f}}) {
         Object& wall = Object::Create("wall");
         wall.GetTransform().SetPosition({0, 1, wallAt});
-        wall.AddComponent<BoxCollider>(Vec3(0), Vec3(8, 8, 0.2f));
+        wall.AddComponent<BoxCollider>(Vec3(0), Vec3(8, wallHeight, 0.2f));
         m_input->isThirdCam = thirdPerson;
+        m_input->isDown = crouching;
         me->SetCurCameraCompoment(type);
         RunFrames(2);
         if (type == CameraCompomentType::Free || type == CameraCompomentType::Die) {
@@ -157,6 +162,15 @@ TEST_F(CameraTest, NoCameraStandsInOrBehindAWall)
             EXPECT_GT(Cam().Position().z, wallAt + 0.1f) << name;
         else
             EXPECT_LT(Cam().Position().z, wallAt - 0.1f) << name;
+        // Pressed against the wall, the cameras that follow the player rise over it rather than sit on its
+        // head.
+        if (type == CameraCompomentType::Hider ||
+            (type == CameraCompomentType::Captors && thirdPerson && !crouching)) {
+            const Vec3 pivot = type == CameraCompomentType::Hider ? me->CameraAimPosition()
+                                                                  : me->Position() + Vec3(0, 1.3f, 0);
+            EXPECT_GE(glm::distance(Cam().Position(), pivot), 1.5f) << name;
+        }
+        m_input->isDown = false;
         wall.Destroy();
         RunFrames();
     }
