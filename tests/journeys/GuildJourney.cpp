@@ -1,6 +1,7 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/LoopScrollView.h"
+#include "client/ui/framework/TriggerListener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -137,6 +138,9 @@ TEST_F(journey, guild)
     EXPECT_EQ(TextOf(panel.Named("signtra/bg/msg")), "Signing in gives 10 activity points");
     Click(panel.Named("signtra").Calling("SendSign"));
     WaitUntil("the sign-in", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("GuildSignIn") == 1; });
+    // Signed in for today, the button stands disabled, as a click would do nothing more.
+    WaitUntil("the disabled sign-in",
+              [&] { return Find(panel.Calling("SignClick")).GetComponent<TriggerListener>()->Disabled(); });
 
     Click(panel.Calling("ShowDilationHint"));
     WaitFor(panel.Named("dilationtra/bg/msg"));
