@@ -3,6 +3,7 @@
 #include "client/config/CareerTables.h"
 #include "standin/Server.h"
 #include "standin/topics/Purse.h"
+#include "standin/topics/ShopTopic.h"
 
 namespace standin {
 namespace {
@@ -38,7 +39,7 @@ int AchievementTopic::ProgressOf(Player& player, int id) const
     case FirstRole: return 1;
     case Purchases:
         for (const std::string_view record : Wardrobe)
-            owned(record, 1, [](const Param& bought) { return bought.GetInt() > 1; });
+            owned(record, 1, [](const Param& bought) { return bought.GetInt() > ShopTopic::GivenTime; });
         return count;
     case Collection:
         for (const int scene : {101, 102})

@@ -91,7 +91,6 @@ std::vector<ShopTopic::Item> ShopTopic::ItemsOf(const Category& category) const
 // worn, and in the other categories the first item.
 void ShopTopic::OnLogin(Player& player)
 {
-    const int now = std::max(static_cast<int>(m_server.Now() / 1000), 1);
     const std::string roleModel = WorldTopic::RoleModel(m_server, player);
     for (const Category& category : Categories) {
         const std::vector<Item> items = ItemsOf(category);
@@ -108,7 +107,7 @@ void ShopTopic::OnLogin(Player& player)
         // A role saved before it was given its own outfit wears the first one, which it never chose.
         const bool ungiven = player.Cell(category.record, givenRow, BoughtColumn).GetInt() <= 0;
         if (ungiven)
-            player.SetCell(category.record, givenRow, BoughtColumn, now);
+            player.SetCell(category.record, givenRow, BoughtColumn, GivenTime);
         if (wornRow < 0 || (ungiven && wornRow == firstRow && wornRow != givenRow)) {
             if (wornRow >= 0)
                 player.SetCell(category.record, wornRow, InUseColumn, 0);
@@ -147,7 +146,8 @@ void ShopTopic::Buy(Player& player, CustomParam& args, const Category& category)
         return;
     if (!Purse::Take(player, item->costType, item->costValue))
         return;
-    player.SetCell(category.record, row, BoughtColumn, std::max(static_cast<int>(m_server.Now() / 1000), 1));
+    player.SetCell(category.record, row, BoughtColumn,
+                   std::max(static_cast<int>(m_server.Now() / 1000), GivenTime + 1));
 }
 
 void ShopTopic::PutOn(Player& player, CustomParam& args, const Category& category)
@@ -168,7 +168,7 @@ std::string ShopTopic::GiveAll(Player& player)
     for (const Category& category : Categories)
         for (int row = 0; row < static_cast<int>(player.Rows(category.record).size()); ++row)
             if (player.Cell(category.record, row, BoughtColumn).GetInt() <= 0)
-                player.SetCell(category.record, row, BoughtColumn, 1);
+                player.SetCell(category.record, row, BoughtColumn, GivenTime);
     return "everything in the shop is yours";
 }
 

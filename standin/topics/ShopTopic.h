@@ -8,6 +8,9 @@ namespace standin {
 // of funds, and wearing what is owned. What is worn is a property of the player, in the lobby and in a match.
 class ShopTopic final : public Topic {
 public:
+    // The buy time of what every role is given; a purchase bears a later one, so that purchases can be told.
+    static constexpr int GivenTime = 1;
+
     // One thing for sale, and one of the nine kinds of thing.
     struct Item;
     struct Category;

@@ -1,6 +1,8 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/LoopScrollView.h"
+#include "client/ui/framework/TriggerListener.h"
+#include "engine/host/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -88,6 +90,15 @@ TEST_F(journey, guild)
     EXPECT_NE(TextOf(applications.Named("applyview").Row("Ivy").Named("id")),
               TextOf(applications.Named("applyview").Row("Jonas").Named("id")));
     Picture("applications");
+    // The answers to everyone stand on the dialog's sheet, at any window's height.
+    const auto rectOf = [this](const Locator& at) { return RectTransform::Of(&Find(at))->ScreenRect(); };
+    const Rect sheet = rectOf(applications.Named("bg"));
+    for (const char* answer : {"agree", "reject"}) {
+        const Rect button = rectOf(applications.Named(answer));
+        EXPECT_TRUE(button.min.x >= sheet.min.x && button.max.x <= sheet.max.x &&
+                    button.min.y >= sheet.min.y && button.max.y <= sheet.max.y)
+            << answer;
+    }
     Click(applications.Named("applyview").Row("Ivy").Calling("AgreeApplyClick"));
     WaitForGone(applications.Named("applyview").Row("Ivy"));
     Click(applications.Calling("AgreeAlLClick"));
@@ -121,6 +132,9 @@ TEST_F(journey, guild)
     EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")), "Elite(0/2)");
     Click(appoint.Named("vice-caption"));
     Picture("appoint");
+    // The dialog shades the whole screen, the bar above the page too.
+    EXPECT_LE(rectOf(appoint).min.y, 0.0F);
+    EXPECT_GE(rectOf(appoint).max.y, static_cast<float>(Window::Size().y));
     Server().ForgetSent();
     Click(appoint.Calling("SureSelectPostClick"));
     WaitFor(members.Row("Ivy").Showing("Deputy"));
@@ -137,6 +151,9 @@ TEST_F(journey, guild)
     EXPECT_EQ(TextOf(panel.Named("signtra/bg/msg")), "Signing in gives 10 activity points");
     Click(panel.Named("signtra").Calling("SendSign"));
     WaitUntil("the sign-in", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("GuildSignIn") == 1; });
+    // Signed in for today, the button stands disabled, as a click would do nothing more.
+    WaitUntil("the disabled sign-in",
+              [&] { return Find(panel.Calling("SignClick")).GetComponent<TriggerListener>()->Disabled(); });
 
     Click(panel.Calling("ShowDilationHint"));
     WaitFor(panel.Named("dilationtra/bg/msg"));

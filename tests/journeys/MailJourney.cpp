@@ -1,4 +1,5 @@
 #include "client/net/KzNetObjectManager.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/topics/MailTopic.h"
@@ -61,6 +62,13 @@ TEST_F(journey, mail)
     WaitFor(panel.Row(std::string(Welcome)).Calling("DeleteMessage"));
     EXPECT_FALSE(IsShown(panel.Row("A second gift").Calling("DeleteMessage")));
     Picture("taken");
+    // The taken mark covers the whole take button, so that no yellow press is left on show.
+    const Rect button = RectTransform::Of(&Find(panel.Named("getbtn")))->ScreenRect();
+    const Rect mark = RectTransform::Of(&Find(panel.Named("getbtn/select")))->ScreenRect();
+    EXPECT_LE(mark.min.x, button.min.x + 1);
+    EXPECT_LE(mark.min.y, button.min.y + 1);
+    EXPECT_GE(mark.max.x, button.max.x - 1);
+    EXPECT_GE(mark.max.y, button.max.y - 1);
 
     Click(panel.Row(std::string(Welcome)).Calling("DeleteMessage"));
     WaitForGone(panel.Row(std::string(Welcome)));

@@ -215,6 +215,25 @@ TEST_F(journey, shop)
     EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
     EXPECT_FALSE(IsShown(shop.Named("use")));
     EXPECT_FALSE(IsShown(shop.Named("buy")));
+
+    // A weapon looked at and left behind is not carried when the shop opens again, on any tab.
+    const auto weapon = [] { return Preview()->Netobject()->GetPropString("ShopItemWeapon"); };
+    WaitUntil("the preview", [] { return Preview() && Preview()->Ready(); });
+    EXPECT_EQ(weapon(), "Weapon_Mallet");
+    Click(shop.Calling("TabClick").Showing("Weapons"));
+    Click(shop.Calling("ItemClick").Nth(2));
+    RunSeconds(0.5);
+    EXPECT_NE(weapon(), "Weapon_Mallet");
+    Click(shop.Calling("CloseClick"));
+    WaitForGone(shop);
+    OpenShop();
+    WaitUntil("the preview", [] { return Preview() && Preview()->Ready(); });
+    for (const char* tab : {"Outfits", "Weapons", "Hats", "Outfits"}) {
+        Click(shop.Calling("TabClick").Showing(tab));
+        RunSeconds(0.5);
+        EXPECT_EQ(weapon(), "Weapon_Mallet") << tab;
+    }
+    Picture("reopened");
 }
 
 } // namespace tests

@@ -6,6 +6,7 @@
 #include "client/ui/economy/WareHousePanel.h"
 #include "engine/host/Window.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
@@ -119,6 +120,8 @@ TEST_F(journey, warehouse)
     EXPECT_EQ(Warehouse()->History().size(), 10u);
     WaitUntil("the prizes' previews", [] { return Warehouse()->IsRewardRenderDone(); });
     RunSeconds(1);
+    // The draws beneath do not show through the prizes' plate.
+    EXPECT_GE(Find(ware.Named("showeft").Named("plate")).GetComponent<Image>()->GetColor().a, 0.9F);
     Picture("ten");
     Click(ware.Named("showeft").Named("scrim"));
     WaitForGone(ware.Named("showeft"));

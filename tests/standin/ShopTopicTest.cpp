@@ -123,5 +123,27 @@ TEST_F(ShopTopicTest, ARoleWearsTheOutfitOfItsModel)
     EXPECT_EQ(Ann().Text("ModelName"), "Role_PoliceMan");
 }
 
+// What every role is given is no purchase: on a real day's clock a new role has bought nothing, and the
+// achievement for purchases counts the bunny ears once they are bought.
+TEST_F(ShopTopicTest, WhatARoleIsGivenCountsAsNoPurchase)
+{
+    (*m_server).SetNow(1798633800000);
+    ScriptedClient& bea = m_server.Join("bea");
+    const auto purchases = [&] {
+        constexpr std::string_view Achievements = "AchievementRec";
+        constexpr int Purchases = 4;
+        const standin::Player& player = m_server.PlayerNamed("bea");
+        return player.Cell(Achievements, player.FindRow(Achievements, 0, Purchases), 2).GetInt();
+    };
+    EXPECT_EQ(purchases(), 0);
+    const standin::Player& player = m_server.PlayerNamed("bea");
+    EXPECT_GT(player.Cell(Hats, player.FindRow(Hats, 0, 8000), 1).GetInt(), 0) << "the first hat is owned";
+
+    bea.Send(CLIENT_CUSTOMMSG_HEAD_DECORATION_BUY, Bunny);
+    m_server.Settle();
+    m_server.Join("bea");
+    EXPECT_EQ(purchases(), 1);
+}
+
 } // namespace
 } // namespace tests

@@ -205,8 +205,14 @@ void BattlePanel::SetPositionControls(int position)
 
 void BattlePanel::ShowSignIcon()
 {
-    if (m_manifest.signicontra && m_player)
-        m_manifest.signicontra->SetColor(m_player->GetPropInt("GuildSignIn") > 0 ? SignedIn : ToSign);
+    if (!m_manifest.signicontra || !m_player)
+        return;
+    const bool signedIn = m_player->GetPropInt("GuildSignIn") > 0;
+    m_manifest.signicontra->SetColor(signedIn ? SignedIn : ToSign);
+    // A signed-in player's click would do nothing, so the button says so.
+    if (const Handle<TriggerListener> button =
+            m_manifest.signicontra->Owner().GetComponentInParents<TriggerListener>())
+        button->SetDisabled(signedIn);
 }
 
 void BattlePanel::ShowBand(Target stars, Target gold, Target exp, int weekly)
