@@ -98,8 +98,8 @@ std::vector<Vec3> Rectangle(const Vec2& center, const Vec2& size, float height)
             {center.x + half.x, height, center.y - half.y}};
 }
 
-// A lawn in shades of green, turned and moved, with a path and a pond on it, a roof over it and a table that
-// is no ground.
+// A lawn of two stripes in shades of green, turned and moved, with a path across both, a pond on one, a roof
+// over it and a table that is no ground.
 class GroundLayersTest : public testing::Test {
 protected:
     GroundLayersTest()
@@ -107,13 +107,14 @@ protected:
         m_recipe.AddNode("Map", -1);
         RecipeNode& lawn = m_recipe.nodes[m_recipe.AddNode("Lawn", 0, {1, 0, 2}, AngleAxis(30, Axis::Up))];
         lawn.object.layer = "Terrain";
-        AddFan(lawn, Rectangle({0, 0}, {10, 10}, 0),
+        AddFan(lawn, Rectangle({-2.5f, 0}, {5, 10}, 0),
                {{0.1f, 0.6f, 0.1f}, {0.3f, 0.8f, 0.2f}, {0.2f, 0.5f, 0.1f}, {0.4f, 0.9f, 0.3f}});
+        AddFan(lawn, Rectangle({2.5f, 0}, {5, 10}, 0), {{0.2f, 0.7f, 0.2f}});
         AddFan(lawn, Rectangle({1, 0}, {4, 2}, 0.01f), {{0.9f, 0.8f, 0.6f}});
-        std::vector<Vec3> pond{{-2, 0.02f, -2}};
+        const Vec3 middle(-3.5f, 0.015f, -2);
+        std::vector<Vec3> pond{middle};
         for (int k = 0; k <= 6; ++k)
-            pond.push_back(Vec3(-2, 0.02f, -2) +
-                           1.5f * Vec3(std::sin(k * 1.0472f), 0, std::cos(k * 1.0472f)));
+            pond.push_back(middle + 1.2f * Vec3(std::sin(k * 1.0472f), 0, std::cos(k * 1.0472f)));
         AddFan(lawn, pond, {{0.3f, 0.5f, 0.9f}});
         AddFan(lawn, Rectangle({3, 3}, {2, 2}, 0.5f), {{0.8f, 0.2f, 0.2f}});
         RecipeNode& table = m_recipe.nodes[m_recipe.AddNode("Table", 0, {1, 0, 2}, AngleAxis(30, Axis::Up))];
@@ -151,7 +152,7 @@ TEST_F(GroundLayersTest, CutsWhatAHigherLayerHidesAndKeepsWhatIsSeen)
     const auto heights = [&](const Vec2& onLawn) { return after.At(World(onLawn)).first; };
     // Well inside the path and the pond, nothing lies below them.
     EXPECT_THAT(heights({1.3f, 0.2f}), testing::ElementsAre(testing::FloatNear(0.01f, 1e-5f)));
-    EXPECT_THAT(heights({-2.2f, -1.7f}), testing::ElementsAre(testing::FloatNear(0.02f, 1e-5f)));
+    EXPECT_THAT(heights({-3.6f, -1.9f}), testing::ElementsAre(testing::FloatNear(0.015f, 1e-5f)));
     // Near the path's edge the lawn goes on under it, so that a look under the edge meets it.
     EXPECT_EQ(heights({2.8f, 0.1f}).size(), 2u);
     // The roof is too high to count as a layer, and the table is no ground.

@@ -213,16 +213,29 @@ std::vector<Polygon> Uncovered(const Floor& floor, const std::vector<Cover>& cov
 
 void CutHiddenGround(Recipe& recipe)
 {
+    constexpr float Touching = 1e-4f;
     const std::vector<Floor> floors = LevelFaces(recipe);
     const std::vector<Cover> covers = Covers(floors);
-    // Each node's lit surface again, with the pieces of a cut face in its place, so that faces of one height
-    // keep their order.
+    std::vector<std::vector<Polygon>> pieces(floors.size());
+    for (std::size_t self = 0; self < floors.size(); ++self)
+        pieces[self] = Uncovered(floors[self], covers);
+
+    // Each node's lit surface again, with the pieces of a face in its place, so that faces of one height keep
+    // their order. A face that was not cut may still need a corner where a piece of its neighbour meets it.
     std::map<std::size_t, std::vector<Vertex>> rebuilt;
     std::map<std::size_t, std::size_t> copied;
     for (std::size_t self = 0; self < floors.size(); ++self) {
         const Floor& floor = floors[self];
-        const std::vector<Polygon> pieces = Uncovered(floor, covers);
-        if (pieces.size() == 1 && std::ranges::equal(pieces[0], floor.corners))
+        std::vector<const Polygon*> neighbours;
+        for (std::size_t other = 0; other < floors.size(); ++other)
+            if (std::abs(floors[other].height - floor.height) <= SameHeight &&
+                AreNear(floor.low - Touching, floor.high + Touching, floors[other].low, floors[other].high))
+                for (const Polygon& piece : pieces[other])
+                    neighbours.push_back(&piece);
+        std::vector<Polygon> splits;
+        for (const Polygon& piece : pieces[self])
+            splits.push_back(WithCornersOf(piece, neighbours));
+        if (splits.size() == 1 && splits[0].size() == 3 && std::ranges::equal(pieces[self][0], floor.corners))
             continue;
         const std::vector<Vertex>& lit = recipe.nodes[floor.node].surfaces[Surface::Lit];
         std::vector<Vertex>& into = rebuilt[floor.node];
@@ -230,7 +243,7 @@ void CutHiddenGround(Recipe& recipe)
         into.insert(into.end(), lit.begin() + static_cast<std::ptrdiff_t>(done),
                     lit.begin() + static_cast<std::ptrdiff_t>(floor.first));
         done = floor.first + 3;
-        AppendPieces({floor.corners, &lit[floor.first]}, pieces, into);
+        AppendPieces({floor.corners, &lit[floor.first]}, pieces[self], splits, into);
     }
     for (auto& [node, into] : rebuilt) {
         std::vector<Vertex>& lit = recipe.nodes[node].surfaces[Surface::Lit];

@@ -10,8 +10,9 @@ namespace {
 constexpr float Tiny = 1e-6f;
 constexpr float OnEdge = 1e-5f;
 
-// The corners of the others that lie on its edges, put in their places.
-Polygon WithCornersOf(const Polygon& piece, const std::vector<Polygon>& pieces)
+} // namespace
+
+Polygon WithCornersOf(const Polygon& piece, const std::vector<const Polygon*>& others)
 {
     Polygon split;
     for (std::size_t k = 0; k < piece.size(); ++k) {
@@ -19,8 +20,8 @@ Polygon WithCornersOf(const Polygon& piece, const std::vector<Polygon>& pieces)
         const Vec2& b = piece[(k + 1) % piece.size()];
         const float length = glm::distance(a, b);
         std::vector<std::pair<float, Vec2>> between;
-        for (const Polygon& other : pieces) {
-            for (const Vec2& corner : other) {
+        for (const Polygon* other : others) {
+            for (const Vec2& corner : *other) {
                 const float along = glm::dot(corner - a, b - a) / (length * length);
                 const Vec2 foot = a + (b - a) * along;
                 if (along * length > OnEdge && (1 - along) * length > OnEdge &&
@@ -36,8 +37,6 @@ Polygon WithCornersOf(const Polygon& piece, const std::vector<Polygon>& pieces)
     }
     return split;
 }
-
-} // namespace
 
 float Area(const Polygon& polygon)
 {
@@ -82,10 +81,12 @@ Vertex FlatFace::At(const Vec2& point) const
     return vertex;
 }
 
-void AppendPieces(const FlatFace& face, std::vector<Polygon> pieces, std::vector<Vertex>& into)
+void AppendPieces(const FlatFace& face, const std::vector<Polygon>& pieces,
+                  const std::vector<Polygon>& splits, std::vector<Vertex>& into)
 {
-    for (const Polygon& piece : pieces) {
-        const Polygon split = WithCornersOf(piece, pieces);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Polygon& piece = pieces[i];
+        const Polygon& split = splits[i];
         if (split.size() == piece.size()) {
             for (std::size_t k = 1; k + 1 < piece.size(); ++k)
                 for (const Vec2& corner : {piece[0], piece[k], piece[k + 1]})

@@ -33,8 +33,13 @@ struct FlatFace {
     Vertex At(const Vec2& point) const;
 };
 
-// Triangles for pieces cut from the face, in its turning sense. Where a corner of one piece lies on an edge
-// of another, that edge is split there, so that no crack can open between them.
-void AppendPieces(const FlatFace& face, std::vector<Polygon> pieces, std::vector<Vertex>& into);
+// The piece with the corners of the others that lie on its edges put in their places, so that no crack can
+// open between pieces that meet there.
+Polygon WithCornersOf(const Polygon& piece, const std::vector<const Polygon*>& others);
+
+// Triangles for pieces cut from the face, in its turning sense, each drawn with the corners that its split
+// holds.
+void AppendPieces(const FlatFace& face, const std::vector<Polygon>& pieces,
+                  const std::vector<Polygon>& splits, std::vector<Vertex>& into);
 
 } // namespace tools
