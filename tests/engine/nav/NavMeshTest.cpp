@@ -3,10 +3,9 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Bytes.h"
-#include "engine/base/Files.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Mesh.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/CompiledMap.h"
 
 #include <gtest/gtest.h>
 
@@ -57,21 +56,7 @@ TEST(NavMesh, RefusesDamagedData)
     EXPECT_THROW(NavMesh{baked}, DataError);
 }
 
-class CompiledMapTest : public tests::EngineTest {
-protected:
-    // With what it depends on.
-    std::shared_ptr<Bundle> Open(const std::string& name)
-    {
-        const DeviceInfo& device = Device::Info();
-        BundleFile file = BundleFile::Parse(
-            ReadFile(device.contentFolder / PlatformFolder(device.platform) / name).value());
-        for (const std::string& dependency : file.dependencies)
-            Open(dependency);
-        return m_bundles.emplace_back(AssetLibrary::Get().Open(std::move(file)));
-    }
-
-    std::vector<std::shared_ptr<Bundle>> m_bundles;
-};
+using tests::CompiledMapTest;
 
 TEST_F(CompiledMapTest, AMapComesWithItsMeshAndThePathsGoAcrossIt)
 {

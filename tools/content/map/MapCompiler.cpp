@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/nav/NavMesh.h"
+#include "tools/content/map/GroundLayers.h"
 #include "tools/content/map/GroundShade.h"
 #include "tools/content/map/MapDocuments.h"
 #include "tools/content/model/Finishing.h"
@@ -115,6 +116,7 @@ void CompileMap(Job& job)
     }
     AddColliders(recipe);
     const Solids solids(recipe);
+    CutHiddenGround(recipe);
     ShadeGround(recipe, solids);
     ShadeFeet(recipe);
     recipe.nodes[0].object.GetComponent("StaticGeometry");
