@@ -1,5 +1,6 @@
 #include "client/config/ConfigManager.h"
 #include "client/config/EconomyTables.h"
+#include "client/core/ClockText.h"
 #include "client/core/GameItemUtil.h"
 #include "client/core/GameParamManager.h"
 #include "client/fx/AudioManager.h"
@@ -112,23 +113,16 @@ void WareHousePanel::SetFreeState()
         ShowRemaining(count);
 }
 
-// A wait as a clock reads it, so that it has its unit: "0:59", "12:05", "1:00:00".
-std::string WareHousePanel::Clock(int seconds)
-{
-    seconds = std::max(seconds, 0);
-    if (seconds >= 3600)
-        return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-}
-
 void WareHousePanel::UpdateCountdown(float seconds)
 {
     if (ResidueTime <= 0)
         return;
     ctimer += seconds;
     if (ctimer <= static_cast<float>(ResidueTime)) {
+        const auto wait = static_cast<std::int64_t>(static_cast<float>(ResidueTime) - ctimer);
         SetText(m_manifest.redisuetime,
-                Translate("draw_freeopen_time") + Clock(static_cast<int>(ResidueTime - ctimer)));
+                Translate("draw_freeopen_time") +
+                    ClockText(wait, wait >= 3600 ? ClockParts::Hours : ClockParts::Minutes));
         return;
     }
     const int count = m_player ? m_player->GetPropInt("FragmentCount") : 0;

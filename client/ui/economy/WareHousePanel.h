@@ -229,7 +229,6 @@ private:
     // The lottery page.
     void SetPrices();
     void SetFreeState();
-    static std::string Clock(int seconds);
     void UpdateCountdown(float seconds);
     void ShowRemaining(int count);
     void FragmentClick();
