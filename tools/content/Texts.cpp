@@ -59,11 +59,15 @@ std::multiset<std::string> Markup(const SheetRow& row, const std::string& column
 
 void Check(const SheetRow& row, std::span<const ConfigField> languages)
 {
+    const std::set<std::size_t> sourcePlaceholders = Placeholders(row, SourceColumn);
+    const std::multiset<std::string> sourceMarkup = Markup(row, SourceColumn);
     for (const ConfigField& language : languages) {
+        if (language.name == SourceColumn)
+            continue;
         if (row.cells.contains(language.name)) {
-            if (Placeholders(row, language.name) != Placeholders(row, SourceColumn))
+            if (Placeholders(row, language.name) != sourcePlaceholders)
                 row.Fail(fmt::format("{} has other placeholders than {}", language.name, SourceColumn));
-            if (Markup(row, language.name) != Markup(row, SourceColumn))
+            if (Markup(row, language.name) != sourceMarkup)
                 row.Fail(fmt::format("{} has other markup than {}", language.name, SourceColumn));
         } else if (std::holds_alternative<std::string*>(language.target)) {
             // Only the optional languages fall back.
