@@ -83,6 +83,10 @@ Match& MatchTopic::Start(MatchSetup setup)
         for (const ResultListener& listener : m_listeners)
             listener(player, result);
     };
+    match->onCatch = [this](Player& seeker) {
+        for (const CatchListener& listener : m_catchListeners)
+            listener(seeker);
+    };
     Match& started = *m_matches.emplace_back(std::move(match));
     started.Begin();
     return started;
