@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tests {
 namespace {
 
@@ -121,6 +123,50 @@ TEST_F(SocialTopicsTest, TheRankingTotalIsWhatCanBePaged)
     const int total = pages[0].GetInt(2);
     EXPECT_EQ(pages[0].GetInt(1), static_cast<int>(SUB_SERVERMSG_REFRESH_GUILD_LIST));
     EXPECT_EQ(pages[0].Count(), 5 + 13 * (total - 10));
+}
+
+// The club's count of members, the member list's own count and its runs agree, for a made-up club that ann
+// joins and for one she founds and fills with the bots that apply.
+TEST_F(SocialTopicsTest, AGuildsMemberListHoldsAsManyAsItCounts)
+{
+    const auto guild = [&](ClientGuildChildMsg sub, const auto&... args) {
+        m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(sub), args...);
+        m_server.Settle();
+    };
+    const auto lastReply = [&](Server_GuildChidlMsg sub) {
+        std::optional<CustomParam> last;
+        for (const CustomParam& reply : m_ann.Take(SERVER_CUSTOMMSG_GUILD))
+            if (reply.GetInt(1) == static_cast<int>(sub))
+                last = reply;
+        return last.value();
+    };
+    const auto check = [&](const std::string& club, int members) {
+        m_ann.Take(SERVER_CUSTOMMSG_GUILD);
+        guild(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO);
+        const CustomParam info = lastReply(SUB_SERVERMSG_BASIC_GUILD_INFO);
+        EXPECT_EQ(info.GetString(2), club);
+        EXPECT_EQ(info.GetInt(6), members) << club;
+        guild(SUB_CUSTOMMSG_REQUEST_MEMBER_LIST);
+        const CustomParam list = lastReply(SUB_SERVERMSG_REFRESH_MEMBER_LIST);
+        EXPECT_EQ(list.GetInt(2), members) << club;
+        EXPECT_EQ(list.Count() - 3, 10 * members) << club;
+        int ann = 0;
+        for (int run = 3; run < list.Count(); run += 10)
+            ann += list.GetString(run) == "ann" ? 1 : 0;
+        EXPECT_EQ(ann, 1) << club;
+    };
+
+    // Lamp Lovers take everyone, and have ten made-up members.
+    guild(SUB_CUSTOMMSG_REQUEST_JOIN_GUILD, std::int64_t{2});
+    check("Lamp Lovers", 11);
+    guild(SUB_CUSTOMMSG_REQUEST_QUIT_GUILD);
+
+    m_server.PlayerNamed("ann").Set("Diamonds", 100);
+    guild(SUB_CUSTOMMSG_CREATE_GUILD, std::string("Moles"), std::string("We dig"));
+    m_clock.Advance(1.5);
+    m_server.Settle();
+    guild(SUB_CUSTOMMSG_REQUEST_ACCEPT_ALL_GUILD_MEMBER);
+    check("Moles", 3);
 }
 
 } // namespace
