@@ -29,12 +29,27 @@ public:
     int PresenceOf(const Player& player) const;
 
 private:
+    // What a player card shows, of a role or of a made-up player.
+    struct Card {
+        std::string name;
+        int level = 0;
+        std::int64_t rguid = 0;
+        int roleKey = 0;
+        bool online = false;
+        int seekerGames = 0;
+        int hiderGames = 0;
+        std::int64_t totalGameTime = 0;
+        std::string hat;
+        std::string guild;
+    };
+
     void OnAdd(Player& player, CustomParam& args);
     void OnDelete(Player& player, CustomParam& args);
     void OnSearch(Player& player, CustomParam& args);
     void OnAnswer(Player& player, CustomParam& args, bool agree);
     void OnCard(Player& player, CustomParam& args);
     void OnMadeUpCard(Player& player, std::string_view name);
+    void SendCard(const Player& to, const Card& card) const;
     void Request(Player& from, Player& to) const;
     void ShowPresence(const Player& player);
 

@@ -169,5 +169,35 @@ TEST_F(SocialTopicsTest, AGuildsMemberListHoldsAsManyAsItCounts)
     check("Moles", 3);
 }
 
+// A card is one XML element of the player's figures, written alike for a role and for a made-up player of
+// the rank lists, and its texts escaped.
+TEST_F(SocialTopicsTest, ACardIsWrittenAlikeForARoleAndAMadeUpPlayer)
+{
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    bob.Set("Level", 7);
+    bob.Set("SeekerGames", 3);
+    bob.Set("HiderGames", 4);
+    bob.Set("TotalGameTime", std::int64_t{600});
+    bob.Set("GuildName", std::string("Moles & <Voles>"));
+    bob.Set("Hat", std::string("emoji_07"));
+    const auto card = [&](const std::string& name) {
+        m_ann.Send(CLIENT_CUSTOMMSG_OTHER_ROLE_INFO, name);
+        m_server.Settle();
+        const std::vector<CustomParam> cards = m_ann.Take(SERVER_CUSTOMMSG_CHECK_ROLE_INFO);
+        return cards.size() == 1 ? cards[0].GetString(1) : std::string("no card");
+    };
+    EXPECT_EQ(card("bob"),
+              fmt::format(R"(<object><PlayerInfo><PropInfo Name="bob" Level="7" RGuid="{}" Sex="0" )"
+                          R"(Online="1" SeekerGames="3" HiderGames="4" TotalGameTime="600" )"
+                          R"(Hat="emoji_07" GuildName="Moles &amp; &lt;Voles&gt;"/></PlayerInfo>)"
+                          R"(</object>)",
+                          bob.Guid()));
+    EXPECT_EQ(card("Maple"),
+              R"(<object><PlayerInfo><PropInfo Name="Maple" Level="10" RGuid="900001" Sex="1" )"
+              R"(Online="0" SeekerGames="0" HiderGames="0" TotalGameTime="0" )"
+              R"(Hat="COM_sex_woman" GuildName=""/></PlayerInfo></object>)");
+    EXPECT_EQ(card("Nobody"), "no card");
+}
+
 } // namespace
 } // namespace tests
