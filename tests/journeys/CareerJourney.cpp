@@ -107,6 +107,7 @@ TEST_F(journey, career)
 
 // A match as the seeker moves the day's tasks: the catches, as they are made, and the match, once it is seen
 // out. The catches done are claimed for their points; a task that the server cannot see done is not offered.
+// The achievement for catches counts them too.
 TEST_F(journey, daily_tasks)
 {
     Start();
@@ -153,6 +154,15 @@ TEST_F(journey, daily_tasks)
     EXPECT_TRUE(IsShown(career.Named("m0")));
     RunSeconds(0.5);
     Picture("claimed");
+
+    // The achievement for catches has the six of the match.
+    Click(career.Named("achieve"));
+    const Locator achievements = career.Named("achievementview");
+    WaitFor(achievements.Row("Sharp eyes: catch 10"));
+    EXPECT_EQ(TextOf(achievements.Row("Sharp eyes: catch 10").Named("value")), "6/10");
+    EXPECT_EQ(TextOf(achievements.Row("Master of disguise: survive 10").Named("value")), "0/10");
+    RunSeconds(0.5);
+    Picture("achievements");
 }
 
 } // namespace tests

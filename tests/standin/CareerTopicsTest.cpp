@@ -1,6 +1,5 @@
-#include "standin/topics/ActivityTopic.h"
-
 #include "client/config/CareerTables.h"
+#include "standin/topics/ActivityTopic.h"
 #include "standin/topics/Calendar.h"
 #include "tests/standin/MatchFixture.h"
 
@@ -32,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Progress& progress)
 constexpr int InProgress = ActivityTopic::InProgress;
 constexpr int Claimable = ActivityTopic::Claimable;
 
-class ActivityTopicTest : public MatchFixture {
+class CareerTopicsTest : public MatchFixture {
 protected:
     int IdOf(std::string_view task)
     {
@@ -68,7 +67,7 @@ protected:
 };
 
 // Only what the server sees done is offered: the shop's opening sends it nothing.
-TEST_F(ActivityTopicTest, TheDayOffersTheTasksThatTheServerCanSeeDone)
+TEST_F(CareerTopicsTest, TheDayOffersTheTasksThatTheServerCanSeeDone)
 {
     EXPECT_EQ(Day(), (std::map<std::string, Progress>{{"task_login", {1, 1, Claimable}},
                                                       {"task_matches", {0, 3, InProgress}},
@@ -78,7 +77,7 @@ TEST_F(ActivityTopicTest, TheDayOffersTheTasksThatTheServerCanSeeDone)
 
 // Catches count as they are made, up to the task's target; a match counts once it is seen out, and a
 // hider's only when it ends unfound. A task done can be claimed once, one in progress not at all.
-TEST_F(ActivityTopicTest, MatchesCatchesAndHidingCountTowardsTheirTasks)
+TEST_F(CareerTopicsTest, MatchesCatchesAndHidingCountTowardsTheirTasks)
 {
     Match& hunt = Start(PlayerType::Seeker);
     EndPhases(hunt, 3);
@@ -131,7 +130,7 @@ TEST_F(ActivityTopicTest, MatchesCatchesAndHidingCountTowardsTheirTasks)
 }
 
 // A seeker who leaves keeps the catches made, but has not seen the match out.
-TEST_F(ActivityTopicTest, ASeekerWhoLeavesKeepsItsCatches)
+TEST_F(CareerTopicsTest, ASeekerWhoLeavesKeepsItsCatches)
 {
     Match& hunt = Start(PlayerType::Seeker);
     EndPhases(hunt, 3);
@@ -144,7 +143,7 @@ TEST_F(ActivityTopicTest, ASeekerWhoLeavesKeepsItsCatches)
 }
 
 // Past midnight the next match counts towards the new day, on which the player is there too.
-TEST_F(ActivityTopicTest, PlayingOnPastMidnightStartsTheNewDay)
+TEST_F(CareerTopicsTest, PlayingOnPastMidnightStartsTheNewDay)
 {
     Match& yesterday = Start(PlayerType::Hider);
     EndPhases(yesterday, 5);
@@ -160,6 +159,37 @@ TEST_F(ActivityTopicTest, PlayingOnPastMidnightStartsTheNewDay)
                                                       {"task_matches", {1, 3, InProgress}},
                                                       {"task_catch", {0, 5, InProgress}},
                                                       {"task_hide", {0, 2, InProgress}}}));
+}
+
+// The achievements for catches and for matches hidden through move as matches are seen out, as far as their
+// targets.
+TEST_F(CareerTopicsTest, MatchesSeenOutMoveTheAchievementsForCatchingAndHiding)
+{
+    const auto achievement = [&](std::string_view name) {
+        for (const AchievementRewardCfg* row :
+             m_server->GetTables().Get<AchievementRewardCfgLoader>().GetAllAchievementRewards())
+            if (row->Name == name) {
+                const standin::Row& at =
+                    Ann()
+                        .Rows("AchievementRec")
+                        .at(static_cast<std::size_t>(Ann().FindRow("AchievementRec", 0, row->ID)));
+                return Progress{at[2].GetInt(), at[3].GetInt(), at[4].GetInt()};
+            }
+        throw std::out_of_range(std::string(name));
+    };
+    for (int round = 0; round < 2; ++round) {
+        Match& hunt = Start(PlayerType::Seeker);
+        EndPhases(hunt, 3);
+        for (standin::Player* hider : OfCamp(hunt, PlayerType::Hider))
+            Strike(*hider, 1);
+        EndPhases(hunt, 2);
+    }
+    EXPECT_EQ(achievement("ach_catch_10"), (Progress{10, 10, Claimable}));
+    EXPECT_EQ(achievement("ach_survive_10"), (Progress{0, 10, InProgress}));
+    Match& hiding = Start(PlayerType::Hider);
+    EndPhases(hiding, 5);
+    EXPECT_EQ(achievement("ach_survive_10"), (Progress{1, 10, InProgress}));
+    EXPECT_EQ(Ann().Int("HiderSurvivals"), 1);
 }
 
 } // namespace
