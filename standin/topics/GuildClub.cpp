@@ -1,6 +1,7 @@
 #include "engine/base/Strings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/topics/Calendar.h"
 #include "standin/topics/FriendTopic.h"
 #include "standin/topics/GuildTopic.h"
 #include "standin/topics/GuildWire.h"
@@ -233,9 +234,11 @@ void GuildTopic::OnAutoAgree(Player& player)
 void GuildTopic::OnSignIn(Player& player)
 {
     Guild* guild = GuildOf(player);
+    ForgetOldSignIn(player);
     if (!guild || player.Int("GuildSignIn") > 0)
         return;
     player.Set("GuildSignIn", 1);
+    player.Set("GuildSignDay", Calendar::DayIndex(m_server.Now()));
     guild->weekly += SignInPoints;
     guild->daily += SignInPoints;
     for (Member& member : guild->players)

@@ -75,6 +75,7 @@ private:
     // Every member that is online asks for the club and its members again.
     void Refresh(const Guild& guild) const;
     void SendPage(Player& player, int sub, const std::vector<const Guild*>& guilds, int total) const;
+    void ForgetOldSignIn(Player& player) const;
     int MemberCount(const Guild& guild) const;
     void AddValues(CustomParam& args, const Guild& guild) const;
 

@@ -1,7 +1,9 @@
 #include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
 #include "standin/Player.h"
+#include "standin/topics/Calendar.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/GuildTopic.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -197,6 +199,32 @@ TEST_F(SocialTopicsTest, ACardIsWrittenAlikeForARoleAndAMadeUpPlayer)
               R"(Online="0" SeekerGames="0" HiderGames="0" TotalGameTime="0" )"
               R"(Hat="COM_sex_woman" GuildName=""/></PlayerInfo></object>)");
     EXPECT_EQ(card("Nobody"), "no card");
+}
+
+// A member signs in to the guild once a day: again the next day, and a login on that day finds it open.
+TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
+{
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    ann.Set("Diamonds", 100);
+    m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_CREATE_GUILD), std::string("Moles"),
+               std::string("We dig"));
+    m_server.Settle();
+    const auto signIn = [&] {
+        m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_MEMBER_SIGN_IN));
+        m_server.Settle();
+        return m_server->GetTopic<standin::GuildTopic>().GuildOf(ann)->daily;
+    };
+    EXPECT_EQ(signIn(), 10);
+    EXPECT_EQ(signIn(), 10);
+    EXPECT_EQ(ann.Int("GuildSignIn"), 1);
+
+    m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
+    EXPECT_EQ(signIn(), 20);
+    m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
+    m_ann.Disconnect();
+    m_server.Settle();
+    m_server.Join("ann");
+    EXPECT_EQ(ann.Int("GuildSignIn"), 0);
 }
 
 } // namespace
