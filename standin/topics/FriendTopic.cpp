@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view Friends = "friend_rec";
 constexpr std::string_view Requests = "friend_request_rec";
+constexpr int NameColumn = 0;
 constexpr int GuidColumn = 1;
 constexpr int OnlineColumn = 3;
 // A bot thinks this long before it answers.
@@ -110,6 +111,14 @@ void FriendTopic::OnTick(float /*seconds*/)
         if (const auto shown = m_shown.find(player->Guid());
             shown == m_shown.end() || shown->second != PresenceOf(*player))
             ShowPresence(*player);
+}
+
+void FriendTopic::OnRenamed(Player& player, std::string_view /*oldName*/)
+{
+    for (Player* other : m_server.Players())
+        for (const std::string_view record : {Friends, Requests})
+            if (const int row = other->FindRow(record, GuidColumn, player.Guid()); row >= 0)
+                other->SetCell(record, row, NameColumn, player.Name());
 }
 
 void FriendTopic::MakeFriends(Player& a, Player& b) const

@@ -18,6 +18,8 @@ public:
     void OnPlayerCreated(Player& player) override;
     void OnLogin(Player& player) override { ShowPresence(player); }
     void OnLogout(Player& player) override { ShowPresence(player); }
+    // Friends and those asked find the new name in their rows, by which they whisper.
+    void OnRenamed(Player& player, std::string_view oldName) override;
     // Friends see each other go into a queue, a room or a match, and come back.
     void OnTick(float seconds) override;
 

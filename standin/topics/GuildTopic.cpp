@@ -110,6 +110,15 @@ void GuildTopic::OnLogin(Player& player)
     }
 }
 
+void GuildTopic::OnRenamed(Player& player, std::string_view oldName)
+{
+    if (Guild* guild = GuildOf(player);
+        guild && player.Int("GuildPosition") == Leader && guild->captain == oldName) {
+        guild->captain = player.Name();
+        Refresh(*guild);
+    }
+}
+
 GuildTopic::Guild* GuildTopic::Find(std::int64_t id)
 {
     const auto found = std::ranges::find(m_guilds, id, &Guild::id);

@@ -42,6 +42,8 @@ public:
 
     void OnStart() override;
     void OnLogin(Player& player) override;
+    // A leader's club names its captain anew.
+    void OnRenamed(Player& player, std::string_view oldName) override;
 
     // Null for none.
     Guild* Find(std::int64_t id);

@@ -78,7 +78,7 @@ void MailTopic::OnPlayerCreated(Player& player)
                   {{GoldCoin, 500}, {Diamonds, 20}}});
 }
 
-void MailTopic::Readdress(Player& player, std::string_view oldName) const
+void MailTopic::OnRenamed(Player& player, std::string_view oldName)
 {
     const std::string old = Greeting(oldName);
     const std::string greeting = Greeting(player.Name());

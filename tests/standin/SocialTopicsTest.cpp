@@ -227,5 +227,33 @@ TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
     EXPECT_EQ(ann.Int("GuildSignIn"), 0);
 }
 
+// A new name reaches the rows that friends and those asked hold, by which their clients whisper, and the club
+// that the player leads.
+TEST_F(SocialTopicsTest, ANewNameReachesFriendsAndTheClub)
+{
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    m_server->GetTopic<standin::FriendTopic>().MakeFriends(ann, bob);
+    bob.Set("Diamonds", 100);
+    m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_CREATE_GUILD), std::string("Moles"),
+               std::string("We dig"));
+    m_server.Join("cat");
+    standin::Player& cat = m_server.PlayerNamed("cat");
+    m_bob.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), cat.Guid());
+    m_bob.Send(CLIENT_CUSTOMMSG_CHANGE_NAME, std::string("Bobby"));
+    m_server.Settle();
+    ASSERT_EQ(bob.Name(), "Bobby");
+    EXPECT_EQ(ann.Cell("friend_rec", ann.FindRow("friend_rec", 1, bob.Guid()), 0).GetString(), "Bobby");
+    EXPECT_EQ(cat.Cell("friend_request_rec", cat.FindRow("friend_request_rec", 1, bob.Guid()), 0).GetString(),
+              "Bobby");
+
+    m_bob.Take(SERVER_CUSTOMMSG_GUILD);
+    m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO));
+    m_server.Settle();
+    const std::vector<CustomParam> infos = m_bob.Take(SERVER_CUSTOMMSG_GUILD);
+    ASSERT_FALSE(infos.empty());
+    EXPECT_EQ(infos.back().GetString(8), "Bobby");
+}
+
 } // namespace
 } // namespace tests
