@@ -65,6 +65,7 @@ void AchievementTopic::OnStart()
             player.Increase("HiderSurvivals", 1);
         Refresh(player);
     });
+    m_server.GetTopic<ShopTopic>().OnBought([this](Player& player) { Refresh(player); });
 }
 
 void AchievementTopic::Refresh(Player& player)

@@ -42,6 +42,19 @@ protected:
         throw std::out_of_range(std::string(task));
     }
 
+    Progress Achievement(std::string_view name)
+    {
+        for (const AchievementRewardCfg* row :
+             m_server->GetTables().Get<AchievementRewardCfgLoader>().GetAllAchievementRewards())
+            if (row->Name == name) {
+                const int at = Ann().FindRow("AchievementRec", 0, row->ID);
+                return {Ann().Cell("AchievementRec", at, 2).GetInt(),
+                        Ann().Cell("AchievementRec", at, 3).GetInt(),
+                        Ann().Cell("AchievementRec", at, 4).GetInt()};
+            }
+        throw std::out_of_range(std::string(name));
+    }
+
     // The day's rows, by the text that names each task.
     std::map<std::string, Progress> Day()
     {
@@ -165,18 +178,6 @@ TEST_F(CareerTopicsTest, PlayingOnPastMidnightStartsTheNewDay)
 // targets.
 TEST_F(CareerTopicsTest, MatchesSeenOutMoveTheAchievementsForCatchingAndHiding)
 {
-    const auto achievement = [&](std::string_view name) {
-        for (const AchievementRewardCfg* row :
-             m_server->GetTables().Get<AchievementRewardCfgLoader>().GetAllAchievementRewards())
-            if (row->Name == name) {
-                const standin::Row& at =
-                    Ann()
-                        .Rows("AchievementRec")
-                        .at(static_cast<std::size_t>(Ann().FindRow("AchievementRec", 0, row->ID)));
-                return Progress{at[2].GetInt(), at[3].GetInt(), at[4].GetInt()};
-            }
-        throw std::out_of_range(std::string(name));
-    };
     for (int round = 0; round < 2; ++round) {
         Match& hunt = Start(PlayerType::Seeker);
         EndPhases(hunt, 3);
@@ -184,12 +185,22 @@ TEST_F(CareerTopicsTest, MatchesSeenOutMoveTheAchievementsForCatchingAndHiding)
             Strike(*hider, 1);
         EndPhases(hunt, 2);
     }
-    EXPECT_EQ(achievement("ach_catch_10"), (Progress{10, 10, Claimable}));
-    EXPECT_EQ(achievement("ach_survive_10"), (Progress{0, 10, InProgress}));
+    EXPECT_EQ(Achievement("ach_catch_10"), (Progress{10, 10, Claimable}));
+    EXPECT_EQ(Achievement("ach_survive_10"), (Progress{0, 10, InProgress}));
     Match& hiding = Start(PlayerType::Hider);
     EndPhases(hiding, 5);
-    EXPECT_EQ(achievement("ach_survive_10"), (Progress{1, 10, InProgress}));
+    EXPECT_EQ(Achievement("ach_survive_10"), (Progress{1, 10, InProgress}));
     EXPECT_EQ(Ann().Int("HiderSurvivals"), 1);
+}
+
+// A purchase counts towards its achievement at once, not at the next login.
+TEST_F(CareerTopicsTest, APurchaseMovesItsAchievementAtOnce)
+{
+    Ann().Set("GoldCoin", 5000);
+    m_ann.Send(CLIENT_CUSTOMMSG_WEAPON_BUY, 2002);
+    m_ann.Send(CLIENT_CUSTOMMSG_WEAPON_BUY, 2003);
+    m_server.Settle();
+    EXPECT_EQ(Achievement("ach_buy_5"), (Progress{2, 5, InProgress}));
 }
 
 } // namespace
