@@ -55,6 +55,8 @@ public:
     virtual void OnLeaveStage(Player& /*player*/, Stage& /*stage*/) {}
     // After it has left its stage. Also for a bot that is being removed.
     virtual void OnLogout(Player& /*player*/) {}
+    // The player has taken a new name, which what others hold of it is to follow.
+    virtual void OnRenamed(Player& /*player*/, std::string_view /*oldName*/) {}
 
 protected:
     void Property(std::string name, SC_DATA_TYPE_ENUM type, unsigned traits = Plain, Param initial = {});

@@ -35,6 +35,9 @@ public:
     PlayerType CampOf(const Player& player) const;
     // The results of those who saw the match out; set once the prize phase begins.
     std::function<void(Player&, const MatchResult&)> onResult;
+    // The seeker of each catch, as it is made, so that a catch counts even if the seeker leaves before the
+    // end.
+    std::function<void(Player&)> onCatch;
 
     // Moves the players in. Called once the topic knows the match, since their arrival is its business.
     void Begin();

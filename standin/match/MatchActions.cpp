@@ -258,7 +258,7 @@ void Match::OnStrike(Player& player, std::int64_t target, const Vec3& at)
 void Match::Catch(Member& seeker, Member& hider, const Vec3& at)
 {
     Player* caught = PlayerOf(hider);
-    const Player* catcher = PlayerOf(seeker);
+    Player* catcher = PlayerOf(seeker);
     if (!caught || !catcher)
         return;
     hider.dead = true;
@@ -272,6 +272,8 @@ void Match::Catch(Member& seeker, Member& hider, const Vec3& at)
     WriteRow(seeker);
     WriteRow(hider);
     RefreshCounts();
+    if (onCatch)
+        onCatch(*catcher);
 }
 
 void Match::Tip(std::string_view key, const std::vector<std::string>& arguments) const

@@ -8,6 +8,7 @@
 #include "standin/Server.h"
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
+#include "standin/topics/WorldTopic.h"
 
 #include <algorithm>
 
@@ -36,8 +37,8 @@ MatchTopic::MatchTopic(Server& server) : Topic(server)
     Property("GuildGuid", SC_TYPE_QWORD, Saved);
     Property("GuildName", SC_TYPE_STRING, Saved);
     Property("ModelName", SC_TYPE_STRING);
-    Property("MoveSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
-    Property("AtkDis", SC_TYPE_DWORD, Plain, 3);
+    Property("MoveSpeed", SC_TYPE_FLOAT, Plain, WorldTopic::Speed);
+    Property("AtkDis", SC_TYPE_DWORD, Plain, WorldTopic::Reach);
     Property("AtkDisAdd", SC_TYPE_DWORD, Plain, 0);
     Property("LockStatus", SC_TYPE_DWORD);
     Property("Dead", SC_TYPE_BYTE);
@@ -82,6 +83,10 @@ Match& MatchTopic::Start(MatchSetup setup)
             m_lastCamps[player.Guid()] = result.camp;
         for (const ResultListener& listener : m_listeners)
             listener(player, result);
+    };
+    match->onCatch = [this](Player& seeker) {
+        for (const CatchListener& listener : m_catchListeners)
+            listener(seeker);
     };
     Match& started = *m_matches.emplace_back(std::move(match));
     started.Begin();

@@ -35,6 +35,7 @@ struct MatchSetup {
 class MatchTopic final : public Topic {
 public:
     using ResultListener = std::function<void(Player&, const MatchResult&)>;
+    using CatchListener = std::function<void(Player& seeker)>;
 
     explicit MatchTopic(Server& server);
     ~MatchTopic() override;
@@ -45,6 +46,8 @@ public:
     Match* MatchOf(const Player& player) const;
     // For each player who sees a match out, bots too, once its rewards and statistics are written.
     void OnResult(ResultListener listener) { m_listeners.push_back(std::move(listener)); }
+    // For each catch in any match, bots' too.
+    void OnCatch(CatchListener listener) { m_catchListeners.push_back(std::move(listener)); }
 
     void OnTick(float seconds) override;
     void OnEnterStage(Player& player, Stage& stage) override;
@@ -62,6 +65,7 @@ private:
 
     std::vector<std::unique_ptr<Match>> m_matches;
     std::vector<ResultListener> m_listeners;
+    std::vector<CatchListener> m_catchListeners;
     // The side that each person took last, by role, so that one who plays alone takes turns.
     std::map<std::int64_t, PlayerType> m_lastCamps;
     std::int64_t m_lastNumber = 100000;

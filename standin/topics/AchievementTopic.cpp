@@ -1,7 +1,9 @@
 #include "standin/topics/AchievementTopic.h"
 
 #include "client/config/CareerTables.h"
+#include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/Purse.h"
 #include "standin/topics/ShopTopic.h"
 
@@ -20,6 +22,8 @@ constexpr std::string_view Wardrobe[] = {"SkinRec",   "WeaponRec",         "Name
 
 AchievementTopic::AchievementTopic(Server& server) : Topic(server)
 {
+    Property("SeekerCatchs", SC_TYPE_DWORD, Private | Saved);
+    Property("HiderSurvivals", SC_TYPE_DWORD, Private | Saved);
     Topic::Record(std::string(Rec),
                   {SC_TYPE_DWORD, SC_TYPE_DWORD, SC_TYPE_DWORD, SC_TYPE_DWORD, SC_TYPE_DWORD},
                   Private | Saved);
@@ -37,6 +41,8 @@ int AchievementTopic::ProgressOf(Player& player, int id) const
     };
     switch (id) {
     case FirstRole: return 1;
+    case Catches: return player.Int("SeekerCatchs");
+    case Survivals: return player.Int("HiderSurvivals");
     case Purchases:
         for (const std::string_view record : Wardrobe)
             owned(record, 1, [](const Param& bought) { return bought.GetInt() > ShopTopic::GivenTime; });
@@ -50,7 +56,19 @@ int AchievementTopic::ProgressOf(Player& player, int id) const
     }
 }
 
-void AchievementTopic::OnLogin(Player& player)
+void AchievementTopic::OnStart()
+{
+    m_server.GetTopic<MatchTopic>().OnResult([this](Player& player, const MatchResult& result) {
+        if (player.IsBot())
+            return;
+        if (result.camp == PlayerType::Hider && result.survived)
+            player.Increase("HiderSurvivals", 1);
+        Refresh(player);
+    });
+    m_server.GetTopic<ShopTopic>().OnBought([this](Player& player) { Refresh(player); });
+}
+
+void AchievementTopic::Refresh(Player& player)
 {
     for (const AchievementRewardCfg* achievement :
          m_server.GetTables().Get<AchievementRewardCfgLoader>().GetAllAchievementRewards()) {

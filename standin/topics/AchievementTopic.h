@@ -4,17 +4,21 @@
 
 namespace standin {
 
-// Achievements, whose progress is counted from what the role has: a role of its own, cosmetics bought and
-// disguises owned; catching and surviving wait for the match to count them.
+// Achievements, whose progress is counted from what the role has: a role of its own, cosmetics bought,
+// disguises owned, and the catches and the matches hidden through of the matches seen out. A purchase or a
+// match's end counts at once; disguises wait for the next login.
 class AchievementTopic final : public Topic {
 public:
     enum State { Claimable = 0, Claimed = 1, InProgress = -1 };
 
     explicit AchievementTopic(Server& server);
 
-    void OnLogin(Player& player) override;
+    void OnStart() override;
+    void OnLogin(Player& player) override { Refresh(player); }
 
 private:
+    // Progress and state from what the role has now, but for what is claimed.
+    void Refresh(Player& player);
     void OnClaim(Player& player, CustomParam& args);
     int ProgressOf(Player& player, int id) const;
 };

@@ -1,18 +1,41 @@
 #include "standin/topics/ActivityTopic.h"
 
 #include "client/config/CareerTables.h"
+#include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/match/MatchTopic.h"
 #include "standin/topics/Calendar.h"
 #include "standin/topics/Purse.h"
+
+#include <algorithm>
 
 namespace standin {
 namespace {
 
 constexpr std::string_view Tasks = "DailyActiveRec";
 constexpr std::string_view Chests = "ActivePrizeRec";
-constexpr int LoginTask = 1;
-// How often each task is to be done, by its ID.
-constexpr int Targets[] = {0, 1, 3, 5, 2, 1};
+using Deed = ActivityTopic::Deed;
+
+struct Task {
+    std::string_view name;
+    Deed deed;
+    int target;
+};
+
+// The tasks that the server can see done, by the text that names them in the table, and how often each is
+// to be done.
+constexpr Task Seen[] = {
+    {"task_login", Deed::LogIn, 1},
+    {"task_matches", Deed::MatchSeenOut, 3},
+    {"task_catch", Deed::Catch, 5},
+    {"task_hide", Deed::StayedHidden, 2},
+};
+
+const Task* SeenTask(const ActiveRewardCfg* row)
+{
+    const auto found = row ? std::ranges::find(Seen, row->Name, &Task::name) : std::end(Seen);
+    return found == std::end(Seen) ? nullptr : &*found;
+}
 
 enum TaskColumn { TaskId, TaskSpare, TaskCurrent, TaskTarget, TaskState };
 enum ChestColumn { ChestType, ChestId, ChestPoint, ChestState };
@@ -31,28 +54,60 @@ ActivityTopic::ActivityTopic(Server& server) : Topic(server)
     On(CLIENT_CUSTOMMSG_GET_ACTIVE_PRIZE, &ActivityTopic::OnChest);
 }
 
-// A new day starts the tasks, the points and the chests afresh.
+void ActivityTopic::OnStart()
+{
+    MatchTopic& matches = m_server.GetTopic<MatchTopic>();
+    matches.OnResult([this](Player& player, const MatchResult& result) {
+        Count(player, Deed::MatchSeenOut);
+        if (result.camp == PlayerType::Hider && result.survived)
+            Count(player, Deed::StayedHidden);
+    });
+    matches.OnCatch([this](Player& seeker) { Count(seeker, Deed::Catch); });
+}
+
 void ActivityTopic::OnLogin(Player& player)
+{
+    Count(player, Deed::LogIn);
+}
+
+bool ActivityTopic::StartDay(Player& player)
 {
     const std::int64_t day = Calendar::DayIndex(m_server.Now());
     if (player.Long("ActiveDay") == day && !player.Rows(Chests).empty())
-        return;
+        return false;
     player.Set("ActiveDay", day);
     player.Set("ActiveScore", 0);
     player.ClearRecord(Tasks);
-    for (const ActiveRewardCfg* task : m_server.GetTables().Get<ActiveRewardCfgLoader>().GetAllAwardInfo()) {
-        const int target =
-            task->ID > 0 && task->ID < static_cast<int>(std::size(Targets)) ? Targets[task->ID] : 1;
-        const bool done = task->ID == LoginTask;
-        player.AddRow(Tasks, task->ID, 0, done ? target : 0, target,
-                      static_cast<int>(done ? Claimable : InProgress));
-    }
+    for (const ActiveRewardCfg* row : m_server.GetTables().Get<ActiveRewardCfgLoader>().GetAllAwardInfo())
+        if (const Task* task = SeenTask(row))
+            player.AddRow(Tasks, row->ID, 0, 0, task->target, static_cast<int>(InProgress));
     player.ClearRecord(Chests);
     for (int type = 0;; ++type) {
         const ActivePointCfg* chest = m_server.GetTables().Get<ActivePointCfgLoader>().GetValue(type);
         if (!chest)
             break;
         player.AddRow(Chests, chest->PrizeType, chest->ID, chest->Point, static_cast<int>(Closed));
+    }
+    return true;
+}
+
+// A player who plays on past midnight counts towards the new day's tasks, and is there on that day too.
+void ActivityTopic::Count(Player& player, Deed deed)
+{
+    if (player.IsBot())
+        return;
+    if (StartDay(player) && deed != Deed::LogIn)
+        Count(player, Deed::LogIn);
+    const ActiveRewardCfgLoader& table = m_server.GetTables().Get<ActiveRewardCfgLoader>();
+    for (int row = 0; row < static_cast<int>(player.Rows(Tasks).size()); ++row) {
+        const Task* task = SeenTask(table.GetValue(player.Cell(Tasks, row, TaskId).GetInt()));
+        if (!task || task->deed != deed || player.Cell(Tasks, row, TaskState).GetInt() != InProgress)
+            continue;
+        const int target = player.Cell(Tasks, row, TaskTarget).GetInt();
+        const int done = std::min(player.Cell(Tasks, row, TaskCurrent).GetInt() + 1, target);
+        player.SetCell(Tasks, row, TaskCurrent, done);
+        if (done >= target)
+            player.SetCell(Tasks, row, TaskState, static_cast<int>(Claimable));
     }
 }
 

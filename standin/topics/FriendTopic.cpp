@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view Friends = "friend_rec";
 constexpr std::string_view Requests = "friend_request_rec";
+constexpr int NameColumn = 0;
 constexpr int GuidColumn = 1;
 constexpr int OnlineColumn = 3;
 // A bot thinks this long before it answers.
@@ -110,6 +111,14 @@ void FriendTopic::OnTick(float /*seconds*/)
         if (const auto shown = m_shown.find(player->Guid());
             shown == m_shown.end() || shown->second != PresenceOf(*player))
             ShowPresence(*player);
+}
+
+void FriendTopic::OnRenamed(Player& player, std::string_view /*oldName*/)
+{
+    for (Player* other : m_server.Players())
+        for (const std::string_view record : {Friends, Requests})
+            if (const int row = other->FindRow(record, GuidColumn, player.Guid()); row >= 0)
+                other->SetCell(record, row, NameColumn, player.Name());
 }
 
 void FriendTopic::MakeFriends(Player& a, Player& b) const
@@ -205,15 +214,16 @@ void FriendTopic::OnCard(Player& player, CustomParam& args)
     const Player* other = m_server.FindPlayer(name);
     if (!other)
         return OnMadeUpCard(player, name);
-    const int sex =
-        m_server.GetTables().Get<client::RoleKeyCfgLoader>().GetSexByRoleKey(other->Int("RoleKey"));
-    const std::string card = fmt::format(
-        R"(<object><PlayerInfo><PropInfo Name="{}" Level="{}" RGuid="{}" Sex="{}" Online="{}" SeekerGames="{}" )"
-        R"(HiderGames="{}" TotalGameTime="{}" Hat="{}" GuildName="{}"/></PlayerInfo></object>)",
-        EscapeXml(other->Name()), other->Int("Level"), other->Guid(), sex == 0 ? 0 : 1,
-        other->IsOnline() ? 1 : 0, other->Int("SeekerGames"), other->Int("HiderGames"),
-        other->Long("TotalGameTime"), EscapeXml(HeadOf(*other)), EscapeXml(other->Text("GuildName")));
-    player.Send(SERVER_CUSTOMMSG_CHECK_ROLE_INFO, card);
+    SendCard(player, {.name = other->Name(),
+                      .level = other->Int("Level"),
+                      .rguid = other->Guid(),
+                      .roleKey = other->Int("RoleKey"),
+                      .online = other->IsOnline(),
+                      .seekerGames = other->Int("SeekerGames"),
+                      .hiderGames = other->Int("HiderGames"),
+                      .totalGameTime = other->Long("TotalGameTime"),
+                      .hat = HeadOf(*other),
+                      .guild = other->Text("GuildName")});
 }
 
 // The made-up players of the rank lists have cards too, offline and without games of their own.
@@ -222,12 +232,25 @@ void FriendTopic::OnMadeUpCard(Player& player, std::string_view name)
     const std::optional<RankTopic::Person> person = RankTopic::Find(name);
     if (!person)
         return player.Tell("friend_not_found");
-    const std::string card = fmt::format(
-        R"(<object><PlayerInfo><PropInfo Name="{}" Level="{}" RGuid="{}" Sex="{}" Online="0" SeekerGames="0" )"
-        R"(HiderGames="0" TotalGameTime="0" Hat="{}" GuildName="{}"/></PlayerInfo></object>)",
-        EscapeXml(person->name), person->level, person->rguid, person->rolekey == 1 ? 0 : 1,
-        EscapeXml(person->hat), EscapeXml(person->guild));
-    player.Send(SERVER_CUSTOMMSG_CHECK_ROLE_INFO, card);
+    SendCard(player, {.name = person->name,
+                      .level = person->level,
+                      .rguid = person->rguid,
+                      .roleKey = person->rolekey,
+                      .hat = person->hat,
+                      .guild = person->guild});
+}
+
+void FriendTopic::SendCard(const Player& to, const Card& card) const
+{
+    const int sex = m_server.GetTables().Get<client::RoleKeyCfgLoader>().GetSexByRoleKey(card.roleKey);
+    to.Send(
+        SERVER_CUSTOMMSG_CHECK_ROLE_INFO,
+        fmt::format(R"(<object><PlayerInfo><PropInfo Name="{}" Level="{}" RGuid="{}" Sex="{}" Online="{}" )"
+                    R"(SeekerGames="{}" HiderGames="{}" TotalGameTime="{}" Hat="{}" GuildName="{}"/>)"
+                    R"(</PlayerInfo></object>)",
+                    EscapeXml(card.name), card.level, card.rguid, sex == 0 ? 0 : 1, card.online ? 1 : 0,
+                    card.seekerGames, card.hiderGames, card.totalGameTime, EscapeXml(card.hat),
+                    EscapeXml(card.guild)));
 }
 
 } // namespace standin

@@ -18,6 +18,8 @@ public:
     void OnPlayerCreated(Player& player) override;
     void OnLogin(Player& player) override { ShowPresence(player); }
     void OnLogout(Player& player) override { ShowPresence(player); }
+    // Friends and those asked find the new name in their rows, by which they whisper.
+    void OnRenamed(Player& player, std::string_view oldName) override;
     // Friends see each other go into a queue, a room or a match, and come back.
     void OnTick(float seconds) override;
 
@@ -29,12 +31,27 @@ public:
     int PresenceOf(const Player& player) const;
 
 private:
+    // What a player card shows, of a role or of a made-up player.
+    struct Card {
+        std::string name;
+        int level = 0;
+        std::int64_t rguid = 0;
+        int roleKey = 0;
+        bool online = false;
+        int seekerGames = 0;
+        int hiderGames = 0;
+        std::int64_t totalGameTime = 0;
+        std::string hat;
+        std::string guild;
+    };
+
     void OnAdd(Player& player, CustomParam& args);
     void OnDelete(Player& player, CustomParam& args);
     void OnSearch(Player& player, CustomParam& args);
     void OnAnswer(Player& player, CustomParam& args, bool agree);
     void OnCard(Player& player, CustomParam& args);
     void OnMadeUpCard(Player& player, std::string_view name);
+    void SendCard(const Player& to, const Card& card) const;
     void Request(Player& from, Player& to) const;
     void ShowPresence(const Player& player);
 

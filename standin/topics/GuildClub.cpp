@@ -1,6 +1,7 @@
 #include "engine/base/Strings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/topics/Calendar.h"
 #include "standin/topics/FriendTopic.h"
 #include "standin/topics/GuildTopic.h"
 #include "standin/topics/GuildWire.h"
@@ -31,41 +32,47 @@ void GuildTopic::OnBasicInfo(Player& player)
     }
 }
 
+// The count leads the runs that follow it, made-up members among them.
 void GuildTopic::OnMembers(Player& player)
 {
     const Guild* guild = GuildOf(player);
     if (!guild)
         return;
-    CustomParam args;
-    args.Add(static_cast<int>(guild->players.size()));
+    CustomParam runs;
+    int count = 0;
     for (const Member& member : guild->players) {
         const Player* other = m_server.FindPlayer(member.guid);
         if (!other)
             continue;
-        args.Add(other->Name());
-        args.Add(other->Guid());
-        args.Add(other->Int("RoleKey"));
-        args.Add(m_server.GetTopic<FriendTopic>().HeadOf(*other));
-        args.Add(other->Int("Level"));
-        args.Add(member.position);
-        args.Add(member.weekly);
-        args.Add(member.daily);
-        args.Add(m_server.GetTopic<FriendTopic>().PresenceOf(*other));
-        args.Add(0.0);
+        runs.Add(other->Name());
+        runs.Add(other->Guid());
+        runs.Add(other->Int("RoleKey"));
+        runs.Add(m_server.GetTopic<FriendTopic>().HeadOf(*other));
+        runs.Add(other->Int("Level"));
+        runs.Add(member.position);
+        runs.Add(member.weekly);
+        runs.Add(member.daily);
+        runs.Add(m_server.GetTopic<FriendTopic>().PresenceOf(*other));
+        runs.Add(0.0);
+        ++count;
     }
     // The made-up members, the captain first, so that the list holds as many as the club says it has.
     for (int i = 0; i < guild->members; ++i) {
-        args.Add(i == 0 ? guild->captain : fmt::format("{} {}", guild->name, i + 1));
-        args.Add(PaperMemberGuid + guild->id * 1'000'000 + i * 10'000);
-        args.Add(1);
-        args.Add(std::string("role_model_1"));
-        args.Add(1 + (guild->weekly + i * 7) % 30);
-        args.Add(i == 0 ? Leader : Ordinary);
-        args.Add(guild->weekly / guild->members);
-        args.Add(guild->daily / guild->members);
-        args.Add(i % 3 == 0 ? 1 : 0);
-        args.Add(0.0);
+        runs.Add(i == 0 ? guild->captain : fmt::format("{} {}", guild->name, i + 1));
+        runs.Add(PaperMemberGuid + guild->id * 1'000'000 + i * 10'000);
+        runs.Add(1);
+        runs.Add(std::string("role_model_1"));
+        runs.Add(1 + (guild->weekly + i * 7) % 30);
+        runs.Add(i == 0 ? Leader : Ordinary);
+        runs.Add(guild->weekly / guild->members);
+        runs.Add(guild->daily / guild->members);
+        runs.Add(i % 3 == 0 ? 1 : 0);
+        runs.Add(0.0);
+        ++count;
     }
+    CustomParam args;
+    args.Add(count);
+    args.AddVarlist(runs);
     SendGuild(player, static_cast<int>(SUB_SERVERMSG_REFRESH_MEMBER_LIST), args);
 }
 
@@ -227,9 +234,11 @@ void GuildTopic::OnAutoAgree(Player& player)
 void GuildTopic::OnSignIn(Player& player)
 {
     Guild* guild = GuildOf(player);
+    ForgetOldSignIn(player);
     if (!guild || player.Int("GuildSignIn") > 0)
         return;
     player.Set("GuildSignIn", 1);
+    player.Set("GuildSignDay", Calendar::DayIndex(m_server.Now()));
     guild->weekly += SignInPoints;
     guild->daily += SignInPoints;
     for (Member& member : guild->players)

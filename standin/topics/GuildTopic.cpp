@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/topics/Calendar.h"
 #include "standin/topics/GuildWire.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ GuildTopic::GuildTopic(Server& server) : Topic(server)
     Property("GuildPosition", SC_TYPE_DWORD, Saved);
     Property("GuildName", SC_TYPE_STRING, Saved);
     Property("GuildSignIn", SC_TYPE_DWORD, Saved);
+    Property("GuildSignDay", SC_TYPE_QWORD, Private | Saved);
     Property("Diamonds", SC_TYPE_DWORD, Saved);
     Property("GoldCoin", SC_TYPE_DWORD, Saved);
     On(CLIENT_CUSTOMMSG_GUILD, SUB_CUSTOMMSG_CREATE_GUILD, &GuildTopic::OnCreate);
@@ -100,10 +102,20 @@ void GuildTopic::OnStart()
 // A club that is gone, as after a restart, is left.
 void GuildTopic::OnLogin(Player& player)
 {
+    ForgetOldSignIn(player);
     if (player.Long("GuildGuid") > 0 && !GuildOf(player)) {
         player.Set("GuildGuid", std::int64_t{0});
         player.Set("GuildPosition", 0);
         player.Set("GuildName", std::string());
+    }
+}
+
+void GuildTopic::OnRenamed(Player& player, std::string_view oldName)
+{
+    if (Guild* guild = GuildOf(player);
+        guild && player.Int("GuildPosition") == Leader && guild->captain == oldName) {
+        guild->captain = player.Name();
+        Refresh(*guild);
     }
 }
 
@@ -126,6 +138,13 @@ GuildTopic::Guild* GuildTopic::Ruled(Player& player, int lowestPosition)
     Guild* guild = GuildOf(player);
     const int position = player.Int("GuildPosition");
     return guild && position >= Leader && position <= lowestPosition ? guild : nullptr;
+}
+
+// The sign-in is the day's.
+void GuildTopic::ForgetOldSignIn(Player& player) const
+{
+    if (player.Int("GuildSignIn") > 0 && player.Long("GuildSignDay") != Calendar::DayIndex(m_server.Now()))
+        player.Set("GuildSignIn", 0);
 }
 
 int GuildTopic::MemberCount(const Guild& guild) const

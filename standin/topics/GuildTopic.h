@@ -42,6 +42,8 @@ public:
 
     void OnStart() override;
     void OnLogin(Player& player) override;
+    // A leader's club names its captain anew.
+    void OnRenamed(Player& player, std::string_view oldName) override;
 
     // Null for none.
     Guild* Find(std::int64_t id);
@@ -75,6 +77,7 @@ private:
     // Every member that is online asks for the club and its members again.
     void Refresh(const Guild& guild) const;
     void SendPage(Player& player, int sub, const std::vector<const Guild*>& guilds, int total) const;
+    void ForgetOldSignIn(Player& player) const;
     int MemberCount(const Guild& guild) const;
     void AddValues(CustomParam& args, const Guild& guild) const;
 

@@ -78,12 +78,14 @@ void MailTopic::OnPlayerCreated(Player& player)
                   {{GoldCoin, 500}, {Diamonds, 20}}});
 }
 
-void MailTopic::Readdress(Player& player, std::string_view oldName) const
+void MailTopic::OnRenamed(Player& player, std::string_view oldName)
 {
+    const std::string old = Greeting(oldName);
+    const std::string greeting = Greeting(player.Name());
     const std::vector<Row>& rows = player.Rows(Letters);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-        if (player.Cell(Letters, row, ContentColumn).GetString() == Greeting(oldName))
-            player.SetCell(Letters, row, ContentColumn, Greeting(player.Name()));
+        if (player.Cell(Letters, row, ContentColumn).GetString() == old)
+            player.SetCell(Letters, row, ContentColumn, greeting);
 }
 
 void MailTopic::Post(Player& to, const Letter& letter)

@@ -27,11 +27,11 @@ public:
     explicit MailTopic(Server& server);
 
     void OnPlayerCreated(Player& player) override;
+    // The player's letters that greet the old name greet the new one.
+    void OnRenamed(Player& player, std::string_view oldName) override;
 
     // The letter arrives unread, at the end of the record.
     void Post(Player& to, const Letter& letter);
-    // The player's letters that greet the old name greet the new one.
-    void Readdress(Player& player, std::string_view oldName) const;
 
 private:
     void OnRead(Player& player, CustomParam& args);

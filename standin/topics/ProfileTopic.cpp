@@ -3,7 +3,6 @@
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Wallet.h"
-#include "standin/topics/MailTopic.h"
 
 #include <array>
 
@@ -104,7 +103,7 @@ void ProfileTopic::OnChangeName(Player& player, CustomParam& args)
         return player.Tell("error_51002");
     const std::string oldName = player.Name();
     player.Set("Name", name);
-    m_server.GetTopic<MailTopic>().Readdress(player, oldName);
+    m_server.Notify(&Topic::OnRenamed, player, std::string_view(oldName));
     m_server.Save();
 }
 

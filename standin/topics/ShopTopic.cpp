@@ -148,6 +148,8 @@ void ShopTopic::Buy(Player& player, CustomParam& args, const Category& category)
         return;
     player.SetCell(category.record, row, BoughtColumn,
                    std::max(static_cast<int>(m_server.Now() / 1000), GivenTime + 1));
+    for (const auto& listener : m_boughtListeners)
+        listener(player);
 }
 
 void ShopTopic::PutOn(Player& player, CustomParam& args, const Category& category)

@@ -2,6 +2,9 @@
 
 #include "standin/Topic.h"
 
+#include <functional>
+#include <vector>
+
 namespace standin {
 
 // The cosmetics: nine ownership records with a row for every thing for sale, buying with the shop's own check
@@ -19,6 +22,8 @@ public:
 
     void OnLogin(Player& player) override;
     void OnEnterStage(Player& player, Stage& stage) override;
+    // After each purchase, once it is paid and recorded.
+    void OnBought(std::function<void(Player&)> listener) { m_boughtListeners.push_back(std::move(listener)); }
 
 private:
     std::vector<Item> ItemsOf(const Category& category) const;
@@ -26,6 +31,8 @@ private:
     void PutOn(Player& player, CustomParam& args, const Category& category);
     void Wear(Player& player, const Category& category);
     std::string GiveAll(Player& player);
+
+    std::vector<std::function<void(Player&)>> m_boughtListeners;
 };
 
 } // namespace standin

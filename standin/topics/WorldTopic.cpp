@@ -30,10 +30,9 @@ WorldTopic::WorldTopic(Server& server) : Topic(server)
 {
     Property("RoomCamp", SC_TYPE_DWORD);
     Property("ModelName", SC_TYPE_STRING);
-    Property("MoveSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
-    Property("JumpSpeed", SC_TYPE_FLOAT, Plain, 5.0f);
-    // From the feet: a seeker reaches what stands a couple of steps away.
-    Property("AtkDis", SC_TYPE_DWORD, Plain, 3);
+    Property("MoveSpeed", SC_TYPE_FLOAT, Plain, Speed);
+    Property("JumpSpeed", SC_TYPE_FLOAT, Plain, Speed);
+    Property("AtkDis", SC_TYPE_DWORD, Plain, Reach);
     Property("AtkDisAdd", SC_TYPE_DWORD, Plain, 0);
     Property("CollideRadius", SC_TYPE_FLOAT, Plain, 0.15f);
     // Of the scene: the phase of a match, which says when a seeker may strike.
@@ -53,7 +52,7 @@ void WorldTopic::OnEnterStage(Player& player, Stage& stage)
     player.Set("ModelName", RoleModel(m_server, player));
     for (const char* speed : {"MoveSpeed", "JumpSpeed"})
         if (player.Float(speed) <= 0)
-            player.Set(speed, 5.0f);
+            player.Set(speed, Speed);
 
     // A scene without places of its own starts everyone where the scene does, not where the last one left
     // them: a ghost would float over the lobby.

@@ -12,6 +12,11 @@ namespace standin {
 // speeds and reach. Moves are relayed to the others in the stage.
 class WorldTopic final : public Topic {
 public:
+    // From the feet: a seeker reaches what stands a couple of steps away. The match's strikes go by it too.
+    static constexpr int Reach = 3;
+    // Of walking and of jumping, in metres a second.
+    static constexpr float Speed = 5;
+
     explicit WorldTopic(Server& server);
 
     void OnEnterStage(Player& player, Stage& stage) override;

@@ -2,7 +2,11 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "standin/Player.h"
 #include "standin/Server.h"
+#include "standin/Stage.h"
+#include "standin/match/Match.h"
+#include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
@@ -99,6 +103,66 @@ TEST_F(journey, career)
     EXPECT_EQ(Gold(), gold + 300);
     RunSeconds(0.5);
     Picture("lunch");
+}
+
+// A match as the seeker moves the day's tasks: the catches, as they are made, and the match, once it is seen
+// out. The catches done are claimed for their points; a task that the server cannot see done is not offered.
+// The achievement for catches counts them too.
+TEST_F(journey, daily_tasks)
+{
+    Start();
+    ReachLobby("ann", "secret");
+    standin::Player& ann = Server().PlayerNamed("annie");
+    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
+        {.players = {&ann}, .sceneId = 102, .firstCamp = PlayerType::Seeker, .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    for (const CloneState phase : {clone_state_camp, clone_state_hiding, clone_state_gaming}) {
+        match.EndPhase();
+        WaitUntil("the next phase", [&] { return match.Phase() == phase; });
+    }
+    WaitForText("The hunt is on!");
+    for (standin::Player* hider : match.GetStage().Players())
+        if (hider->Int("RoomCamp") == static_cast<int>(PlayerType::Hider)) {
+            ann.position = hider->position;
+            match.OnStrike(ann, hider->Id(), hider->position);
+            RunFrames(2);
+        }
+    WaitForText("Seekers win!");
+    WaitForPanel("SettlePanel", 10);
+    match.EndPhase();
+    WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+
+    // A match played makes the interstitial due, which the lobby's buttons bring.
+    Click(In("HobbyPanel").Calling("OpenCarrerPanel"));
+    Click(In("AdvertCardPanel").Showing("Skip"));
+    WaitForGone(In("AdvertCardPanel"));
+    const Locator career = In("CareerPanel");
+    Click(career.Named("active"));
+    const Locator tasks = career.Named("activeaward");
+    WaitFor(tasks.Row("Play 3 matches"));
+    EXPECT_EQ(TextOf(tasks.Row("Play 3 matches").Named("value")), "1/3");
+    EXPECT_EQ(TextOf(tasks.Row("Stay hidden in 2 matches").Named("value")), "0/2");
+    EXPECT_TRUE(IsShown(tasks.Row("Catch 5 hiders").Calling("AcceptActiveScore")));
+    EXPECT_TRUE(IsShown(tasks.Row("Log in today").Calling("AcceptActiveScore")));
+    EXPECT_FALSE(IsShown(tasks.Row("Visit the shop")));
+    RunSeconds(0.5);
+    Picture("played");
+
+    Click(tasks.Row("Catch 5 hiders").Calling("AcceptActiveScore"));
+    WaitFor(tasks.Row("Catch 5 hiders").Named("gethint"));
+    WaitUntil("the points", [&] { return TextOf(career.Named("activescore")) == "40"; });
+    EXPECT_TRUE(IsShown(career.Named("m0")));
+    RunSeconds(0.5);
+    Picture("claimed");
+
+    // The achievement for catches has the six of the match.
+    Click(career.Named("achieve"));
+    const Locator achievements = career.Named("achievementview");
+    WaitFor(achievements.Row("Sharp eyes: catch 10"));
+    EXPECT_EQ(TextOf(achievements.Row("Sharp eyes: catch 10").Named("value")), "6/10");
+    EXPECT_EQ(TextOf(achievements.Row("Master of disguise: survive 10").Named("value")), "0/10");
+    RunSeconds(0.5);
+    Picture("achievements");
 }
 
 } // namespace tests

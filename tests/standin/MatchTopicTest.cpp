@@ -6,8 +6,7 @@
 #include "standin/Player.h"
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
-#include "tests/support/TestLog.h"
-#include "tests/support/TestServer.h"
+#include "tests/standin/MatchFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,56 +21,13 @@ using standin::MatchSetup;
 using standin::MatchTopic;
 using testing::Contains;
 
-constexpr int Lobby = 1;
-constexpr int Market = 102;
 constexpr int BombItem = 21904001;
 
-class MatchTopicTest : public testing::Test {
+class MatchTopicTest : public MatchFixture {
 protected:
-    standin::Player& Ann() { return m_server.PlayerNamed("ann"); }
-    MatchTopic& Topic() { return m_server->GetTopic<MatchTopic>(); }
-
-    Match& Start(MatchSetup setup)
-    {
-        if (setup.players.empty())
-            setup.players = {&Ann()};
-        if (setup.sceneId == 0)
-            setup.sceneId = Market;
-        Match& match = Topic().Start(std::move(setup));
-        m_server.Settle();
-        return match;
-    }
-
-    // Runs the server's clock on in small steps, as a game would, keeping the bots' moves that the client
-    // sees.
-    void Run(double seconds)
-    {
-        for (double done = 0; done < seconds; done += 0.1) {
-            m_clock.Advance(0.1);
-            m_server.Settle();
-            for (const CustomParam& move : m_ann.Take(SERVER_CUSTOMMSG_MOVE))
-                m_moves.push_back({move.GetFloat(3), move.GetFloat(4), move.GetFloat(5)});
-        }
-    }
-
-    // Until the phase changes.
-    void RunPhase(Match& match)
-    {
-        const CloneState phase = match.Phase();
-        match.EndPhase();
-        Run(0.2);
-        ASSERT_NE(match.Phase(), phase);
-    }
-
     int Scene(const char* property) { return m_ann.Property(0, property).GetInt(); }
 
     const standin::Stage& StageOf(Match& match) { return match.GetStage(); }
-
-    TestLog m_log;
-    ManualClock m_clock;
-    TestServer m_server{m_clock};
-    ScriptedClient& m_ann = m_server.Join("ann");
-    std::vector<Vec3> m_moves;
 };
 
 // A hider's whole round: the phases in order, each told with its times first; the pick-ups once the map is
@@ -181,22 +137,7 @@ protected:
         m_ann.Take(SERVER_CUSTOMMSG_CLONE_SCENE_TIPS);
     }
 
-    std::vector<standin::Player*> Hiders()
-    {
-        std::vector<standin::Player*> hiders;
-        for (standin::Player* player : m_match->GetStage().Players())
-            if (player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider))
-                hiders.push_back(player);
-        return hiders;
-    }
-
-    void Strike(const standin::Player& target, float distance)
-    {
-        Ann().position = target.position + Vec3(distance, 0, 0);
-        m_ann.Send(CLIENT_CUSTOMMSG_DAMAGE_TARGET, target.Id(), double(target.position.x), 0.0,
-                   double(target.position.z));
-        m_server.Settle();
-    }
+    std::vector<standin::Player*> Hiders() { return OfCamp(*m_match, PlayerType::Hider); }
 
     Match* m_match = nullptr;
 };

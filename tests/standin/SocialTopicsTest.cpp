@@ -1,11 +1,15 @@
 #include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
 #include "standin/Player.h"
+#include "standin/topics/Calendar.h"
 #include "standin/topics/FriendTopic.h"
+#include "standin/topics/GuildTopic.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tests {
 namespace {
@@ -121,6 +125,134 @@ TEST_F(SocialTopicsTest, TheRankingTotalIsWhatCanBePaged)
     const int total = pages[0].GetInt(2);
     EXPECT_EQ(pages[0].GetInt(1), static_cast<int>(SUB_SERVERMSG_REFRESH_GUILD_LIST));
     EXPECT_EQ(pages[0].Count(), 5 + 13 * (total - 10));
+}
+
+// The club's count of members, the member list's own count and its runs agree, for a made-up club that ann
+// joins and for one she founds and fills with the bots that apply.
+TEST_F(SocialTopicsTest, AGuildsMemberListHoldsAsManyAsItCounts)
+{
+    const auto guild = [&](ClientGuildChildMsg sub, const auto&... args) {
+        m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(sub), args...);
+        m_server.Settle();
+    };
+    const auto lastReply = [&](Server_GuildChidlMsg sub) {
+        std::optional<CustomParam> last;
+        for (const CustomParam& reply : m_ann.Take(SERVER_CUSTOMMSG_GUILD))
+            if (reply.GetInt(1) == static_cast<int>(sub))
+                last = reply;
+        return last.value();
+    };
+    const auto check = [&](const std::string& club, int members) {
+        m_ann.Take(SERVER_CUSTOMMSG_GUILD);
+        guild(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO);
+        const CustomParam info = lastReply(SUB_SERVERMSG_BASIC_GUILD_INFO);
+        EXPECT_EQ(info.GetString(2), club);
+        EXPECT_EQ(info.GetInt(6), members) << club;
+        guild(SUB_CUSTOMMSG_REQUEST_MEMBER_LIST);
+        const CustomParam list = lastReply(SUB_SERVERMSG_REFRESH_MEMBER_LIST);
+        EXPECT_EQ(list.GetInt(2), members) << club;
+        EXPECT_EQ(list.Count() - 3, 10 * members) << club;
+        int ann = 0;
+        for (int run = 3; run < list.Count(); run += 10)
+            ann += list.GetString(run) == "ann" ? 1 : 0;
+        EXPECT_EQ(ann, 1) << club;
+    };
+
+    // Lamp Lovers take everyone, and have ten made-up members.
+    guild(SUB_CUSTOMMSG_REQUEST_JOIN_GUILD, std::int64_t{2});
+    check("Lamp Lovers", 11);
+    guild(SUB_CUSTOMMSG_REQUEST_QUIT_GUILD);
+
+    m_server.PlayerNamed("ann").Set("Diamonds", 100);
+    guild(SUB_CUSTOMMSG_CREATE_GUILD, std::string("Moles"), std::string("We dig"));
+    m_clock.Advance(1.5);
+    m_server.Settle();
+    guild(SUB_CUSTOMMSG_REQUEST_ACCEPT_ALL_GUILD_MEMBER);
+    check("Moles", 3);
+}
+
+// A card is one XML element of the player's figures, written alike for a role and for a made-up player of
+// the rank lists, and its texts escaped.
+TEST_F(SocialTopicsTest, ACardIsWrittenAlikeForARoleAndAMadeUpPlayer)
+{
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    bob.Set("Level", 7);
+    bob.Set("SeekerGames", 3);
+    bob.Set("HiderGames", 4);
+    bob.Set("TotalGameTime", std::int64_t{600});
+    bob.Set("GuildName", std::string("Moles & <Voles>"));
+    bob.Set("Hat", std::string("emoji_07"));
+    const auto card = [&](const std::string& name) {
+        m_ann.Send(CLIENT_CUSTOMMSG_OTHER_ROLE_INFO, name);
+        m_server.Settle();
+        const std::vector<CustomParam> cards = m_ann.Take(SERVER_CUSTOMMSG_CHECK_ROLE_INFO);
+        return cards.size() == 1 ? cards[0].GetString(1) : std::string("no card");
+    };
+    EXPECT_EQ(card("bob"),
+              fmt::format(R"(<object><PlayerInfo><PropInfo Name="bob" Level="7" RGuid="{}" Sex="0" )"
+                          R"(Online="1" SeekerGames="3" HiderGames="4" TotalGameTime="600" )"
+                          R"(Hat="emoji_07" GuildName="Moles &amp; &lt;Voles&gt;"/></PlayerInfo>)"
+                          R"(</object>)",
+                          bob.Guid()));
+    EXPECT_EQ(card("Maple"),
+              R"(<object><PlayerInfo><PropInfo Name="Maple" Level="10" RGuid="900001" Sex="1" )"
+              R"(Online="0" SeekerGames="0" HiderGames="0" TotalGameTime="0" )"
+              R"(Hat="COM_sex_woman" GuildName=""/></PlayerInfo></object>)");
+    EXPECT_EQ(card("Nobody"), "no card");
+}
+
+// A member signs in to the guild once a day: again the next day, and a login on that day finds it open.
+TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
+{
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    ann.Set("Diamonds", 100);
+    m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_CREATE_GUILD), std::string("Moles"),
+               std::string("We dig"));
+    m_server.Settle();
+    const auto signIn = [&] {
+        m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_MEMBER_SIGN_IN));
+        m_server.Settle();
+        return m_server->GetTopic<standin::GuildTopic>().GuildOf(ann)->daily;
+    };
+    EXPECT_EQ(signIn(), 10);
+    EXPECT_EQ(signIn(), 10);
+    EXPECT_EQ(ann.Int("GuildSignIn"), 1);
+
+    m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
+    EXPECT_EQ(signIn(), 20);
+    m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
+    m_ann.Disconnect();
+    m_server.Settle();
+    m_server.Join("ann");
+    EXPECT_EQ(ann.Int("GuildSignIn"), 0);
+}
+
+// A new name reaches the rows that friends and those asked hold, by which their clients whisper, and the club
+// that the player leads.
+TEST_F(SocialTopicsTest, ANewNameReachesFriendsAndTheClub)
+{
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    m_server->GetTopic<standin::FriendTopic>().MakeFriends(ann, bob);
+    bob.Set("Diamonds", 100);
+    m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_CREATE_GUILD), std::string("Moles"),
+               std::string("We dig"));
+    m_server.Join("cat");
+    standin::Player& cat = m_server.PlayerNamed("cat");
+    m_bob.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), cat.Guid());
+    m_bob.Send(CLIENT_CUSTOMMSG_CHANGE_NAME, std::string("Bobby"));
+    m_server.Settle();
+    ASSERT_EQ(bob.Name(), "Bobby");
+    EXPECT_EQ(ann.Cell("friend_rec", ann.FindRow("friend_rec", 1, bob.Guid()), 0).GetString(), "Bobby");
+    EXPECT_EQ(cat.Cell("friend_request_rec", cat.FindRow("friend_request_rec", 1, bob.Guid()), 0).GetString(),
+              "Bobby");
+
+    m_bob.Take(SERVER_CUSTOMMSG_GUILD);
+    m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO));
+    m_server.Settle();
+    const std::vector<CustomParam> infos = m_bob.Take(SERVER_CUSTOMMSG_GUILD);
+    ASSERT_FALSE(infos.empty());
+    EXPECT_EQ(infos.back().GetString(8), "Bobby");
 }
 
 } // namespace

@@ -102,7 +102,12 @@ Locator Locator::Row(std::string text) const
 {
     return Where("the row with \"" + text + '"', [text](const Object& object) {
         const Handle<LoopViewPoolCell> cell = object.GetComponent<LoopViewPoolCell>();
-        return cell && cell->ChildIndex() < 0 && std::ranges::count(TextsOf(object), text) > 0;
+        if (!cell || cell->ChildIndex() >= 0)
+            return false;
+        const std::vector<std::string> texts = TextsOf(object);
+        return std::ranges::any_of(WordingsOf(text), [&](const std::string& wording) {
+            return std::ranges::count(texts, wording) > 0;
+        });
     });
 }
 

@@ -23,7 +23,7 @@ public:
     Locator Named(std::string path) const;
     // The label that shows exactly this text.
     Locator Showing(std::string text) const;
-    // The list cell in which a label shows this text.
+    // The list cell in which a label shows this text, or in another language its translation.
     Locator Row(std::string text) const;
     // The button whose asset binds the handler of this name.
     Locator Calling(std::string handler) const;
