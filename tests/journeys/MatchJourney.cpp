@@ -26,8 +26,6 @@
 namespace tests {
 namespace {
 
-constexpr int Office = 101;
-constexpr int Market = 102;
 constexpr int Grenade = 21904001;
 
 // Neither inside the scenery, nor behind any of it from where the player's eyes are.
@@ -60,9 +58,7 @@ int Camp()
 #define HIDESEEK_PLAY_ON(camp, map)                                                                          \
     Start();                                                                                                 \
     ReachLobby("ann", "secret");                                                                             \
-    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(                                 \
-        {.players = {&Server().PlayerNamed("annie")}, .sceneId = map, .firstCamp = camp, .calmBots = true}); \
-    WaitForPanel("NewCombatPanel");                                                                          \
+    standin::Match& match = StartMatch({&Server().PlayerNamed("annie")}, camp, map);                         \
     WaitForPanel("SkillPanel");                                                                              \
     [[maybe_unused]] const auto nextPhase = [&](const std::string& hint) {                                   \
         match.EndPhase();                                                                                    \
@@ -622,14 +618,8 @@ TEST_F(journey, match_oddities)
     standin::Player& mallory = Server()->AddBot("<color=#FF0000>Mallory</color>", 1);
     mallory.Set("GuildGuid", std::int64_t{5});
     mallory.Set("GuildName", "<color=#00FF00>Fox</color>");
-    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
-        {.players = {&Server().PlayerNamed("annie"), &mallory},
-         .sceneId = Market,
-         .firstCamp = PlayerType::Hider,
-         .calmBots = true});
-    WaitForPanel("NewCombatPanel");
-    for (int phase = 0; phase < 3; ++phase)
-        match.EndPhase(), RunSeconds(0.5);
+    standin::Match& match = StartMatch({&Server().PlayerNamed("annie"), &mallory}, PlayerType::Hider);
+    PlayToTheHunt(match);
     WaitForText("The hunt is on!");
     WaitForText("LV.1 <color=#FF0000>Mallory</color>");
     WaitForText("[Guild]<color=#00FF00>Fox</color>");

@@ -6,6 +6,7 @@
 #include "standin/Player.h"
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
+#include "tests/support/Maps.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -23,7 +24,6 @@ using standin::MatchTopic;
 using testing::Contains;
 
 constexpr int Lobby = 1;
-constexpr int Market = 102;
 constexpr int BombItem = 21904001;
 
 class MatchTopicTest : public testing::Test {
