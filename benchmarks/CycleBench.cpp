@@ -9,7 +9,6 @@
 namespace benchmarks {
 namespace {
 
-constexpr int Market = 102;
 constexpr int FirstCounted = 5;
 constexpr int Cycles = 50;
 

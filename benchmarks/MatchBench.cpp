@@ -6,8 +6,6 @@
 namespace benchmarks {
 namespace {
 
-// The larger of the maps.
-constexpr int Market = 102;
 constexpr int Players = 40;
 // Of each kind, in each of the two phases in which bots move.
 constexpr int Frames = 150;

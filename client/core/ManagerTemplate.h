@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/core/Managers.h"
+#include "engine/base/Log.h"
 
 #include <exception>
-#include <utility>
 
 namespace client {
 
@@ -27,25 +27,28 @@ public:
 
     static bool HasInstance() { return s_instance && !s_instance->m_destroyed; }
 
-    // True when it made the manager.
+    // True when it made the manager. A failure of the manager's own set-up is logged, as a hook's would be.
     static bool CreateInstance()
     {
-        if (s_instance || !Managers::MayCreate(typeid(T)))
+        ManagerSingleton* manager = MakeInstance();
+        if (!manager)
             return false;
-        Object::Create("_" + Managers::NameOf(typeid(T))).template AddComponent<T>();
+        try {
+            manager->OnCreateInstance();
+        } catch (const std::exception& error) {
+            Log::Error("{}: {}", manager->Owner().Path(), error.what());
+        }
         return true;
     }
 
-    // As CreateInstance, but a failure of the manager's own set-up reaches the caller, rather than the log of
-    // the hook that runs it. The manager stays, as set up as it got.
+    // As CreateInstance, but a failure of the manager's own set-up reaches the caller. The manager stays, as
+    // set up as it got.
     static bool CreateInstanceOrThrow()
     {
-        s_passFailureOn = true;
-        const bool made = CreateInstance();
-        s_passFailureOn = false;
-        if (const std::exception_ptr failure = std::exchange(s_creationFailure, nullptr))
-            std::rethrow_exception(failure);
-        return made;
+        ManagerSingleton* manager = MakeInstance();
+        if (manager)
+            manager->OnCreateInstance();
+        return manager != nullptr;
     }
 
 protected:
@@ -62,19 +65,28 @@ protected:
     virtual void OnDestroyInstance() {}
 
 private:
+    // Registers a new manager, or answers null when there is one already or the run is ending. Its set-up is
+    // left to the caller: inside the creation hook a failure of it would go to the hook's log alone.
+    static ManagerSingleton* MakeInstance()
+    {
+        if (s_instance || !Managers::MayCreate(typeid(T)))
+            return nullptr;
+        Object& object = Object::Create("_" + Managers::NameOf(typeid(T)));
+        try {
+            object.AddComponent<T>();
+        } catch (...) {
+            object.Destroy();
+            throw;
+        }
+        return s_instance;
+    }
+
     void OnCreated() final
     {
         if (s_instance)
             return Managers::RejectDuplicate(*this, typeid(T));
         s_instance = this;
         Managers::Get().Adopt(*this);
-        if (!s_passFailureOn)
-            return OnCreateInstance();
-        try {
-            OnCreateInstance();
-        } catch (...) {
-            s_creationFailure = std::current_exception();
-        }
     }
 
     void OnDestroyed() final
@@ -86,8 +98,6 @@ private:
     }
 
     static inline ManagerSingleton* s_instance = nullptr;
-    static inline bool s_passFailureOn = false;
-    static inline std::exception_ptr s_creationFailure;
     bool m_destroyed = false;
 };
 

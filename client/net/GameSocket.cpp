@@ -5,7 +5,6 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
 #include <fmt/chrono.h>
 
 #include <chrono>
@@ -280,10 +279,10 @@ void GameSocket::SendAll(const std::stop_token& stop)
     while (m_changed.wait(lock, stop, [this] { return !m_sendQueue.IsEmpty(); })) {
         std::unique_ptr<SendBuf> sendBuf = m_sendQueue.Pop();
         lock.unlock();
-        asio::error_code error;
-        const auto bytes = asio::buffer(sendBuf->msg->GetBuffer());
-        sendBuf->offset += asio::write(m_stream->socket, bytes + sendBuf->offset, error);
-        sendBuf->count = bytes.size() - sendBuf->offset;
+        const std::error_code error =
+            sendBuf->WriteRest([this](std::string_view bytes, std::error_code& failure) {
+                return m_stream->socket.write_some(asio::buffer(bytes), failure);
+            });
         lock.lock();
         m_sendBufPool.Put(std::move(sendBuf));
         if (error) {

@@ -4,12 +4,14 @@
 #include "client/net/RingQueue.h"
 #include "client/net/RvProtocolAdapter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,10 +22,26 @@ enum class GameSocketStates { Disconnected, Connecting, Connected };
 // One message on its way out: what of its framed bytes is still to be written.
 struct SendBuf {
     Pooled<NetSender> msg;
+    // The first byte not yet written, and how many are left from there.
     std::size_t offset = 0;
     std::size_t count = 0;
 
     void Reset() { *this = {}; }
+
+    // Writes the rest a part at a time: writeSome(bytes, error) writes the start of bytes and answers how
+    // much that was. An error ends it, with offset and count saying how far it got.
+    template <class WriteSome>
+    std::error_code WriteRest(WriteSome&& writeSome)
+    {
+        std::error_code error;
+        while (count > 0 && !error) {
+            const std::size_t written =
+                std::min(writeSome(msg->GetBuffer().substr(offset, count), error), count);
+            offset += written;
+            count -= written;
+        }
+        return error;
+    }
 };
 
 // One TCP connection to the game server, whose life is reported on the bus. One thread connects and then

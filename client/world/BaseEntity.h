@@ -67,6 +67,9 @@ public:
     Vec3 Position() const { return GetTransform().Position(); }
     Quat Rotation() const { return GetTransform().Rotation(); }
     Vec3 Forward() const { return GetTransform().Forward(); }
+    // Where the entity faces once its turn has ended: the heading it was last given, which every client that
+    // was told of it agrees on, while the turn itself runs at each client's own frame rate.
+    Vec3 FinalForward() const { return m_targetRotation ? *m_targetRotation * Axis::Forward : Forward(); }
     Vec3 Vector2Forward() const;
     float Orient() const;
     void SetOrient(const Vec3& dir, bool immediate);

@@ -7,23 +7,9 @@
 #include "client/world/EntityManager.h"
 #include "engine/host/Settings.h"
 #include "standin/Player.h"
-#include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
-namespace {
-
-// A match in the market of the player alone among calm bots, seeking first.
-void StartMatchOf(TestServer& server, std::string_view name)
-{
-    constexpr int Market = 102;
-    server->GetTopic<standin::MatchTopic>().Start({.players = {&server.PlayerNamed(name)},
-                                                   .sceneId = Market,
-                                                   .firstCamp = PlayerType::Seeker,
-                                                   .calmBots = true});
-}
-
-} // namespace
 
 // Each of the lobby's buttons into the shop, the warehouse, the career page, the ranks and the exchange opens
 // its screen, which closes back to the lobby. A role made with the second model wears that model's outfit, in
@@ -64,8 +50,7 @@ TEST_F(journey, lobby_screens)
         WaitFor(lobby.Calling("StartBtn"));
     }
 
-    StartMatchOf(Server(), "Annie");
-    WaitForPanel("NewCombatPanel");
+    StartMatch({&Server().PlayerNamed("Annie")}, PlayerType::Seeker);
     EXPECT_EQ(KzNetObjectManager::MainPlayer()->GetPropString("ModelName"), "Role_PoliceWoman");
 }
 
@@ -92,8 +77,7 @@ TEST_F(journey, lobby_chat_line)
     WaitForGone(settings);
 
     Server().PlayerNamed("Annie").Set("GuildGuid", std::int64_t{77});
-    StartMatchOf(Server(), "Annie");
-    WaitForPanel("NewCombatPanel");
+    StartMatch({&Server().PlayerNamed("Annie")}, PlayerType::Seeker);
     NetworkManager::SendCustom(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE);
     WaitFor(lobby.Calling("StartBtn"));
     RunSeconds(1);

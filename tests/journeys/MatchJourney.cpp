@@ -26,8 +26,6 @@
 namespace tests {
 namespace {
 
-constexpr int Office = 101;
-constexpr int Market = 102;
 constexpr int Grenade = 21904001;
 
 // Neither inside the scenery, nor behind any of it from where the player's eyes are.
@@ -42,6 +40,14 @@ bool CameraSeesPlayer()
     return distance < 0.01f || !Physics::Raycast({camera, (eyes - camera) / distance}, distance, walls);
 }
 
+// In front of the main camera and inside the window.
+bool OnScreen(const Vec3& at)
+{
+    const Vec3 seen = SceneManager::mainCamera()->WorldToScreen(at);
+    return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < static_cast<float>(Window::Size().x) &&
+           seen.y < static_cast<float>(Window::Size().y);
+}
+
 int Camp()
 {
     return KzNetObjectManager::MainPlayer()->GetPropInt("RoomCamp");
@@ -52,9 +58,7 @@ int Camp()
 #define HIDESEEK_PLAY_ON(camp, map)                                                                          \
     Start();                                                                                                 \
     ReachLobby("ann", "secret");                                                                             \
-    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(                                 \
-        {.players = {&Server().PlayerNamed("annie")}, .sceneId = map, .firstCamp = camp, .calmBots = true}); \
-    WaitForPanel("NewCombatPanel");                                                                          \
+    standin::Match& match = StartMatch({&Server().PlayerNamed("annie")}, camp, map);                         \
     WaitForPanel("SkillPanel");                                                                              \
     [[maybe_unused]] const auto nextPhase = [&](const std::string& hint) {                                   \
         match.EndPhase();                                                                                    \
@@ -127,9 +131,7 @@ TEST_F(journey, hider)
         const Handle<BaseEntity> egg = EntityManager::GetClientEntity(NewCombatPanel::rubberid);
         ASSERT_TRUE(egg && egg->AvatarModel());
         landed = SceneManager::mainCamera()->WorldToScreen(egg->AvatarModel()->Position());
-        ASSERT_TRUE(landed.z > 0 && landed.x > 0 && landed.y > 0 &&
-                    landed.x < static_cast<float>(Window::Size().x) &&
-                    landed.y < static_cast<float>(Window::Size().y))
+        ASSERT_TRUE(OnScreen(egg->AvatarModel()->Position()))
             << "after " << flown << " s at " << landed.x << ", " << landed.y;
         RunSeconds(0.1);
     }
@@ -249,6 +251,58 @@ TEST_F(journey, hider_holds_still)
     WaitForPanel("SettlePanel", 10);
     WaitForText("Victory!");
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_LEAVE_CLONE_SCENE).empty());
+}
+
+// A locked hider who turns the camera round throws the egg where the camera looks, and the server hears of
+// the turn before the throw, so that every client throws it the same way. A hider seen to turn and throw at
+// once throws it the way it turns to, not the way it faces halfway through the turn.
+TEST_F(journey, locked_hider_throws_where_it_looks)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    nextPhase("Get ready! Have a look around the map");
+    nextPhase("You hide! Find a good spot and lock in place");
+    Click(In("DualTouchPanel").Calling("LockClick"));
+    WaitUntil("the lock", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("LockStatus") == 1; });
+    const Handle<PlayerEntity> self = EntityManager::MainPlayer();
+    const Vec3 facing = self->Forward();
+    // A third of the screen's width turns the view by a third of a half turn.
+    Drag(In("NewCombatPanel").Named("touch"), Vec2(static_cast<float>(Window::Size().x) / 3, 0));
+    RunSeconds(0.3);
+    const Transform& camera = SceneManager::mainCamera()->GetTransform();
+    const Vec3 look = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+    ASSERT_LT(glm::dot(look, facing), 0.7f) << "the camera has turned, and the prop has not";
+
+    Click(In("SkillPanel").Calling("PlayEggClick"));
+    WaitUntil("the egg", [] {
+        const Handle<BaseEntity> egg = EntityManager::GetClientEntity(NewCombatPanel::rubberid);
+        return egg && egg->AvatarModel();
+    });
+    RunSeconds(2);
+    const Handle<BaseEntity> egg = EntityManager::GetClientEntity(NewCombatPanel::rubberid);
+    const Vec3 flown = egg->AvatarModel()->Position() - self->Position();
+    EXPECT_GT(glm::dot(Normalized(Vec3(flown.x, 0, flown.z)), look), 0.95f);
+    EXPECT_TRUE(OnScreen(egg->AvatarModel()->Position()));
+    Picture("egg");
+    const standin::Player& annie = Server().PlayerNamed("annie");
+    EXPECT_NEAR(std::cos(annie.orient), look.x, 0.02f);
+    EXPECT_NEAR(std::sin(annie.orient), look.z, 0.02f);
+
+    standin::Player* other = nullptr;
+    for (standin::Player* player : match.GetStage().Players())
+        if (player != &annie && player->Int("RoomCamp") == static_cast<int>(PlayerType::Hider))
+            other = player;
+    ASSERT_NE(other, nullptr);
+    const float turnedTo = other->orient + 2;
+    Server()->Dispatch(*other, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_REQUEST_MOVE),
+                                                static_cast<int>(MovementMode::Run), other->position.x,
+                                                other->position.y, other->position.z, turnedTo, true));
+    Server()->Dispatch(*other, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_OPERATION),
+                                                static_cast<int>(OPR_CUSTOMMSG_CLIENT_USE_SKILL), "5004"));
+    WaitUntil("the other egg",
+              [&] { return EntityManager::GetClientEntity(NewCombatPanel::rubberid) != egg; });
+    KzNetObject& thrown = *EntityManager::GetClientEntity(NewCombatPanel::rubberid)->Netobject();
+    EXPECT_NEAR(thrown.GetPropFloat("npcx"), std::cos(turnedTo), 0.01f);
+    EXPECT_NEAR(thrown.GetPropFloat("npcz"), std::sin(turnedTo), 0.01f);
 }
 
 // Once the door opens a seeker walks out by the keys alone, and the camera stays clear of the cell's walls in
@@ -564,14 +618,8 @@ TEST_F(journey, match_oddities)
     standin::Player& mallory = Server()->AddBot("<color=#FF0000>Mallory</color>", 1);
     mallory.Set("GuildGuid", std::int64_t{5});
     mallory.Set("GuildName", "<color=#00FF00>Fox</color>");
-    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
-        {.players = {&Server().PlayerNamed("annie"), &mallory},
-         .sceneId = Market,
-         .firstCamp = PlayerType::Hider,
-         .calmBots = true});
-    WaitForPanel("NewCombatPanel");
-    for (int phase = 0; phase < 3; ++phase)
-        match.EndPhase(), RunSeconds(0.5);
+    standin::Match& match = StartMatch({&Server().PlayerNamed("annie"), &mallory}, PlayerType::Hider);
+    PlayToTheHunt(match);
     WaitForText("The hunt is on!");
     WaitForText("LV.1 <color=#FF0000>Mallory</color>");
     WaitForText("[Guild]<color=#00FF00>Fox</color>");

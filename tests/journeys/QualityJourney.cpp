@@ -2,13 +2,10 @@
 #include "engine/host/Settings.h"
 #include "engine/render/Graphics.h"
 #include "standin/Player.h"
-#include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 namespace tests {
 namespace {
-
-constexpr int Market = 102;
 
 // The share of the pixels in which two pictures differ.
 double Differing(const Bitmap& a, const Bitmap& b)
@@ -27,10 +24,7 @@ TEST_F(journey, quality)
 {
     Start();
     ReachLobby("ann", "secret");
-    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},
-                                                     .sceneId = Market,
-                                                     .firstCamp = PlayerType::Hider,
-                                                     .calmBots = true});
+    StartMatch({&Server().PlayerNamed("annie")}, PlayerType::Hider);
     WaitForPanel("SkillPanel");
     const Locator hud = In("SkillPanel");
     const auto choose = [&](const std::string& level) {

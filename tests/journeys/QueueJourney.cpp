@@ -1,6 +1,3 @@
-#include "client/config/ConfigManager.h"
-#include "client/config/LanguageTables.h"
-#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/wire/MatchCommands.h"
 #include "client/net/wire/SocialCommands.h"
@@ -19,8 +16,6 @@ namespace tests {
 namespace {
 
 using namespace std::chrono;
-
-constexpr int Market = 102;
 
 std::int64_t At(int hour, int minute, int second)
 {
@@ -157,8 +152,7 @@ TEST_F(journey, team)
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_TEAM).empty());
 
     // The friends' count is asked of the second stage by its key, so a row under its source text is not used.
-    ConfigManager::Get<LanguageChangeCfgLoader>()->OnReadRow(
-        {.LangUage = GameItemUtil::GetLanguage("onlinenum"), .English = "through the first stage"});
+    AddDecoyUnderSourceText("onlinenum");
     Click(modes.Named("match"));
     const Locator queue = In("MatchPanel");
     const Locator friends = queue.Named("teamview");

@@ -1,7 +1,6 @@
 #include "client/net/wire/CustomMessages.h"
 #include "client/ui/framework/PanelManager.h"
 #include "standin/Player.h"
-#include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -33,8 +32,7 @@ TEST_F(journey, received_items)
     // In a match the server's list is read as in the lobby: an entry that is not an item and a count is left
     // out, and the rest still shows.
     standin::Player& ann = Server().PlayerNamed("Annie");
-    Server()->GetTopic<standin::MatchTopic>().Start({.players = {&ann}, .sceneId = 102, .calmBots = true});
-    WaitForPanel("NewCombatPanel");
+    StartMatch({&ann});
     ann.Send(SERVER_CUSTOMMSG_GET_ITEM, std::string("21901001,500;oops,2;21909001,2"));
     WaitFor(popup.Named("desc"));
     RunSeconds(0.5);

@@ -1,7 +1,5 @@
 #include "client/config/ConfigManager.h"
-#include "client/config/LanguageTables.h"
 #include "client/config/MatchTables.h"
-#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/net/wire/MatchCommands.h"
@@ -22,9 +20,6 @@
 
 namespace tests {
 namespace {
-
-constexpr int Office = 101;
-constexpr int Market = 102;
 
 // The requests of that kind that the real client has sent to the room.
 std::vector<CustomParam> Requests(const TestServer& server, ClientRoom_ChildMsg command)
@@ -73,8 +68,7 @@ TEST_F(journey, room)
     // The friends' count and the modes are asked of the second stage by their keys, so rows under their
     // source texts are not used.
     for (const std::string_view key : {"onlinenum", "mode_classic", "mode_clone"})
-        ConfigManager::Get<LanguageChangeCfgLoader>()->OnReadRow(
-            {.LangUage = GameItemUtil::GetLanguage(key), .English = "through the first stage"});
+        AddDecoyUnderSourceText(key);
     ScriptedClient& bob = Server().Join("bob");
     request(bob, SUB_CUSTOMMSG_CREATE_ROOM, Office, static_cast<int>(HIDING_CAT_MODE_CLONING));
     const std::string bobs = std::to_string(roomNumberOf("bob"));

@@ -6,15 +6,12 @@
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Scene.h"
 #include "standin/match/Match.h"
-#include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
 
 #include <fmt/format.h>
 
 namespace tests {
 namespace {
-
-constexpr int Market = 102;
 
 // What a cycle must give back.
 struct Census {
@@ -56,14 +53,8 @@ TEST_F(journey, soak)
         }
     };
     const auto play = [&](PlayerType camp) {
-        standin::Match& match =
-            Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},
-                                                             .sceneId = Market,
-                                                             .firstCamp = camp,
-                                                             .calmBots = true});
-        WaitForPanel("NewCombatPanel");
-        for (int phase = 0; phase < 3; ++phase)
-            match.EndPhase(), RunSeconds(0.5);
+        standin::Match& match = StartMatch({&Server().PlayerNamed("annie")}, camp);
+        PlayToTheHunt(match);
         WaitForText("The hunt is on!");
         Graphics::Get().DrawFrame();
         match.EndPhase();

@@ -6,7 +6,6 @@
 #include "engine/ui/text/TextLayout.h"
 #include "standin/Server.h"
 #include "standin/match/Match.h"
-#include "standin/match/MatchTopic.h"
 #include "standin/topics/ChatTopic.h"
 #include "tests/support/Journey.h"
 
@@ -29,8 +28,6 @@ std::string Drawn(const Text& label)
         drawn += characters;
     return drawn;
 }
-
-constexpr int Market = 102;
 
 std::size_t Pictures(const Text& label)
 {
@@ -110,11 +107,8 @@ TEST_F(journey, strange_text)
     WaitForGone(chat);
 
     // In a match the strip's lines wrap a long word too, and the score list keeps a name to itself.
-    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
-        {.players = {&Server().PlayerNamed("Annie"), &ali}, .sceneId = Market, .calmBots = true});
-    WaitForPanel("NewCombatPanel");
-    for (int phase = 0; phase < 3; ++phase)
-        match.EndPhase(), RunSeconds(0.5);
+    standin::Match& match = StartMatch({&Server().PlayerNamed("Annie"), &ali});
+    PlayToTheHunt(match);
     // A room's match, whose sides hear each other.
     match.GetStage().Set("RoomID", std::int64_t{1});
     Server()->Dispatch(ali, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),

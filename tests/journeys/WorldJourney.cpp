@@ -26,9 +26,6 @@
 namespace tests {
 namespace {
 
-constexpr int Office = 101;
-constexpr int Market = 102;
-
 // The managers that the world needs, made in the launcher's order, and a login as the login screen would
 // make it until that screen is there. Notes the scenes entered.
 class WorldRun : public Tracked {

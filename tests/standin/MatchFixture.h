@@ -5,6 +5,7 @@
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
+#include "tests/support/Maps.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -18,7 +19,6 @@ namespace tests {
 class MatchFixture : public testing::Test {
 protected:
     static constexpr int Lobby = 1;
-    static constexpr int Market = 102;
 
     standin::Player& Ann() { return m_server.PlayerNamed("ann"); }
     standin::MatchTopic& Topic() { return m_server->GetTopic<standin::MatchTopic>(); }

@@ -6,6 +6,7 @@
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
 #include "standin/topics/RoomTopic.h"
+#include "tests/support/Maps.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -20,8 +21,6 @@ namespace {
 using namespace client;
 using namespace std::chrono;
 using standin::QueueTopic;
-
-constexpr int Market = 102;
 
 std::int64_t At(int hour, int minute)
 {

@@ -6,6 +6,7 @@
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
 #include "standin/topics/InviteTopic.h"
+#include "tests/support/Maps.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -18,9 +19,6 @@ namespace {
 using standin::RoomTopic;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr int Office = 101;
-constexpr int Market = 102;
 
 class RoomTopicTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "standin/Player.h"
 #include "standin/Stage.h"
+#include "tests/support/Maps.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/TestServer.h"
 
@@ -10,8 +11,6 @@ namespace tests {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr int Office = 101;
 
 class WorldTopicTest : public testing::Test {
 protected:

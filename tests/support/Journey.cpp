@@ -2,6 +2,9 @@
 
 #include "client/app/StateControllerManager.h"
 #include "client/assets/Utility.h"
+#include "client/config/ConfigManager.h"
+#include "client/config/LanguageTables.h"
+#include "client/core/GameItemUtil.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/world/EntityManager.h"
@@ -430,6 +433,23 @@ void Journey::ReachLobby(const std::string& account, std::string_view password, 
     WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
 }
 
+standin::Match& Journey::StartMatch(const std::vector<standin::Player*>& players, PlayerType firstCamp,
+                                    int sceneId)
+{
+    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
+        {.players = players, .sceneId = sceneId, .firstCamp = firstCamp, .calmBots = true});
+    WaitForPanel("NewCombatPanel");
+    return match;
+}
+
+void Journey::PlayToTheHunt(standin::Match& match)
+{
+    for (int phase = 0; phase < 3; ++phase) {
+        match.EndPhase();
+        RunSeconds(0.5);
+    }
+}
+
 void Journey::PlayToTheSettlement(const std::string& role)
 {
     standin::MatchTopic& matches = Server()->GetTopic<standin::MatchTopic>();
@@ -444,6 +464,12 @@ void Journey::PlayToTheSettlement(const std::string& role)
         },
         30);
     SkipAdvertIfShown();
+}
+
+void Journey::AddDecoyUnderSourceText(std::string_view key)
+{
+    ConfigManager::Get<LanguageChangeCfgLoader>()->OnReadRow(
+        {.LangUage = GameItemUtil::GetLanguage(key), .English = "through the first stage"});
 }
 
 void Journey::SkipAdvertIfShown()

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "client/app/Application.h"
+#include "client/net/wire/RoomCamp.h"
 #include "engine/host/Input.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Locator.h"
+#include "tests/support/Maps.h"
 #include "tests/support/TestServer.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace standin {
+class Match;
+class Player;
+} // namespace standin
 
 namespace tests {
 
@@ -51,6 +58,12 @@ protected:
     void WaitForGone(const Locator& widget, double seconds = Patience);
     // The lobby's buttons may show an advert first, which a player skips.
     void SkipAdvertIfShown();
+    // A match of these players and calm bots, started as a queue would start it once the lobby is reached, as
+    // far as the match's interface. With None the players take turns at seeking first.
+    standin::Match& StartMatch(const std::vector<standin::Player*>& players,
+                               PlayerType firstCamp = PlayerType::None, int sceneId = Market);
+    // Ends the waiting, the look around and the hiding, half a second apart, so that the hunt begins.
+    void PlayToTheHunt(standin::Match& match);
     // Ends each phase of the player's match in turn until the settlement shows, and skips its advert.
     void PlayToTheSettlement(const std::string& role);
     void WaitForPanel(const std::string& panel, double seconds = Patience) { WaitFor(In(panel), seconds); }
@@ -109,6 +122,10 @@ protected:
     // lobby with the player's entity in it.
     void ReachLobby(const std::string& account, std::string_view password, std::string roleName = {});
     static bool InLobby();
+
+    // A row of the language table under the key's own text, which reads "through the first stage": a text
+    // that is looked up by its key, as it should be, does not show it.
+    static void AddDecoyUnderSourceText(std::string_view key);
 
     // Draws the screen into build/screens/<test>-<name>.png.
     void Picture(const std::string& name);

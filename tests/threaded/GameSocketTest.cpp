@@ -109,6 +109,42 @@ TEST_F(GameSocketTest, MessagesTooLargeForOneWriteStayWholeAndInOrder)
     EXPECT_LE(NetworkManager::Socket()->IdleSendBufs(), 20);
 }
 
+// A stream that takes a few bytes at a time gets the rest of a message from where the last part ended, once
+// and in order; one that fails leaves the descriptor saying how far the message got.
+TEST(SendBufTest, TheRestGoesOutFromWhereTheLastPartEnded)
+{
+    for (const std::size_t part : {std::size_t{1}, std::size_t{3}, std::size_t{100}}) {
+        SCOPED_TRACE(part);
+        SendBuf sendBuf{.msg = RvProtocolAdapter::FetchSender()};
+        sendBuf.msg->WriteStringNoLen("hide\xEEseek");
+        sendBuf.msg->Transfer();
+        const std::string framed(sendBuf.msg->GetBuffer());
+        sendBuf.count = framed.size();
+        std::string stream;
+        int calls = 0;
+        const std::error_code error =
+            sendBuf.WriteRest([&](std::string_view bytes, std::error_code& failure) {
+                if (++calls == 3 && part == 1) {
+                    failure = std::make_error_code(std::errc::connection_reset);
+                    return std::size_t{0};
+                }
+                stream += bytes.substr(0, part);
+                return std::min(part, bytes.size());
+            });
+        if (part == 1) {
+            EXPECT_EQ(error, std::errc::connection_reset);
+            EXPECT_EQ(stream, framed.substr(0, 2));
+            EXPECT_EQ(sendBuf.offset, 2u);
+            EXPECT_EQ(sendBuf.count, framed.size() - 2);
+        } else {
+            EXPECT_FALSE(error);
+            EXPECT_EQ(ToHex(stream), ToHex(framed));
+            EXPECT_EQ(sendBuf.offset, framed.size());
+            EXPECT_EQ(sendBuf.count, 0u);
+        }
+    }
+}
+
 TEST_F(GameSocketTest, EachConnectionEndsExactlyOnce)
 {
     Connect();

@@ -183,7 +183,7 @@ void NewCombatPanel::PlayRubberCallBack(CustomParam& args)
         Log::Error("{}---------", model);
         return Log::Error("传过来的皮蛋模型有问题...");
     }
-    Throw(NewThrownObject(rubberid, "rubber", model, Normalized(hider->Forward())),
+    Throw(NewThrownObject(rubberid, "rubber", model, Normalized(hider->FinalForward())),
           hider->Position() + Axis::Up * (hider->EntitySize().y + Clearance));
 }
 

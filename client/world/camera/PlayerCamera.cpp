@@ -25,10 +25,12 @@ constexpr float SteepestPitch = 80;
 constexpr float BodyBelowPivot = 0.4f;
 
 // What a camera keeps out of: neither players nor what lies on the map, nor what hangs overhead and fades.
+// A layer keeps its number for the whole run, so the names are looked up once.
 LayerMask Scenery(bool withMargins)
 {
-    const LayerMask mask = ~LayerMask::Of({"Player", "NPC", "ClientEntity", "HideLayer", "Roof"});
-    return withMargins ? mask : mask.Without(Layers::Index("AirWall"));
+    static const LayerMask mask = ~LayerMask::Of({"Player", "NPC", "ClientEntity", "HideLayer", "Roof"});
+    static const LayerMask withoutMargins = mask.Without(Layers::Index("AirWall"));
+    return withMargins ? mask : withoutMargins;
 }
 
 } // namespace
@@ -144,8 +146,10 @@ void PlayerCamera::PlaceAround(const Vec3& pivot, const Vec3& wanted)
     Vec3 at = Unblocked(pivot, wanted);
     const Vec3 way = wanted - pivot;
     const float length = glm::length(way);
-    if (glm::distance(at, pivot) >= std::min(ReadableDistance, length))
+    if (glm::distance(at, pivot) >= std::min(ReadableDistance, length)) {
+        m_swing.reset();
         return m_camTra->SetPosition(at);
+    }
     // Over a wall's top the camera must see more of the player than the top of the head.
     const Vec3 body = pivot - Axis::Up * BodyBelowPivot;
     const auto seesBody = [&](const Vec3& from) {
@@ -154,19 +158,37 @@ void PlayerCamera::PlaceAround(const Vec3& pivot, const Vec3& wanted)
     };
     const float flat = glm::length(Vec2(way.x, way.z));
     const Vec3 back = flat > 1e-4f ? Vec3(way.x, 0, way.z) / flat : -FlatForward();
-    const float from = glm::degrees(std::atan2(way.y, flat));
-    for (float elevation = std::max(from, 0.0f); elevation < 90;) {
-        elevation = std::min(elevation + SwingStep, 90.0f);
+    const auto swing = [&](float elevation) -> std::optional<Vec3> {
         const float rad = glm::radians(elevation);
         const Vec3 swung =
             Unblocked(pivot, pivot + (back * std::cos(rad) + Axis::Up * std::sin(rad)) * length);
-        if (glm::distance(swung, pivot) >= ReadableDistance && seesBody(swung)) {
-            m_camTra->SetPosition(swung);
-            return m_camTra->SetEuler(
-                {std::max(m_xRotation, std::min(elevation, SteepestPitch)), m_yRotation, 0});
-        }
+        return glm::distance(swung, pivot) >= ReadableDistance && seesBody(swung) ? std::optional(swung)
+                                                                                  : std::nullopt;
+    };
+    // The lowest swing that gives room. The answer moves little from frame to frame, so the search starts
+    // from the last one: down from it while there is room, else up from it until there is.
+    const float lowest = std::min(std::max(glm::degrees(std::atan2(way.y, flat)), 0.0f) + SwingStep, 90.0f);
+    float elevation = std::clamp(m_swing.value_or(lowest), lowest, 90.0f);
+    std::optional<Vec3> swung = swing(elevation);
+    while (swung && elevation > lowest) {
+        const float lower = std::max(elevation - SwingStep, lowest);
+        const std::optional<Vec3> lowerSwung = swing(lower);
+        if (!lowerSwung)
+            break;
+        elevation = lower;
+        swung = lowerSwung;
     }
-    m_camTra->SetPosition(at);
+    while (!swung && elevation < 90) {
+        elevation = std::min(elevation + SwingStep, 90.0f);
+        swung = swing(elevation);
+    }
+    if (!swung) {
+        m_swing.reset();
+        return m_camTra->SetPosition(at);
+    }
+    m_swing = elevation;
+    m_camTra->SetPosition(*swung);
+    m_camTra->SetEuler({std::max(m_xRotation, std::min(elevation, SteepestPitch)), m_yRotation, 0});
 }
 
 float PlayerCamera::OrbitDistance(const Vec3& size)

@@ -67,6 +67,8 @@ protected:
 
 private:
     CameraCompomentType m_type;
+    // The elevation of the last swing over the pivot, while one is needed.
+    std::optional<float> m_swing;
 };
 
 } // namespace client

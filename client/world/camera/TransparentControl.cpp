@@ -69,10 +69,8 @@ void TransparentControl::FindOccluders()
     const float distance = glm::distance(from, to);
     if (distance <= 0)
         return;
-    const LayerMask transparentLayer =
-        LayerMask::All().Without(Layers::Index("Player")).Without(Layers::Index("NPC"));
     for (const RayHit& hit :
-         Physics::RaycastAll({from, (to - from) / distance}, distance, transparentLayer)) {
+         Physics::RaycastAll({from, (to - from) / distance}, distance, m_transparentLayer)) {
         if (!hit.collider)
             continue;
         for (const Handle<Renderer>& renderer : hit.collider->Owner().GetComponentsInChildren<Renderer>())

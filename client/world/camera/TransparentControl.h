@@ -2,6 +2,7 @@
 
 #include "client/world/PlayerEntity.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Layers.h"
 
 #include <vector>
 
@@ -37,6 +38,9 @@ private:
 
     Handle<PlayerEntity> m_entity;
     float m_height = 0;
+    // What may stand in the way: all but players and what lies on the map.
+    const LayerMask m_transparentLayer =
+        LayerMask::All().Without(Layers::Index("Player")).Without(Layers::Index("NPC"));
     std::vector<TransparentParam> m_transparentDic;
 };
 

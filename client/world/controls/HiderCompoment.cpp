@@ -6,6 +6,7 @@
 #include "client/world/SceneManager.h"
 #include "client/world/camera/CameraCompoment.h"
 #include "client/world/camera/DieCameraCompoment.h"
+#include "client/world/movement/MovementObserver.h"
 #include "engine/render/Camera.h"
 
 namespace client {
@@ -17,6 +18,16 @@ constexpr int RubberSound = 310113;
 void UseSkill(std::string_view skill)
 {
     NetworkManager::SendCustom(CLIENT_CUSTOMMSG_OPERATION, OPR_CUSTOMMSG_CLIENT_USE_SKILL, skill);
+}
+
+// The egg flies the way the hider faces, as every client knows it from the hider's last report. A locked
+// hider's camera turns without the prop, so the prop turns to the view, and reports it, before it throws.
+void FaceTheView(BaseEntity& hider, const Camera& camera)
+{
+    const Vec3 look = camera.GetTransform().Forward();
+    hider.SetOrient(Vec3(look.x, 0, look.z), true);
+    if (const Handle<MovementObserver> observer = hider.GetComponent<MovementObserver>())
+        observer->SyncNow();
 }
 
 } // namespace
@@ -43,8 +54,10 @@ void HiderCompoment::OnUpdate()
         UseSkill("5001");
     if (std::exchange(input.isUseRubber, false)) {
         // Heard where the listener is, as the interface's own sounds are.
-        if (const Handle<Camera> camera = SceneManager::mainCamera())
+        if (const Handle<Camera> camera = SceneManager::mainCamera()) {
             AudioManager::PlayAudio(RubberSound, camera->GetTransform());
+            FaceTheView(*entity, *camera);
+        }
         UseSkill("5004");
     }
     if (std::exchange(input.isWhistle, false))

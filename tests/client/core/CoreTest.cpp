@@ -3,6 +3,7 @@
 #include "client/core/ObjectPool.h"
 #include "client/core/ObjectTimer.h"
 #include "client/core/TimeHelper.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/ClientTest.h"
 
 namespace tests {
@@ -94,6 +95,21 @@ class Failing final : public ManagerTemplate<Failing> {
     void InitManager() override { throw std::runtime_error("no tables"); }
 };
 
+// Cannot be made the first time it is asked for; its set-up fails every time.
+class Flaky final : public ManagerTemplate<Flaky> {
+public:
+    Flaky()
+    {
+        if (std::exchange(s_unmakeable, false))
+            throw std::runtime_error("no memory");
+    }
+
+private:
+    void InitManager() override { throw std::runtime_error("no tables"); }
+
+    static inline bool s_unmakeable = true;
+};
+
 using ManagerTest = EngineTest;
 
 TEST_F(ManagerTest, ManagersAreMadeOnceAndTornDownInReverse)
@@ -123,6 +139,21 @@ TEST_F(ManagerTest, AFailedSetUpReachesTheCallerThatAsks)
     EXPECT_EQ(m_log.TakeErrors(""), 0);
     EXPECT_TRUE(Failing::HasInstance());
     EXPECT_FALSE(Failing::CreateInstanceOrThrow());
+}
+
+// A manager that could not be made leaves nothing behind: the next creation makes it, and one that does not
+// ask for the failure of its set-up finds it in the log.
+TEST_F(ManagerTest, AManagerThatCouldNotBeMadeLeavesNothingBehind)
+{
+    const Managers managers;
+    EXPECT_THAT([] { Flaky::CreateInstanceOrThrow(); },
+                testing::ThrowsMessage<std::runtime_error>("no memory"));
+    EXPECT_FALSE(Flaky::HasInstance());
+    RunFrames();
+    EXPECT_FALSE(Scene::Find("_Flaky"));
+    EXPECT_TRUE(Flaky::CreateInstance());
+    EXPECT_EQ(m_log.TakeErrors("_Flaky: no tables"), 1);
+    EXPECT_TRUE(Flaky::HasInstance());
 }
 
 using ObjectTimerTest = ClientTest;

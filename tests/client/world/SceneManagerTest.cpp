@@ -4,6 +4,7 @@
 #include "client/world/movement/MovementObserver.h"
 #include "engine/assets/BundleFile.h"
 #include "tests/client/world/WorldTest.h"
+#include "tests/support/Maps.h"
 
 namespace tests {
 namespace {
@@ -12,7 +13,6 @@ using testing::ElementsAre;
 
 constexpr std::int64_t Me = 5;
 constexpr int Lobby = 1;
-constexpr int Office = 101;
 
 class SceneManagerTest : public WorldTest {
 protected:
@@ -103,7 +103,7 @@ TEST_F(SceneManagerTest, AWorldSceneThatCannotBeHadLeadsBackToTheLogin)
     m_folder.Write("Linux/scenes/scene_market.bundle",
                    BundleFile{.name = "scenes/scene_market.bundle"}.Serialize());
     m_log.AllowErrors("scene_market.bundle");
-    for (const int scene : {4242, 102}) {
+    for (const int scene : {4242, Market}) {
         SCOPED_TRACE(scene);
         SceneManager::ChangeScene(scene);
         for (int frame = 0; frame < 300 && m_scenes.events.size() < 3; ++frame)
