@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -218,6 +219,27 @@ TEST_F(journey, hider)
     Click(In("SettlePanel").Calling("ExitClick"));
     Click(In("AdvertCardPanel").Showing("Skip"));
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+}
+
+// The match's first chat line comes with its glass behind it, in the frame that shows it.
+TEST_F(journey, match_chat_first_line)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    const Locator chat = In("SceneChatUIPanel");
+    WaitFor(chat.Named("input"));
+    RunSeconds(0.5);
+    standin::Player* bot = match.GetStage().Players().back();
+    Server()->Dispatch(*bot, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
+                                              static_cast<int>(CHATTYPE_SCENE), 0, "anyone here?"));
+    const std::string line = bot->Name() + ":anyone here?";
+    WaitForText(line);
+    const Object& glass = Find(chat.Named("glass"));
+    ASSERT_TRUE(glass.GetComponent<Image>()->IsEnabled());
+    const Rect behind = RectTransform::Of(&glass)->ScreenRect();
+    const Rect words = RectTransform::Of(&Find(chat.Named("content").Showing(line)))->ScreenRect();
+    EXPECT_TRUE(behind.min.y <= words.min.y && words.max.y <= behind.max.y)
+        << "glass " << behind.min.y << ".." << behind.max.y << ", line " << words.min.y << ".."
+        << words.max.y;
 }
 
 // A hider who locks in place and lets the clocks run, the whole match through, is never asked whether anyone
