@@ -21,6 +21,15 @@ void SystemMessagePanel::Register()
 {
     Listen(SERVER_CUSTOMMSG_SYSINFO, {this, &SystemMessagePanel::ShowSysMessage});
     Listen(GameEventTypes::ClientCustomSystemMessage, {this, &SystemMessagePanel::ShowClientSysMessage});
+    Listen(GameEventTypes::OpenPanelEvent, {this, &SystemMessagePanel::ScreenChanged});
+    Listen(GameEventTypes::ClosePanelEvent, {this, &SystemMessagePanel::ScreenChanged});
+}
+
+// What was said on the screen that the player leaves goes with it, rather than stand over the next one.
+void SystemMessagePanel::ScreenChanged(CustomParam& args)
+{
+    if (args.GetString(0) != UiName())
+        m_toasts.HideOlderThan(FreshTime);
 }
 
 // [1] the kind, [2] the key, then the arguments.
