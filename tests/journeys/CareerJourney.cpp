@@ -95,6 +95,7 @@ TEST_F(journey, career)
         Click(career.Named("m" + std::to_string(chest)));
         WaitFor(career.Calling("SignButtongClick"));
         expectPrizesCentred(prizes);
+        RunSeconds(0.5);
         Picture(fmt::format("chest{}-pane", chest));
         Click(career.Calling("CloseButtongClick"));
         WaitForGone(career.Calling("SignButtongClick"));
