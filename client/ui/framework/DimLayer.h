@@ -15,15 +15,19 @@ class DimLayer final : public Component {
 public:
     static void Describe(TypeBuilder<DimLayer>& /*type*/) {}
 
+    // Every dialog on show takes its place again; the panel manager calls this once it has sorted the panels.
+    static void RaiseAll();
+
 private:
     void OnEnabled() override;
-    void OnLateFrame() override { Raise(); }
+    void OnDisabled() override;
     void Raise();
 
     std::vector<Handle<UIBase>> m_below;
     // When it last appeared, so that of two dialogs of one panel the later is drawn above.
     std::uint64_t m_shown = 0;
     static inline std::uint64_t s_shown = 0;
+    static inline std::vector<Handle<DimLayer>> s_shownLayers;
 };
 
 } // namespace client
