@@ -646,6 +646,9 @@ TEST_F(journey, match_oddities)
     EXPECT_TRUE(pickUp->Owner().IsActiveSelf());
     EXPECT_EQ(pickUp->GetTransform().LocalScale(), Vec3(1));
 
+    // The scoreboard offers friendship to strangers, not to a friend.
+    ann.AddRow("friend_rec", mallory.Name(), mallory.Guid(), 1, 1, std::int64_t{0}, 1, std::string(), 0,
+               std::string());
     // The scoreboard of a match still played shows no advert, which the match's clock would run on under.
     Click(In("SkillPanel").Calling("OpenGameInfoClick"));
     RunFrames(2);
@@ -653,6 +656,8 @@ TEST_F(journey, match_oddities)
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     EXPECT_EQ(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
               "[Guild]<color=#00FF00>Fox</color>");
+    EXPECT_FALSE(IsShown(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("addfriend")));
+    EXPECT_TRUE(IsShown(In("GameInfoPanel").Row(others[0]->Name() + "(LV.1)").Named("addfriend")));
     Picture("scoreboard");
     Click(In("GameInfoPanel").Calling("CloseClick"));
 
