@@ -155,10 +155,6 @@ TEST_F(journey, hider)
     // The match's chat opens with the hunt's notice. A line goes out as editing ends, and an emoji at once.
     const Locator chat = In("SceneChatUIPanel");
     WaitForText("The hunt has begun. Mind what you say!");
-    // A line past the limit is cut, with a word of why.
-    Fill(chat.Named("input"), std::string(41, 'o'));
-    WaitForText("At most 40 characters at a time");
-    EXPECT_EQ(Find<TextInput>(chat.Named("input")).GetText(), std::string(40, 'o'));
     Fill(chat.Named("input"), "over here?");
     Press(Key::Enter);
     WaitForText("annie:over here?");
@@ -192,6 +188,11 @@ TEST_F(journey, hider)
     }
     EXPECT_GE(shownLines, 2);
     Picture("chat");
+    // A line past the limit is cut, with a word of why.
+    Fill(chat.Named("input"), std::string(41, 'o'));
+    WaitForText("At most 40 characters at a time");
+    EXPECT_EQ(Find<TextInput>(chat.Named("input")).GetText(), std::string(40, 'o'));
+    Fill(chat.Named("input"), "");
     // The tab slides the strip off the screen, and back.
     const auto left = [&] { return RectTransform::Of(&Find(chat.Named("input")))->ScreenRect().min.x; };
     const float shown = left();
