@@ -149,6 +149,16 @@ TEST_F(journey, toasts_leave_with_their_screen)
     RunFrames(2);
     EXPECT_TRUE(IsTextShown("Welcome back"));
     WaitForGone(Locator().Showing("Welcome back"), SystemMessagePanel::ShowTime);
+
+    // A dialog that comes up inside a panel is another screen as well.
+    PanelManager::OpenPanel("GalleryDialog");
+    const Locator gallery = In("GalleryDialog");
+    WaitFor(gallery.Showing("OK"));
+    GameItemUtil::ShowSystemMessage("Saved");
+    RunSeconds(1);
+    Click(gallery.Showing("OK"));
+    WaitFor(gallery.Named("question"));
+    EXPECT_FALSE(IsTextShown("Saved"));
 }
 
 } // namespace tests

@@ -13,6 +13,7 @@ void DimLayer::OnEnabled()
     m_shown = ++s_shown;
     s_shownLayers.emplace_back(this);
     RaiseAll();
+    s_shownCallbacks();
 }
 
 void DimLayer::OnDisabled()

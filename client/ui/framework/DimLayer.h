@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/framework/UIBase.h"
+#include "engine/base/CallbackList.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ public:
 
     // Every dialog on show takes its place again; the panel manager calls this once it has sorted the panels.
     static void RaiseAll();
+    // As a dialog comes on show.
+    static CallbackList<>& Shown() { return s_shownCallbacks; }
 
 private:
     void OnEnabled() override;
@@ -28,6 +31,7 @@ private:
     std::uint64_t m_shown = 0;
     static inline std::uint64_t s_shown = 0;
     static inline std::vector<Handle<DimLayer>> s_shownLayers;
+    static inline CallbackList<> s_shownCallbacks;
 };
 
 } // namespace client

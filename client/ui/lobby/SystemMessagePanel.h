@@ -43,6 +43,7 @@ private:
     void ShowSysMessage(CustomParam& args);
     void ShowClientSysMessage(CustomParam& args);
     void ScreenChanged(CustomParam& args);
+    void DialogShown();
     void StarScrolling();
     void UpdatePos();
 
