@@ -92,7 +92,7 @@ TEST_F(journey, ranks)
     const Locator card = In("FriendInfoPanel");
     // A stranger's card offers friendship; once that player is a friend, a talk.
     for (const bool befriended : {false, true}) {
-        Click(ranks.Named("scrollView").Row(third).Named("name"));
+        Click(ranks.Named("scrollView").Row(third).Named("name").Nth(0));
         WaitForPanel("FriendInfoPanel");
         WaitUntil("the card", [&] { return TextOf(card.Named("name")) == third; });
         RunSeconds(0.5);
