@@ -129,6 +129,33 @@ TEST_F(journey, toasts)
     }
 }
 
+// The seeker's buttons too, once the door opens, in either window.
+TEST_F(journey, toasts_over_a_seekers_match)
+{
+    for (const IVec2& window : {IVec2(1280, 720), IVec2(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        ForgetEverything();
+        m_options.window.size = window;
+        Start();
+        ReachLobby("ann", "secret");
+        standin::Match& match =
+            Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},
+                                                             .sceneId = 102,
+                                                             .firstCamp = PlayerType::Seeker,
+                                                             .calmBots = true});
+        WaitForPanel("SkillPanel");
+        for (const char* hint :
+             {"Get ready! Have a look around the map", "You seek! The door opens once they have hidden",
+              "Find the hiders: get close and hit what looks odd"}) {
+            match.EndPhase();
+            WaitForText(hint);
+        }
+        RunSeconds(1);
+        EXPECT_TRUE(ToastsCoverNoControl());
+        Picture(fmt::format("seeker-{}", window.y));
+    }
+}
+
 // A toast that has been up a while goes with the screen that the player leaves; one that comes with the move
 // stays for its time on the next screen.
 TEST_F(journey, toasts_leave_with_their_screen)
