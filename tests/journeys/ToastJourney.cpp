@@ -41,6 +41,9 @@ testing::AssertionResult ToastsCoverNoControl()
             shown.push_back(RectTransform::Of(toast.Get())->ScreenRect());
     if (shown.size() != 3)
         return testing::AssertionFailure() << shown.size() << " toasts on show";
+    // And the banner, when one runs.
+    if (const Handle<Object> banner = toasts->Owner().Find("m_tips"); banner && banner->IsActiveInHierarchy())
+        shown.push_back(RectTransform::Of(banner.Get())->ScreenRect());
     const Rect screen{Vec2(0), Vec2(Window::Size())};
     std::vector<std::string> covered;
     for (const Handle<UIBase>& panel : PanelManager::OpenPanels()) {
@@ -82,6 +85,9 @@ TEST_F(journey, toasts)
         EnterLobby("gil", "Gilda");
         WaitFor(In("HobbyPanel").Calling("StartBtn"));
         RunSeconds(1);
+        Server().PlayerNamed("Gilda").Send(SERVER_CUSTOMMSG_SYSINFO, 1,
+                                           std::string("The market opens at noon"));
+        WaitForText("The market opens at noon");
         EXPECT_TRUE(ToastsCoverNoControl()) << "the lobby";
         Picture(fmt::format("lobby-{}", window.y));
 
