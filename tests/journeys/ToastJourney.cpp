@@ -192,6 +192,13 @@ TEST_F(journey, toasts_leave_with_their_screen)
     Click(gallery.Showing("OK"));
     WaitFor(gallery.Named("question"));
     EXPECT_FALSE(IsTextShown("Saved"));
+
+    // A match is another scene, which leaves every toast behind, however new.
+    GameItemUtil::ShowSystemMessage("See you");
+    Server()->GetTopic<standin::MatchTopic>().Start(
+        {.players = {&Server().PlayerNamed("Annie")}, .sceneId = 102, .firstCamp = PlayerType::Hider});
+    WaitForPanel("SkillPanel");
+    EXPECT_FALSE(IsTextShown("See you"));
 }
 
 } // namespace tests
