@@ -241,6 +241,7 @@ TEST_F(journey, match_chat_first_line)
     EXPECT_TRUE(behind.min.y <= words.min.y && words.max.y <= behind.max.y)
         << "glass " << behind.min.y << ".." << behind.max.y << ", line " << words.min.y << ".."
         << words.max.y;
+    Picture("first-line");
 }
 
 // A hider who locks in place and lets the clocks run, the whole match through, is never asked whether anyone
