@@ -26,8 +26,9 @@ bool Overlap(const Rect& a, const Rect& b)
 // Three toasts at once, the most there are, stand over none of the controls that the player can reach.
 testing::AssertionResult ToastsCoverNoControl()
 {
-    if (const Handle<UIBase> toasts = PanelManager::GetPanel("SystemMessagePanel"))
-        for (Object* slot : toasts->Owner().Find("system")->Children())
+    // Those of earlier steps go first, so that these three are all that show.
+    if (const Handle<UIBase> earlier = PanelManager::GetPanel("SystemMessagePanel"))
+        for (Object* slot : earlier->Owner().Find("system")->Children())
             slot->SetActive(false);
     for (const char* line : {"First toast", "Second toast", "A third toast, somewhat longer than the others"})
         GameItemUtil::ShowSystemMessage(line);
@@ -57,12 +58,6 @@ testing::AssertionResult ToastsCoverNoControl()
             if (!hit || !hit->IsWithin(control->Owner()) ||
                 at.Width() * at.Height() > screen.Width() * screen.Height() / 2)
                 continue;
-            if (std::getenv("TOAST_DEBUG")) {
-                const float k = 1080.0f / std::min(Window::Size().y, Window::Size().x * 1080 / 1920);
-                std::printf("CTRL %s x %.0f..%.0f top %.0f..%.0f\n", control->Owner().Path().c_str(),
-                            at.min.x * k, at.max.x * k, (Window::Size().y - at.max.y) * k,
-                            (Window::Size().y - at.min.y) * k);
-            }
             if (std::ranges::any_of(shown, [&](const Rect& toast) { return Overlap(toast, at); }))
                 covered.push_back(control->Owner().Path());
         }
