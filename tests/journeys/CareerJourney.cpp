@@ -2,12 +2,15 @@
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
 #include "client/ui/framework/PanelManager.h"
+#include "engine/ui/RectTransform.h"
 #include "standin/Player.h"
 #include "standin/Server.h"
 #include "standin/Stage.h"
 #include "standin/match/Match.h"
 #include "standin/match/MatchTopic.h"
 #include "tests/support/Journey.h"
+
+#include <fmt/format.h>
 
 namespace tests {
 namespace {
@@ -31,6 +34,17 @@ TEST_F(journey, career)
     ReachLobby("ann", "secret", "Annie");
     PanelManager::OpenPanel("CareerPanel");
     const Locator career = In("CareerPanel");
+    // The reward pane's prizes stand in its middle, however many there are.
+    const auto expectPrizesCentred = [&](int prizes) {
+        const Object& view = Find(career.Named("signViewl").Named("viewport"));
+        std::vector<Rect> shown;
+        for (const Object* cell : view.Child(0).Children())
+            if (cell->IsActiveInHierarchy())
+                shown.push_back(RectTransform::Of(cell)->ScreenRect());
+        ASSERT_EQ(std::ssize(shown), prizes);
+        const Rect whole = RectTransform::Of(&view)->ScreenRect();
+        EXPECT_NEAR(shown.front().min.x - whole.min.x, whole.max.x - shown.back().max.x, 1) << prizes;
+    };
     WaitFor(career.Named("s_3/signbtn"));
     EXPECT_TRUE(IsShown(career.Named("s_1/checkbtn")));
     EXPECT_TRUE(IsShown(career.Named("s_2/checkbtn")));
@@ -43,6 +57,7 @@ TEST_F(journey, career)
     Click(career.Named("s_3/signbtn"));
     WaitFor(career.Calling("DoubleSignButtong"));
     EXPECT_EQ(TextOf(career.Named("signTitle")), "\nGold");
+    expectPrizesCentred(1);
     Picture("pane");
     Click(career.Calling("DoubleSignButtong"));
     WaitForGone(career.Calling("DoubleSignButtong"));
@@ -76,6 +91,18 @@ TEST_F(journey, career)
     WaitFor(career.Named("m0/icon"));
     RunSeconds(0.5);
     Picture("chest");
+    // The bigger chests hold two and three prizes.
+    for (const auto& [chest, prizes] : {std::pair(2, 2), std::pair(3, 3)}) {
+        Server().PlayerNamed("Annie").SetCell("ActivePrizeRec", chest, 3, 0);
+        RunFrames(2);
+        Click(career.Named("m" + std::to_string(chest)));
+        WaitFor(career.Calling("SignButtongClick"));
+        expectPrizesCentred(prizes);
+        RunSeconds(0.5);
+        Picture(fmt::format("chest{}-pane", chest));
+        Click(career.Calling("CloseButtongClick"));
+        WaitForGone(career.Calling("SignButtongClick"));
+    }
     const std::vector<CustomParam> claims = Server().Sent(CLIENT_CUSTOMMSG_GET_ACTIVE_PRIZE);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].GetInt(1), 501);

@@ -23,11 +23,16 @@ TEST_F(journey, chat)
     auto& world = Server()->GetTopic<standin::ChatTopic>();
     const standin::Player& mira = Server().PlayerNamed("Mira");
     const auto& pane = Find<client::ChatControl>(chat.Named("worldview"));
+    // Before anyone speaks the pane says so, and the first line takes the word's place.
+    const Locator nobody = chat.Named("worldview").Showing("Nobody has said anything yet");
+    WaitFor(nobody);
+    Picture("empty");
 
     // A full history keeps its cells; one line more drops the oldest, and the pane follows the newest.
     for (int line = 1; line <= 31; ++line) {
         world.SayToWorld(mira, fmt::format("line {}", line));
         RunFrames(1);
+        ASSERT_FALSE(IsShown(nobody));
     }
     WaitFor(chat.Named("worldview").Showing("line 31"));
     EXPECT_EQ(pane.TotalCount(), 30);
@@ -107,6 +112,7 @@ TEST_F(journey, chat)
     client::PanelManager::OpenPanel("ChatUIPanel", client::UILAYER::NORMAL, 4);
     WaitFor(chat.Calling("SelectTeamChat"));
     EXPECT_FALSE(IsShown(chat.Named("worldview").Showing("hello")));
+    EXPECT_TRUE(IsShown(nobody));
     Fill(chat.Named("input"), "ready?");
     Server().ForgetSent();
     Click(chat.Calling("SendMsg"));

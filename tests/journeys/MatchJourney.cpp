@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextInput.h"
 #include "standin/Player.h"
@@ -156,10 +157,6 @@ TEST_F(journey, hider)
     // The match's chat opens with the hunt's notice. A line goes out as editing ends, and an emoji at once.
     const Locator chat = In("SceneChatUIPanel");
     WaitForText("The hunt has begun. Mind what you say!");
-    // A line past the limit is cut, with a word of why.
-    Fill(chat.Named("input"), std::string(41, 'o'));
-    WaitForText("At most 40 characters at a time");
-    EXPECT_EQ(Find<TextInput>(chat.Named("input")).GetText(), std::string(40, 'o'));
     Fill(chat.Named("input"), "over here?");
     Press(Key::Enter);
     WaitForText("annie:over here?");
@@ -193,6 +190,11 @@ TEST_F(journey, hider)
     }
     EXPECT_GE(shownLines, 2);
     Picture("chat");
+    // A line past the limit is cut, with a word of why.
+    Fill(chat.Named("input"), std::string(41, 'o'));
+    WaitForText("At most 40 characters at a time");
+    EXPECT_EQ(Find<TextInput>(chat.Named("input")).GetText(), std::string(40, 'o'));
+    Fill(chat.Named("input"), "");
     // The tab slides the strip off the screen, and back.
     const auto left = [&] { return RectTransform::Of(&Find(chat.Named("input")))->ScreenRect().min.x; };
     const float shown = left();
@@ -220,6 +222,28 @@ TEST_F(journey, hider)
     Click(In("SettlePanel").Calling("ExitClick"));
     Click(In("AdvertCardPanel").Showing("Skip"));
     WaitUntil("the lobby", [] { return PanelManager::IsOpen("HobbyPanel"); });
+}
+
+// The match's first chat line comes with its glass behind it, in the frame that shows it.
+TEST_F(journey, match_chat_first_line)
+{
+    HIDESEEK_PLAY(PlayerType::Hider);
+    const Locator chat = In("SceneChatUIPanel");
+    WaitFor(chat.Named("input"));
+    RunSeconds(0.5);
+    standin::Player* bot = match.GetStage().Players().back();
+    Server()->Dispatch(*bot, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
+                                              static_cast<int>(CHATTYPE_SCENE), 0, "anyone here?"));
+    const std::string line = bot->Name() + ":anyone here?";
+    WaitForText(line);
+    const Object& glass = Find(chat.Named("glass"));
+    ASSERT_TRUE(glass.GetComponent<Image>()->IsEnabled());
+    const Rect behind = RectTransform::Of(&glass)->ScreenRect();
+    const Rect words = RectTransform::Of(&Find(chat.Named("content").Showing(line)))->ScreenRect();
+    EXPECT_TRUE(behind.min.y <= words.min.y && words.max.y <= behind.max.y)
+        << "glass " << behind.min.y << ".." << behind.max.y << ", line " << words.min.y << ".."
+        << words.max.y;
+    Picture("first-line");
 }
 
 // A hider who locks in place and lets the clocks run, the whole match through, is never asked whether anyone
@@ -672,6 +696,9 @@ TEST_F(journey, match_oddities)
     EXPECT_TRUE(pickUp->Owner().IsActiveSelf());
     EXPECT_EQ(pickUp->GetTransform().LocalScale(), Vec3(1));
 
+    // The scoreboard offers friendship to strangers, not to a friend.
+    ann.AddRow("friend_rec", mallory.Name(), mallory.Guid(), 1, 1, std::int64_t{0}, 1, std::string(), 0,
+               std::string());
     // The scoreboard of a match still played shows no advert, which the match's clock would run on under.
     Click(In("SkillPanel").Calling("OpenGameInfoClick"));
     RunFrames(2);
@@ -679,6 +706,8 @@ TEST_F(journey, match_oddities)
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     EXPECT_EQ(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
               "[Guild]<color=#00FF00>Fox</color>");
+    EXPECT_FALSE(IsShown(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("addfriend")));
+    EXPECT_TRUE(IsShown(In("GameInfoPanel").Row(others[0]->Name() + "(LV.1)").Named("addfriend")));
     Picture("scoreboard");
     Click(In("GameInfoPanel").Calling("CloseClick"));
 

@@ -89,13 +89,26 @@ TEST_F(journey, ranks)
     EXPECT_EQ(TextOf(ranks.Named("guild_name")), "<color=#00FF00>Fox</color>");
     EXPECT_EQ(TextOf(ranks.Named("p_num3")), "3.5");
     const std::string third = Ranks()->Entries()[2].name;
-    Click(ranks.Named("scrollView").Row(third).Named("name"));
-    WaitForPanel("FriendInfoPanel");
-    WaitUntil("the card", [&] { return TextOf(In("FriendInfoPanel").Named("name")) == third; });
-    RunSeconds(0.5);
-    Picture("card");
-    Click(In("FriendInfoPanel").Calling("CloseClick"));
-    WaitForGone(In("FriendInfoPanel"));
+    const Locator card = In("FriendInfoPanel");
+    // A stranger's card offers friendship; once that player is a friend, a talk.
+    for (const bool befriended : {false, true}) {
+        Click(ranks.Named("scrollView").Row(third).Named("name").Nth(0));
+        WaitForPanel("FriendInfoPanel");
+        WaitUntil("the card", [&] { return TextOf(card.Named("name")) == third; });
+        RunSeconds(0.5);
+        EXPECT_EQ(IsShown(card.Named("addfriend")), !befriended);
+        EXPECT_EQ(IsShown(card.Named("msg")), befriended);
+        if (!befriended)
+            Picture("card");
+        Click(card.Calling("CloseClick"));
+        WaitForGone(card);
+        if (befriended)
+            break;
+        const RankPlayerInfo& entry = Ranks()->Entries()[2];
+        Server().PlayerNamed("Annie").AddRow("friend_rec", entry.name, entry.rguid, entry.level, 1,
+                                             std::int64_t{0}, entry.rolekey, entry.hat, 0, std::string());
+        RunFrames(2);
+    }
 
     Click(ranks.Calling("AwardClick"));
     WaitFor(ranks.Named("awardview").Named("num"));

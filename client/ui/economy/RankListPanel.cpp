@@ -5,6 +5,7 @@
 #include "client/net/KzNetObject.h"
 #include "client/net/KzNetObjectManager.h"
 #include "client/net/NetworkManager.h"
+#include "client/ui/social/FreindInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/text/Markup.h"
 
@@ -38,6 +39,7 @@ void RankListPanelCell::Reset()
 {
     LoopViewPoolCell::Reset();
     m_name.clear();
+    m_rguid = 0;
     SetActive(Widgets().icon, false);
     SetActive(Widgets().head, false);
 }
@@ -224,6 +226,7 @@ void RankListPanel::EntryShow(RankListPanelCell& cell, int index)
     const auto& widgets = cell.Widgets();
     SetText(widgets.name, EscapeMarkup(entry.name));
     cell.m_name = entry.name;
+    cell.m_rguid = entry.rguid;
     SetText(widgets.level, entry.level);
     SetText(widgets.num1, entry.games);
     if (m_activeType == ActiveType::Survive) {
@@ -312,11 +315,8 @@ void RankListPanel::CheckPlayerClick(Object& pressed)
     const Handle<RankListPanelCell> cell = pressed.GetComponentInParents<RankListPanelCell>();
     if (!cell || cell->m_name.empty())
         return;
-    bool isFriend = false;
-    if (m_player)
-        for (int row = 0; row < m_player->GetRecordRowNum("friend_rec"); ++row)
-            isFriend = isFriend || m_player->GetRecordValue("friend_rec", row, 0).GetString() == cell->m_name;
-    PanelManager::OpenPanel("FriendInfoPanel", UILAYER::NORMAL, cell->m_name, isFriend);
+    PanelManager::OpenPanel("FriendInfoPanel", UILAYER::NORMAL, cell->m_name,
+                            FreindInfo::IsFriend(m_player.get(), cell->m_rguid));
 }
 
 } // namespace client

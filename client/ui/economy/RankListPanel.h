@@ -2,6 +2,7 @@
 
 #include "client/ui/framework/Panel.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace client {
@@ -43,6 +44,7 @@ public:
 
     // The player on this line, whose card a tap opens.
     std::string m_name;
+    std::int64_t m_rguid = 0;
 };
 
 struct RankAwardCellManifest : Manifest {

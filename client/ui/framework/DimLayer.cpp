@@ -11,7 +11,24 @@ void DimLayer::OnEnabled()
 {
     m_below = PanelManager::OpenPanels();
     m_shown = ++s_shown;
-    Raise();
+    s_shownLayers.emplace_back(this);
+    RaiseAll();
+    s_shownCallbacks();
+}
+
+void DimLayer::OnDisabled()
+{
+    std::erase(s_shownLayers, Handle<DimLayer>(this));
+    RaiseAll();
+}
+
+void DimLayer::RaiseAll()
+{
+    std::erase(s_shownLayers, nullptr);
+    // A copy, since a hook that a raise runs may show or hide another dialog.
+    for (const Handle<DimLayer>& layer : std::vector(s_shownLayers))
+        if (layer)
+            layer->Raise();
 }
 
 void DimLayer::Raise()

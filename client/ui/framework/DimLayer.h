@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/framework/UIBase.h"
+#include "engine/base/CallbackList.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -15,15 +16,22 @@ class DimLayer final : public Component {
 public:
     static void Describe(TypeBuilder<DimLayer>& /*type*/) {}
 
+    // Every dialog on show takes its place again; the panel manager calls this once it has sorted the panels.
+    static void RaiseAll();
+    // As a dialog comes on show.
+    static CallbackList<>& Shown() { return s_shownCallbacks; }
+
 private:
     void OnEnabled() override;
-    void OnLateFrame() override { Raise(); }
+    void OnDisabled() override;
     void Raise();
 
     std::vector<Handle<UIBase>> m_below;
     // When it last appeared, so that of two dialogs of one panel the later is drawn above.
     std::uint64_t m_shown = 0;
     static inline std::uint64_t s_shown = 0;
+    static inline std::vector<Handle<DimLayer>> s_shownLayers;
+    static inline CallbackList<> s_shownCallbacks;
 };
 
 } // namespace client

@@ -1,7 +1,10 @@
 // The list as its panel and the player see it. LoopScrollViewCells.cpp makes and drops the cells.
 #include "client/ui/framework/LoopScrollView.h"
 
+#include "engine/ui/layout/LayoutGroup.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace client {
 
@@ -13,6 +16,7 @@ void LoopScrollView::Describe(TypeBuilder<LoopScrollView>& type)
         .Field("LimintNum", &LoopScrollView::m_limintNum)
         .Field("threshold", &LoopScrollView::m_threshold)
         .Field("reverseDirection", &LoopScrollView::m_reverseDirection)
+        .Field("centerShort", &LoopScrollView::m_centerShort)
         .Field("beforeTransform", &LoopScrollView::m_beforeTransform)
         .Field("afterTransform", &LoopScrollView::m_afterTransform)
         .Field("emptyTransform", &LoopScrollView::m_emptyTransform);
@@ -34,6 +38,30 @@ void LoopScrollView::OnLateFrame()
     WidgetHelpers::SetActive(m_beforeTransform, m_itemTypeStart != 0);
     WidgetHelpers::SetActive(m_afterTransform, m_itemTypeEnd != m_totalCount);
     WidgetHelpers::SetActive(m_emptyTransform, m_totalCount == 0);
+    CenterShortContent();
+}
+
+// A short list gets all its cells at once, so that it does not slide across as they come a row a frame, and
+// then as much room before its first as after its last.
+void LoopScrollView::CenterShortContent()
+{
+    const Handle<LayoutGroup> group = Content()->Owner().GetComponent<LayoutGroup>();
+    if (!m_centerShort || !group || m_reverseDirection || IsEndless())
+        return;
+    Edges padding = group->Padding();
+    float& start = m_axis == AxisX ? padding.left : padding.top;
+    if (!m_startPadding)
+        m_startPadding = start;
+    const float view = GetDimension(View().LocalRect().Size());
+    const auto length = [&] { return GetDimension(MeasureContent().Size()) - (start - *m_startPadding); };
+    while (m_itemTypeStart == 0 && !IsFull() && length() < view && NewItemAtEnd() > 0) {
+    }
+    const bool whole = m_itemTypeStart == 0 && IsFull();
+    const float wanted = *m_startPadding + (whole ? std::max((view - length()) / 2, 0.0f) : 0);
+    if (std::abs(start - wanted) > 0.5f) {
+        start = wanted;
+        group->SetPadding(padding);
+    }
 }
 
 void LoopScrollView::Resume(int count, int startidx)

@@ -3,6 +3,8 @@
 #include "client/ui/framework/LoopViewPool.h"
 #include "engine/ui/controls/ScrollArea.h"
 
+#include <optional>
+
 namespace client {
 
 // A list that has cells only for the entries in sight, and a margin. It knows the entries by their count
@@ -144,6 +146,7 @@ private:
     float DeleteItemAtStart();
     float DeleteItemAtEnd();
     Routine AlignEnd(int idx);
+    void CenterShortContent();
 
     UiAxis m_axis;
     Handle<LoopViewPool> m_prefabPool;
@@ -155,6 +158,10 @@ private:
     // Cells this far out of sight stay. It grows with the cells, so that a new one is not dropped at once.
     float m_threshold = 100;
     bool m_reverseDirection = false;
+    // A list shorter than its view stands in the middle of it rather than at its start.
+    bool m_centerShort = false;
+    // The content's own room before its first cell, to which centring adds.
+    std::optional<float> m_startPadding;
     bool m_initInStart = false;
     int m_itemTypeStart = 0;
     int m_itemTypeEnd = 0;

@@ -5,6 +5,7 @@
 #include "client/config/InterfaceTables.h"
 #include "client/core/GameEventManager.h"
 #include "client/core/GameItemUtil.h"
+#include "client/ui/framework/DimLayer.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/host/Window.h"
@@ -184,6 +185,7 @@ void PanelManager::RefreshSortingOrders()
         const auto band = static_cast<std::size_t>(panel->UiLayer());
         panel->SetSortingOrder(band < next.size() ? std::exchange(next[band], next[band] + StepOrder) : 0);
     }
+    DimLayer::RaiseAll();
 }
 
 void PanelManager::TurnPanel(std::string_view uiName, bool on)

@@ -52,6 +52,15 @@ void ToastSlots::Show(std::string_view message)
     slot->SetAsLastSibling();
 }
 
+void ToastSlots::HideOlderThan(double seconds)
+{
+    for (auto& [slot, shown] : m_shown)
+        if (slot && slot->IsActiveSelf() && shown >= seconds) {
+            slot->SetActive(false);
+            shown = 0;
+        }
+}
+
 void ToastSlots::Update(double delta)
 {
     for (auto& [slot, seconds] : m_shown) {

@@ -21,6 +21,8 @@ public:
               double seconds);
     void Show(std::string_view message);
     void Update(double delta);
+    // Hides the toasts that have shown for that long already, and keeps the newer ones.
+    void HideOlderThan(double seconds);
 
 private:
     Handle<Object> GetMessageText() const;

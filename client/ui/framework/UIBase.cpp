@@ -1,5 +1,6 @@
 #include "client/ui/framework/UIBase.h"
 
+#include "client/ui/framework/DimLayer.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/TriggerListener.h"
 #include "client/world/SceneManager.h"
@@ -58,6 +59,18 @@ void UIBase::Unsubscribe()
 {
     UnRegister();
     StopListening();
+}
+
+void UIBase::OnEnabled()
+{
+    WidgetHost::OnEnabled();
+    DimLayer::RaiseAll();
+}
+
+void UIBase::OnDisabled()
+{
+    WidgetHost::OnDisabled();
+    DimLayer::RaiseAll();
 }
 
 void UIBase::CloseSelf()

@@ -65,6 +65,9 @@ private:
 
     void OnFrame() final { OnUpdate(); }
     void OnLateFrame() final { OnLateUpdate(); }
+    // A panel that shows or hides changes what the dialogs on show have to stand above.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     void UIStart();
     void Unsubscribe();

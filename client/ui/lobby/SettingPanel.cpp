@@ -178,6 +178,7 @@ void SettingPanel::CameraDisCallBack(float value)
     Settings::SetFloat(camdis, value);
 }
 
+// From the drop-down and from the longer list alike; both controls then show the language chosen.
 void SettingPanel::LangSelectCallBack(int index)
 {
     Settings::SetInt(languageKey, index);
@@ -204,13 +205,8 @@ void SettingPanel::SelectLangUageClick(Object& pressed)
 {
     SetActive(m_manifest.languagetra, false);
     const int index = m_manifest.languageview->GetIndex(pressed.Parent());
-    if (index < 0 || index >= static_cast<int>(languageList.size()))
-        return;
-    Settings::SetInt(languageKey, index);
-    GameEventManager::RaiseEvent(GameEventTypes::ChangeLanguage, index);
-    SetText(m_manifest.languagetext, languageList[index]->Name);
-    SetOptionData();
-    InitLangUageSelect();
+    if (index >= 0 && index < static_cast<int>(languageList.size()))
+        LangSelectCallBack(index);
 }
 
 void SettingPanel::CloseClick()

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/SystemMessagePanel.h"
 
 #include "client/core/GameItemUtil.h"
+#include "client/ui/framework/DimLayer.h"
 #include "engine/base/Time.h"
 #include "engine/ui/text/Markup.h"
 
@@ -21,6 +22,22 @@ void SystemMessagePanel::Register()
 {
     Listen(SERVER_CUSTOMMSG_SYSINFO, {this, &SystemMessagePanel::ShowSysMessage});
     Listen(GameEventTypes::ClientCustomSystemMessage, {this, &SystemMessagePanel::ShowClientSysMessage});
+    Listen(GameEventTypes::OpenPanelEvent, {this, &SystemMessagePanel::ScreenChanged});
+    Listen(GameEventTypes::ClosePanelEvent, {this, &SystemMessagePanel::ScreenChanged});
+    Listen(DimLayer::Shown(), {this, &SystemMessagePanel::DialogShown});
+}
+
+// What was said on the screen that the player leaves goes with it, rather than stand over the next one; a
+// dialog that comes up is another screen too.
+void SystemMessagePanel::ScreenChanged(CustomParam& args)
+{
+    if (args.GetString(0) != UiName())
+        DialogShown();
+}
+
+void SystemMessagePanel::DialogShown()
+{
+    m_toasts.HideOlderThan(FreshTime);
 }
 
 // [1] the kind, [2] the key, then the arguments.

@@ -22,6 +22,8 @@ struct SystemMessagePanelManifest : Manifest {
 class SystemMessagePanel final : public Panel<SystemMessagePanelManifest> {
 public:
     static constexpr double ShowTime = 2;
+    // A toast this new when the player moves to another screen came with the move, and stays.
+    static constexpr double FreshTime = 0.5;
     // Units a second that a banner scrolls by.
     static constexpr float speed = 200;
 
@@ -40,6 +42,8 @@ private:
     void Register() override;
     void ShowSysMessage(CustomParam& args);
     void ShowClientSysMessage(CustomParam& args);
+    void ScreenChanged(CustomParam& args);
+    void DialogShown();
     void StarScrolling();
     void UpdatePos();
 

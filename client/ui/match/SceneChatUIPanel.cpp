@@ -136,8 +136,10 @@ Rect SceneChatUIPanel::HideCutLines(const RectTransform& content, const RectTran
     return shown;
 }
 
-// The glass lies only behind the lines on show, so that a few lines do not stand on a large empty pane.
-void SceneChatUIPanel::OnLateUpdate()
+// The glass lies only behind the lines on show, so that a few lines do not stand on a large empty pane. It
+// follows the list once the list has made its cells and moved for the frame, so that a new line never shows
+// for a frame without its glass.
+void SceneChatUIPanel::FitGlass(Vec2 /*position*/)
 {
     const Target lines(Target(m_manifest.scrollview), "body/lines");
     const Handle<RectTransform> pane = lines.Get<RectTransform>();
@@ -164,6 +166,7 @@ void SceneChatUIPanel::Register()
     Listen(m_manifest.inputtest->EditEnded(), {this, &SceneChatUIPanel::ChatInput});
     Listen(m_manifest.input->EditEnded(), {this, &SceneChatUIPanel::EndEditCallBack});
     Listen(m_manifest.input->ValueChanged(), {this, &SceneChatUIPanel::InputCallBack});
+    Listen(m_manifest.scrollview->ValueChanged(), {this, &SceneChatUIPanel::FitGlass});
 }
 
 // The visible input is held to the second's limit, and says so, rather than dropping keys without a word.

@@ -55,7 +55,7 @@ private:
     void Register() override;
 
     void ShowLines();
-    void OnLateUpdate() override;
+    void FitGlass(Vec2 position);
     static Rect HideCutLines(const RectTransform& content, const RectTransform& pane, const Rect& view);
     void ChatCallBack(CustomParam& args);
     void ChatItemShow(SceneChatUICell& cell, int index);

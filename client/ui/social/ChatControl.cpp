@@ -1,5 +1,6 @@
 #include "client/ui/social/ChatControl.h"
 
+#include "client/ui/framework/WidgetHelpers.h"
 #include "engine/ui/layout/Layout.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ void ChatControl::Describe(TypeBuilder<ChatControl>& type)
 {
     type.Field("pool", &ChatControl::pool)
         .Field("loadingContent", &ChatControl::loadingContent)
+        .Field("emptyTransform", &ChatControl::emptyTransform)
         .Field("totalCount", &ChatControl::totalCount)
         .Field("maxCount", &ChatControl::maxCount)
         .Field("imtoend", &ChatControl::imtoend)
@@ -24,6 +26,7 @@ void ChatControl::Resume(int count)
 
 void ChatControl::RefillCells()
 {
+    ShowEmpty();
     if (!pool || !Content())
         return;
     itemTypeStart = itemTypeEnd = totalCount;
@@ -73,6 +76,7 @@ void ChatControl::Add()
         return;
     const float position = verticalNormalizedPosition();
     ++totalCount;
+    ShowEmpty();
     NewItemAtEnd();
     Layout::RebuildNow(*Content());
     if (position - 0.01f <= 0 || imtoend)
@@ -101,6 +105,11 @@ void ChatControl::ScrollToBottom()
     Layout::RebuildNow(*Content());
     UpdateBounds(false);
     SetNormalizedPosition(AxisY, 0);
+}
+
+void ChatControl::ShowEmpty()
+{
+    WidgetHelpers::SetActive(emptyTransform, totalCount == 0);
 }
 
 void ChatControl::OnEndDrag(const PointerEventData& event)

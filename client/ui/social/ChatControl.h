@@ -50,10 +50,13 @@ private:
     Handle<LoopViewPoolCell> Fetch(int siblingIndex, int index);
     float Relayout(LoopViewPoolCell& cell);
     void ScrollToBottom();
+    void ShowEmpty();
 
     Handle<LoopViewPool> pool;
     // Kept for assets that name it; nothing reads it.
     Handle<RectTransform> loadingContent;
+    // Shown while there are no lines, so that an empty pane does not look like a blank box.
+    Handle<Transform> emptyTransform;
     int itemTypeStart = 0;
     int itemTypeEnd = 0;
 };

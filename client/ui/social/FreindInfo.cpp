@@ -42,6 +42,15 @@ std::vector<FreindInfo> FreindInfo::ReadAll(KzNetObject* player)
     return all;
 }
 
+bool FreindInfo::IsFriend(KzNetObject* player, std::int64_t rguid)
+{
+    if (player)
+        for (int row = 0; row < player->GetRecordRowNum(friend_rec); ++row)
+            if (player->GetRecordValue(friend_rec, row, 1).GetLong() == rguid)
+                return true;
+    return false;
+}
+
 FriendListChange ApplyFriendRecordChange(std::vector<FreindInfo>& list, KzNetObject* player,
                                          KzNetobjectRecordChangeTypes change, int row,
                                          std::span<const Param> old)
@@ -116,9 +125,8 @@ void ShowPlayerRowButtons(Target row, std::string_view name, std::int64_t rguid)
 {
     const std::shared_ptr<KzNetObject> player = KzNetObjectManager::MainPlayer();
     const bool self = player && player->GetPropString("Name") == name;
-    const std::vector<FreindInfo> friends = FreindInfo::ReadAll(player.get());
-    const bool befriended = std::ranges::find(friends, rguid, &FreindInfo::rguid) != friends.end();
-    WidgetHelpers::SetActive(Target(row, "card/addfriend"), !self && !befriended);
+    WidgetHelpers::SetActive(Target(row, "card/addfriend"),
+                             !self && !FreindInfo::IsFriend(player.get(), rguid));
     WidgetHelpers::SetActive(Target(row, "card/report"), !self);
 }
 

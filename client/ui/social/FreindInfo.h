@@ -22,6 +22,8 @@ struct FreindInfo {
     static FreindInfo Read(KzNetObject& player, int row);
     // Every row; none without a player.
     static std::vector<FreindInfo> ReadAll(KzNetObject* player);
+    // Whether that role is among the player's friends, by the ids alone.
+    static bool IsFriend(KzNetObject* player, std::int64_t rguid);
 
     std::string name;
     std::int64_t rguid = 0;

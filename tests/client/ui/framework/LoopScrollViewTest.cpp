@@ -145,6 +145,35 @@ TEST_F(LoopScrollViewTest, AnEmptyListSaysSoUntilItHasAnEntry)
     }
 }
 
+// The view is 500 across and a cell 100: up to five stand in the middle, in the frame they are given; more
+// start at the view's left edge and scroll.
+TEST_F(LoopScrollViewTest, AShortListStandsInTheMiddleOfItsView)
+{
+    for (const int count : {1, 2, 4, 5, 8}) {
+        SCOPED_TRACE(count);
+        LoopScrollView& list = Fill("centered", 0);
+        m_entries.resize(count);
+        std::iota(m_entries.begin(), m_entries.end(), 0);
+        list.Resume(count);
+        RunFrames();
+        const int shown = std::min(count, 5);
+        ASSERT_GE(list.ItemTypeEnd(), shown);
+        const Rect view = list.View().LocalRect();
+        const float before = PlaceOf(list, 0).min.x - view.min.x;
+        const float after = view.max.x - PlaceOf(list, shown - 1).max.x;
+        if (count <= 5) {
+            EXPECT_NEAR(before, after, 0.5f);
+        } else {
+            EXPECT_NEAR(before, 0, 0.5f);
+        }
+        // Only the longer one moves on, and it keeps its cells in step as it does.
+        const float last = PlaceOf(list, shown - 1).min.x;
+        Wheel(list, 3);
+        EXPECT_TRUE(InStep(list));
+        EXPECT_EQ(PlaceOf(list, shown - 1).min.x<last - 0.5f, count> 5);
+    }
+}
+
 TEST_F(LoopScrollViewTest, FollowsEditsOfItsEntries)
 {
     for (const char* name : {"column", "grid", "row"}) {

@@ -57,5 +57,21 @@ TEST_F(ToastSlotsTest, AFourthToastTakesTheOldestSlotAndEachHidesAfterItsTime)
     EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
+// A move to another screen takes the toasts that were up before it, and leaves one that came with it.
+TEST_F(ToastSlotsTest, OlderToastsGoAndNewerOnesStay)
+{
+    m_toasts.Show("a");
+    m_toasts.Update(0.4);
+    m_toasts.Show("b");
+    m_toasts.Update(0.2);
+    m_toasts.Show("c");
+    m_toasts.HideOlderThan(0.5);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"second:b", "first:c"}));
+    m_toasts.Update(1.85);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"first:c"}));
+    m_toasts.Show("d");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"first:c", "second:d"}));
+}
+
 } // namespace
 } // namespace tests
