@@ -77,29 +77,28 @@ void ZipManager::Run()
     };
     std::string failure;
     try {
-        // What an earlier unpacking left would be moved into place with this one's.
-        ZipTools::ClearStaging(m_destPath);
+        ZipTools::Staging staging(m_destPath);
         while (failure.empty() && !m_stopping) {
             const std::optional<RequestFileInfo> next = DequeuePatches();
             if (!next)
                 break;
             m_currPatche = *next;
-            failure = UnpackOne(*next, progress);
+            failure = UnpackOne(*next, staging, progress);
         }
         if (failure.empty() && !m_stopping)
-            ZipTools::CommitStaging(m_destPath, m_replace);
+            staging.Commit(m_replace);
     } catch (const Stopped&) {
     } catch (const std::exception& error) {
         failure = fmt::format("installing the update failed: {}", error.what());
     }
-    ZipTools::DiscardStaging(m_destPath);
     if (!failure.empty())
         Fail(failure);
     else if (!m_stopping)
         m_isdone = true;
 }
 
-std::string ZipManager::UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress)
+std::string ZipManager::UnpackOne(const RequestFileInfo& pack, ZipTools::Staging& staging,
+                                  const ZipProgressHandler& progress)
 {
     const std::filesystem::path archive = std::filesystem::path(m_srcPath) / pack.name;
     std::error_code error;
@@ -107,7 +106,7 @@ std::string ZipManager::UnpackOne(const RequestFileInfo& pack, const ZipProgress
         return "the pack " + archive.string() + " is missing";
     try {
         CheckPack(pack, archive);
-        ZipTools::StageArchive(archive, m_destPath, progress);
+        staging.Stage(archive, progress);
     } catch (const std::exception& failure) {
         std::filesystem::remove(archive, error);
         return fmt::format("unpacking {} failed: {}", pack.name, failure.what());

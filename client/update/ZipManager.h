@@ -37,7 +37,8 @@ private:
 
     void Run();
     // Checks the pack and unpacks it beside the destination; gives why it failed, or "".
-    std::string UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress);
+    std::string UnpackOne(const RequestFileInfo& pack, ZipTools::Staging& staging,
+                          const ZipProgressHandler& progress);
     void Progress(const std::string& filename, std::int64_t size, std::int64_t tsize);
     void Error(const std::string& error);
     void Fail(const std::string& message);

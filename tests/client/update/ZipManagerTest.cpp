@@ -314,6 +314,64 @@ TEST_F(ZipManagerTest, AClearHalfwayMovesNothingIntoPlace)
     EXPECT_TRUE(std::filesystem::exists(Packs() / "2.zip"));
 }
 
+// What a failed unpacking could not remove is never moved in with the next one's files: that unpacking fails
+// and leaves it for the next start, whose clear makes way for the update.
+TEST_F(ZipManagerTest, AnUnpackingRefusesWhatAnEarlierOneLeft)
+{
+    WriteFileAtomically(Installed() / "Linux/keep.bundle", "old", Durability::Cached);
+    const std::filesystem::path stale = ZipTools::StagingFolder(Installed()) / "files/Linux/stale.bundle";
+    WriteFileAtomically(stale, "stale", Durability::Cached);
+    Pack("1.zip", ZipBuilder().Add("Linux/keep.bundle", "new").Bytes());
+    EXPECT_THAT(Unpack({"1.zip"}), testing::HasSubstr("is still there"));
+    EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "old");
+    EXPECT_TRUE(std::filesystem::exists(stale));
+    ZipManager::Clear();
+
+    ZipTools::ClearStaging(Installed());
+    EXPECT_EQ(Unpack({"1.zip"}), "");
+    EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "new");
+    EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/stale.bundle"));
+    EXPECT_FALSE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
+}
+
+// Wait holds until every path handed over is on the disk and gives the first that cannot be synced, so that
+// a commit never records moves of files that may not be there after a power cut.
+TEST_F(ZipManagerTest, DiskSyncWaitsForEveryPathAndReportsTheFirstFailure)
+{
+    m_folder.Write("a.bundle", "a");
+    m_folder.Write("deep/b.bundle", "b");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, bool>> paths;
+        // "" when every path is synced.
+        std::string error;
+    };
+    const Case cases[] = {
+        {"files and folders",
+         {{"a.bundle", false}, {"deep/b.bundle", false}, {"deep", true}, {".", true}},
+         ""},
+        {"a missing file among them", {{"a.bundle", false}, {"missing.bundle", false}}, "missing.bundle"},
+        {"a file taken for a folder", {{"a.bundle", true}}, "a.bundle"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        DiskSync sync;
+        for (const auto& [path, folder] : test.paths)
+            sync.Add(m_folder.Path() / path, folder);
+        if (test.error.empty()) {
+            EXPECT_NO_THROW(sync.Wait());
+            continue;
+        }
+        try {
+            sync.Wait();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::system_error& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("cannot sync"));
+            EXPECT_THAT(failure.what(), testing::HasSubstr(test.error));
+        }
+    }
+}
+
 // A game killed while it moves the files of an update into place has the rest moved at the next start, before
 // anything reads the content, so that the content is never part one release and part the other.
 TEST_F(ZipManagerTest, AKillAmongTheMovesIsFinishedAtTheNextStart)
@@ -330,8 +388,9 @@ TEST_F(ZipManagerTest, AKillAmongTheMovesIsFinishedAtTheNextStart)
         return kind == WriteKind::Rename && *relative.begin() != "staging.unpacking" ? 0 : -1;
     };
     const auto install = [this] {
-        ZipTools::StageArchive(Packs() / "1.zip", Installed(), [](const std::string&, auto, auto) {});
-        ZipTools::CommitStaging(Installed(), true);
+        ZipTools::Staging staging(Installed());
+        staging.Stage(Packs() / "1.zip", [](const std::string&, auto, auto) {});
+        staging.Commit(true);
     };
     for (int at = 1; at <= std::ssize(newer); ++at) {
         SCOPED_TRACE(fmt::format("killed before move {}", at));
