@@ -390,15 +390,21 @@ void ZipFileDirectory(const std::filesystem::path& strDirectory, const std::file
     completeHandler();
 }
 
-std::int64_t GetFileCRC(const std::filesystem::path& filename)
+std::int64_t GetFileCRC(const std::filesystem::path& filename,
+                        const std::function<void(std::int64_t read)>& progress)
 {
     std::ifstream in(filename, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + filename.string());
     uLong crc = crc32(0, nullptr, 0);
     std::array<char, 64 * 1024> buffer{};
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+    std::int64_t read = 0;
+    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(in.gcount()));
+        read += in.gcount();
+        if (progress)
+            progress(read);
+    }
     return static_cast<std::int64_t>(crc);
 }
 

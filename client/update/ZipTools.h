@@ -67,8 +67,10 @@ bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzip
 void ZipFileDirectory(const std::filesystem::path& strDirectory, const std::filesystem::path& zipedFile,
                       const ZipProgressHandler& progressHandler, const ZipCompleteHandler& completeHandler);
 
-// Of the whole file; throws when it cannot be read.
-std::int64_t GetFileCRC(const std::filesystem::path& filename);
+// Of the whole file; throws when it cannot be read. `progress`, when given, hears how many bytes have been
+// read after each block, and may throw to stop the reading.
+std::int64_t GetFileCRC(const std::filesystem::path& filename,
+                        const std::function<void(std::int64_t read)>& progress = {});
 
 } // namespace ZipTools
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <set>
 
 namespace tests {
 namespace {
@@ -369,6 +370,48 @@ TEST_F(ZipManagerTest, DiskSyncWaitsForEveryPathAndReportsTheFirstFailure)
             EXPECT_THAT(failure.what(), testing::HasSubstr("cannot sync"));
             EXPECT_THAT(failure.what(), testing::HasSubstr(test.error));
         }
+    }
+}
+
+// A large pack takes a while to be read for its CRC before its first entry is unpacked: meanwhile the screen
+// hears which pack is checked and how much of it is read, and a clear stops the reading.
+TEST_F(ZipManagerTest, APackIsNamedWhileItIsChecked)
+{
+    const std::string large(48 << 20, 'n');
+    const std::string bytes = ZipBuilder().Add("Linux/large.bin", large).Bytes();
+    Pack("1.zip", bytes);
+    const RequestFileInfo pack{.name = "1.zip",
+                               .crc = std::to_string(ZipBuilder::Crc32(bytes)),
+                               .size = std::to_string(bytes.size())};
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "cleared while checked" : "checked and unpacked");
+        ZipManager::Enqueue(pack);
+        ZipManager::StartUnZips(Packs().string(), Installed().string(), true);
+        // From the first frame on, before the thread has read a byte.
+        EXPECT_TRUE(ZipManager::isChecking());
+        EXPECT_EQ(ZipManager::message(), "1.zip");
+        std::set<std::int64_t> read;
+        while (ZipManager::isChecking() && read.size() < 3) {
+            if (const std::int64_t loaded = ZipManager::loadedSize(); loaded > 0) {
+                EXPECT_EQ(ZipManager::totalSize(), std::ssize(bytes));
+                EXPECT_EQ(ZipManager::message(), "1.zip");
+                read.insert(loaded);
+            }
+        }
+        EXPECT_GE(read.size(), 2u) << "the check was not seen to go on";
+        if (clear) {
+            ZipManager::Clear();
+            EXPECT_FALSE(ZipManager::isChecking());
+            EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/large.bin"));
+            continue;
+        }
+        while (!ZipManager::isDone() && !ZipManager::isError())
+            std::this_thread::sleep_for(1ms);
+        EXPECT_TRUE(ZipManager::isDone());
+        EXPECT_FALSE(ZipManager::isChecking());
+        EXPECT_EQ(ZipManager::message(), "1.zip(large)");
+        EXPECT_EQ(InstalledFile("Linux/large.bin").size(), large.size());
+        ZipManager::Clear();
     }
 }
 
