@@ -26,7 +26,8 @@ public:
     void Add(std::filesystem::path path, bool folder = false);
     // Returns once every path handed over so far is on the disk; throws the first failure.
     void Wait();
-    // Waits for the syncs under way and drops those not begun; nothing is synced after it.
+    // Waits for the syncs under way and drops those not begun; nothing is synced after it, so it is the last
+    // call.
     void Stop();
 
 private:
