@@ -39,7 +39,7 @@ namespace client {
 
 void GameLauncher::Describe(TypeBuilder<GameLauncher>& type)
 {
-    type.Field("SyncInterval", &GameLauncher::SyncInterval);
+    type.Field("SyncInterval", &GameLauncher::SyncInterval).Field("gameUpdater", &GameLauncher::gameUpdater);
 }
 
 int GameLauncher::LanguageOf(SystemLanguage language)
@@ -53,7 +53,10 @@ void GameLauncher::OnEnabled()
     if (std::exchange(m_activated, true))
         return;
     Window::Get().SetTargetFrameRate(60);
-    m_logConfig = GameUpdater::ReadLogConfig();
+    if (gameUpdater)
+        m_logConfig = gameUpdater->LogConfig();
+    else
+        Log::Error("the launcher has no updater to take the texts of its loading line from");
     InitGame();
     try {
         ConfigManager::CreateInstanceOrThrow();

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "client/core/ManagerTemplate.h"
+#include "client/update/GameUpdater.h"
 #include "engine/host/Device.h"
-
-#include <map>
-#include <string>
 
 namespace client {
 
@@ -28,7 +26,9 @@ private:
     void InitGame();
     void DoNext();
 
-    std::map<std::string, std::string, std::less<>> m_logConfig;
+    // The updater that activates this, whose texts the loading line takes rather than read them again.
+    Handle<GameUpdater> gameUpdater;
+    GameUpdater::Texts m_logConfig;
     bool m_activated = false;
 };
 

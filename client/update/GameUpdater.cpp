@@ -14,6 +14,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/Device.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/text/Markup.h"
 
 #include <cmath>
 
@@ -380,11 +381,14 @@ void GameUpdater::OnFrame()
         if (ZipManager::isError()) {
             SetState(UpdaterState::Error, ZipManager::message());
         } else if (!ZipManager::isDone()) {
+            // Before its entries, a pack is read whole for its CRC, which takes a while for a large one.
+            const bool checking = ZipManager::isChecking();
             const std::int64_t total = std::max<std::int64_t>(ZipManager::totalSize(), 1);
-            const std::string entry[] = {ZipManager::message()};
+            // A file's name, which reads left to right inside a line of Arabic too.
+            const std::string entry[] = {IsolatedText(ZipManager::message())};
             updaterPanels->ShowProgress(static_cast<float>(ZipManager::loadedSize()) /
                                             static_cast<float>(total),
-                                        LogText("10006", entry));
+                                        LogText(checking ? "checking" : "10006", entry));
         } else {
             updaterPanels->ShowMsgLabel(LogText("10007"));
             SetState(UpdaterState::UnPackEnded, "");

@@ -34,6 +34,8 @@ public:
     // where it has none. Empty, with the fault logged, when it is missing or is not an object.
     static Texts ReadLogConfig();
     static Texts ReadLogConfig(LanguageType language);
+    // What this updater read, for the launcher's loading line.
+    const Texts& LogConfig() const { return m_logConfig; }
 
     // The message table's text of that id, its items filled in.
     std::string LogText(std::string_view id, std::span<const std::string> arguments = {}) const;

@@ -33,7 +33,9 @@ void ZipManager::StartUnZips(const std::string& srcpath, const std::string& dest
     self.m_loadedsize = self.m_totalsize = 0;
     {
         const std::scoped_lock lock(self.m_mutex);
-        self.m_msg.clear();
+        // The first pack is checked first, and the screen says so from its first frame.
+        self.m_checking = !self.m_fileinfoQueue.empty();
+        self.m_msg = self.m_checking ? self.m_fileinfoQueue.front().name : "";
         self.m_srcPath = srcpath;
         self.m_destPath = destpath;
         self.m_replace = replace;
@@ -43,11 +45,12 @@ void ZipManager::StartUnZips(const std::string& srcpath, const std::string& dest
 
 namespace {
 
-// The pack as the list describes it; a list without a CRC or a size leaves that unchecked.
-void CheckPack(const RequestFileInfo& info, const std::filesystem::path& archive)
+// The pack as the list describes it; a list without a CRC or a size leaves that unchecked. `progress` hears
+// the bytes of the pack read for its CRC.
+void CheckPack(const RequestFileInfo& info, const std::filesystem::path& archive, std::int64_t size,
+               const std::function<void(std::int64_t read)>& progress)
 {
     if (!info.size.empty()) {
-        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(archive));
         if (ParseNumber<std::int64_t>(info.size) != size)
             throw std::runtime_error(
                 fmt::format("it is {} bytes long, where the pack list says {}", size, info.size));
@@ -57,7 +60,7 @@ void CheckPack(const RequestFileInfo& info, const std::filesystem::path& archive
         if (!listed)
             throw std::runtime_error("the pack list gives it the CRC \"" + info.crc +
                                      "\", which is not a number");
-        const std::int64_t crc = ZipTools::GetFileCRC(archive);
+        const std::int64_t crc = ZipTools::GetFileCRC(archive, progress);
         if (crc != *listed)
             throw std::runtime_error(fmt::format("its CRC is {}, where the pack list says {}", crc, *listed));
     }
@@ -70,44 +73,48 @@ void ZipManager::Run()
     // The packs are unpacked together beside the content and moved into place once every one is whole, so a
     // refused pack leaves the content as it was, and so does a clear before the end.
     struct Stopped {};
-    const auto progress = [this](const std::string& name, std::int64_t size, std::int64_t tsize) {
-        if (m_stopping)
-            throw Stopped{};
-        Progress(name, size, tsize);
+    const auto publishing = [this](bool checking) -> ZipProgressHandler {
+        return [this, checking](const std::string& name, std::int64_t size, std::int64_t tsize) {
+            if (m_stopping)
+                throw Stopped{};
+            Progress(name, size, tsize, checking);
+        };
     };
+    const ZipProgressHandler progress = publishing(false), checking = publishing(true);
     std::string failure;
     try {
-        // What an earlier unpacking left would be moved into place with this one's.
-        ZipTools::ClearStaging(m_destPath);
+        ZipTools::Staging staging(m_destPath);
         while (failure.empty() && !m_stopping) {
             const std::optional<RequestFileInfo> next = DequeuePatches();
             if (!next)
                 break;
             m_currPatche = *next;
-            failure = UnpackOne(*next, progress);
+            failure = UnpackOne(*next, staging, progress, checking);
         }
         if (failure.empty() && !m_stopping)
-            ZipTools::CommitStaging(m_destPath, m_replace);
+            staging.Commit(m_replace);
     } catch (const Stopped&) {
     } catch (const std::exception& error) {
         failure = fmt::format("installing the update failed: {}", error.what());
     }
-    ZipTools::DiscardStaging(m_destPath);
     if (!failure.empty())
         Fail(failure);
     else if (!m_stopping)
         m_isdone = true;
 }
 
-std::string ZipManager::UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress)
+std::string ZipManager::UnpackOne(const RequestFileInfo& pack, ZipTools::Staging& staging,
+                                  const ZipProgressHandler& progress, const ZipProgressHandler& checking)
 {
     const std::filesystem::path archive = std::filesystem::path(m_srcPath) / pack.name;
     std::error_code error;
     if (!UpdaterUtils::IsPlainFileName(pack.name) || !std::filesystem::is_regular_file(archive, error))
         return "the pack " + archive.string() + " is missing";
     try {
-        CheckPack(pack, archive);
-        ZipTools::StageArchive(archive, m_destPath, progress);
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+        checking(pack.name, 0, size);
+        CheckPack(pack, archive, size, [&](std::int64_t read) { checking(pack.name, read, size); });
+        staging.Stage(archive, progress);
     } catch (const std::exception& failure) {
         std::filesystem::remove(archive, error);
         return fmt::format("unpacking {} failed: {}", pack.name, failure.what());
@@ -121,12 +128,13 @@ void ZipManager::Fail(const std::string& message)
     Error(message);
 }
 
-void ZipManager::Progress(const std::string& filename, std::int64_t size, std::int64_t tsize)
+void ZipManager::Progress(const std::string& filename, std::int64_t size, std::int64_t tsize, bool checking)
 {
     m_loadedsize = size;
     m_totalsize = tsize;
     const std::scoped_lock lock(m_mutex);
     m_msg = filename;
+    m_checking = checking;
 }
 
 void ZipManager::Error(const std::string& error)
@@ -156,7 +164,7 @@ void ZipManager::Clear()
     if (self.m_worker.joinable())
         self.m_worker.join();
     self.m_stopping = false;
-    self.m_isdone = self.m_iserror = false;
+    self.m_isdone = self.m_iserror = self.m_checking = false;
     self.m_loadedsize = self.m_totalsize = 0;
     const std::scoped_lock lock(self.m_mutex);
     self.m_msg.clear();

@@ -29,21 +29,26 @@ public:
     static bool isError() { return Self().m_iserror.load(); }
     static std::int64_t loadedSize() { return Self().m_loadedsize.load(); }
     static std::int64_t totalSize() { return Self().m_totalsize.load(); }
-    // The pack and entry while unpacking, the error after a failure.
+    // The pack and entry while unpacking, the pack alone while it is checked against the list, the error
+    // after a failure.
     static std::string message();
+    // While a pack is checked, before its entries are unpacked: the sizes are then of the bytes of it read.
+    static bool isChecking() { return Self().m_checking.load(); }
 
 private:
     void OnDestroyInstance() override { Clear(); }
 
     void Run();
     // Checks the pack and unpacks it beside the destination; gives why it failed, or "".
-    std::string UnpackOne(const RequestFileInfo& pack, const ZipProgressHandler& progress);
-    void Progress(const std::string& filename, std::int64_t size, std::int64_t tsize);
+    std::string UnpackOne(const RequestFileInfo& pack, ZipTools::Staging& staging,
+                          const ZipProgressHandler& progress, const ZipProgressHandler& checking);
+    // Of an entry, or while `checking`, of the pack's bytes read for its CRC.
+    void Progress(const std::string& filename, std::int64_t size, std::int64_t tsize, bool checking = false);
     void Error(const std::string& error);
     void Fail(const std::string& message);
 
     std::atomic<std::int64_t> m_totalsize = 0, m_loadedsize = 0;
-    std::atomic<bool> m_isdone = false, m_iserror = false, m_stopping = false;
+    std::atomic<bool> m_isdone = false, m_iserror = false, m_stopping = false, m_checking = false;
     std::string m_msg;
     std::mutex m_mutex;
     std::deque<RequestFileInfo> m_fileinfoQueue;

@@ -3,9 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -155,7 +153,7 @@ std::vector<Entry> Check(zip_t* zip, std::int64_t archiveSize)
 
 // Streams the entry to its staged file, no further than the size it declares.
 void WriteEntry(zip_t* zip, const Entry& entry, const std::filesystem::path& target,
-                const std::string& shownName, const ZipProgressHandler& progress)
+                const std::string& shownName, const ZipProgressHandler& progress, DiskSync& sync)
 {
     std::filesystem::create_directories(target.parent_path());
     // Closed also when the progress handler throws to stop the unpacking.
@@ -192,6 +190,7 @@ void WriteEntry(zip_t* zip, const Entry& entry, const std::filesystem::path& tar
         failure = "the entry " + entry.name + " is shorter than it says";
     if (!failure.empty())
         throw std::runtime_error(failure);
+    sync.Add(target);
 }
 
 // Each staged file with its place in the destination.
@@ -221,18 +220,6 @@ void CheckPlace(const std::filesystem::path& destination, const std::filesystem:
                                      " is a file of the content, where the pack has a folder");
 }
 
-// Brings the file's bytes, or a folder's names, to the disk.
-void Sync(const std::filesystem::path& path, bool folder)
-{
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (descriptor >= 0 && ::fsync(descriptor) == 0 && ::close(descriptor) == 0)
-        return;
-    const int reason = errno;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    throw std::system_error(reason, std::generic_category(), "cannot sync " + path.string());
-}
-
 // Moves every file still staged into its place, and removes the record of the moves once the folders that
 // they went to are on the disk. Run again after a kill, it moves what the kill left.
 void MoveStaged(const std::filesystem::path& staging, const std::filesystem::path& destination)
@@ -248,8 +235,18 @@ void MoveStaged(const std::filesystem::path& staging, const std::filesystem::pat
                 folders.insert(folder /= part);
     }
     for (const std::filesystem::path& folder : folders)
-        Sync(folder, true);
+        SyncToDisk(folder, true);
     std::filesystem::remove(staging / MovesName);
+}
+
+// When it fails as well, it logs why and leaves the moves to the next start.
+void DiscardStaging(const std::filesystem::path& destination) noexcept
+{
+    try {
+        ClearStaging(destination);
+    } catch (const std::exception& failure) {
+        Log::Warning("what the unpacking left beside {} stays: {}", destination.string(), failure.what());
+    }
 }
 
 } // namespace
@@ -269,14 +266,27 @@ void ClearStaging(const std::filesystem::path& destination)
     std::filesystem::remove_all(staging);
 }
 
-void StageArchive(const std::filesystem::path& zipfilepath, const std::filesystem::path& destination,
-                  const ZipProgressHandler& progressHandler)
+Staging::Staging(std::filesystem::path destination) : m_destination(std::move(destination))
+{
+    if (std::error_code error; std::filesystem::exists(StagingFolder(m_destination), error))
+        throw std::runtime_error("what an earlier unpacking left in " +
+                                 StagingFolder(m_destination).string() + " is still there");
+}
+
+Staging::~Staging()
+{
+    m_sync.Stop();
+    if (!m_committed)
+        DiscardStaging(m_destination);
+}
+
+void Staging::Stage(const std::filesystem::path& zipfilepath, const ZipProgressHandler& progressHandler)
 {
     const Archive archive(zipfilepath);
     const std::vector<Entry> entries =
         Check(archive.zip, static_cast<std::int64_t>(std::filesystem::file_size(zipfilepath)));
     const std::string packName = zipfilepath.filename().string();
-    const std::filesystem::path staging = StagingFolder(destination) / StagedName;
+    const std::filesystem::path staging = StagingFolder(m_destination) / StagedName;
     std::filesystem::create_directories(staging);
     for (const Entry& entry : entries) {
         const std::string shownName = fmt::format("{0}({1})", packName, entry.path.stem().string());
@@ -287,40 +297,46 @@ void StageArchive(const std::filesystem::path& zipfilepath, const std::filesyste
              !std::filesystem::is_directory(target.parent_path(), error)))
             throw std::runtime_error("the entry " + entry.name +
                                      " is a file where an earlier pack has a folder, or the other way round");
-        WriteEntry(archive.zip, entry, target, shownName, progressHandler);
+        WriteEntry(archive.zip, entry, target, shownName, progressHandler, m_sync);
     }
 }
 
-void DiscardStaging(const std::filesystem::path& destination)
+void Staging::Commit(bool replace)
 {
-    try {
-        ClearStaging(destination);
-    } catch (const std::exception& failure) {
-        Log::Warning("what the unpacking left beside {} stays: {}", destination.string(), failure.what());
+    const std::filesystem::path staging = StagingFolder(m_destination);
+    const std::filesystem::path staged = staging / StagedName;
+    // Nothing was staged, so there is nothing to move.
+    if (!std::filesystem::exists(staging)) {
+        m_committed = true;
+        return;
     }
-}
-
-void CommitStaging(const std::filesystem::path& destination, bool replace)
-{
-    const std::filesystem::path staging = StagingFolder(destination);
-    auto files = StagedFiles(staging / StagedName, destination);
+    // The files that stay are removed below, and a sync still to come would not find them.
+    m_sync.Wait();
+    auto files = StagedFiles(staged, m_destination);
     std::error_code error;
     // What stays is taken out of the staging folder, since everything there is moved.
     const auto kept = std::ranges::remove_if(
         files, [&](const auto& file) { return !replace && std::filesystem::exists(file.second, error); });
-    for (const auto& [staged, target] : kept)
-        std::filesystem::remove(staged);
+    for (const auto& [file, target] : kept)
+        std::filesystem::remove(file);
     files.erase(kept.begin(), kept.end());
-    for (const auto& [staged, target] : files)
-        CheckPlace(destination, target);
-    // Once the record is on the disk, with every file that it moves, a kill among the moves is finished by
-    // the next start; before it, the content is untouched.
-    for (const auto& [staged, target] : files)
-        Sync(staged, false);
+    for (const auto& [file, target] : files)
+        CheckPlace(m_destination, target);
+    // Once the record is on the disk, with every file that it moves and their names, a kill or a power cut
+    // among the moves is finished by the next start; before it, the content is untouched.
+    m_sync.Add(staging, true);
+    if (std::filesystem::exists(staged)) {
+        m_sync.Add(staged, true);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(staged))
+            if (entry.is_directory())
+                m_sync.Add(entry.path(), true);
+    }
+    m_sync.Wait();
     WriteFileAtomically(staging / MovesName, fmt::format("{} files\n", files.size()));
-    Sync(staging, true);
-    MoveStaged(staging, destination);
+    SyncToDisk(staging, true);
+    MoveStaged(staging, m_destination);
     std::filesystem::remove_all(staging);
+    m_committed = true;
 }
 
 bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzippath,
@@ -328,11 +344,10 @@ bool UnZipDir(const std::filesystem::path& zipfilepath, const std::string& unzip
               const ZipErrorHandler& errorHandler, bool replace)
 {
     try {
-        ClearStaging(unzippath);
-        StageArchive(zipfilepath, unzippath, progressHandler);
-        CommitStaging(unzippath, replace);
+        Staging staging(unzippath);
+        staging.Stage(zipfilepath, progressHandler);
+        staging.Commit(replace);
     } catch (const std::exception& failure) {
-        DiscardStaging(unzippath);
         const std::string message =
             fmt::format("unpacking {} failed: {}", zipfilepath.filename().string(), failure.what());
         Log::Error(message);
@@ -375,15 +390,21 @@ void ZipFileDirectory(const std::filesystem::path& strDirectory, const std::file
     completeHandler();
 }
 
-std::int64_t GetFileCRC(const std::filesystem::path& filename)
+std::int64_t GetFileCRC(const std::filesystem::path& filename,
+                        const std::function<void(std::int64_t read)>& progress)
 {
     std::ifstream in(filename, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + filename.string());
     uLong crc = crc32(0, nullptr, 0);
     std::array<char, 64 * 1024> buffer{};
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+    std::int64_t read = 0;
+    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(in.gcount()));
+        read += in.gcount();
+        if (progress)
+            progress(read);
+    }
     return static_cast<std::int64_t>(crc);
 }
 

@@ -43,6 +43,9 @@ struct ModelLimits {
     static constexpr std::size_t KeyFrames = 1'000'000;
     static constexpr int TextureSide = 4096;
     static constexpr std::size_t TexturePixels = 4096 * 4096;
+    // The numbers, texts, lists and objects of the file's JSON, counted before it is parsed, since the parser
+    // holds each of them at many times its length; a buffer or picture inside it is one text.
+    static constexpr std::size_t JsonValues = 1'000'000;
 };
 
 // A glTF 2.0 file, binary or text, with its buffers and pictures inside it. The same asset reads as a

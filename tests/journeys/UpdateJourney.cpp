@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Files.h"
+#include "engine/ui/text/Markup.h"
+#include "engine/ui/text/Text.h"
 #include "tests/support/Journey.h"
 #include "tests/support/UpdateSite.h"
 #include "tests/support/ZipBuilder.h"
@@ -91,6 +93,29 @@ TEST_F(journey, update)
     Start();
     site.ExpectPatched(frame, showing);
     EXPECT_EQ(site.Web().Requests(".zip"), 1);
+}
+
+// A large pack is read whole for its CRC before anything is unpacked; meanwhile the screen names the pack and
+// says that it is being checked, rather than "Unpacking" with nothing after it.
+TEST_F(journey, update_of_a_large_pack)
+{
+    m_launch = false;
+    UpdateSite site(m_folder.Path());
+    const auto frame = [this] { RunFrames(); };
+    site.PublishPack(ZipBuilder().Add("Linux/large.bundle", std::string(96 << 20, 'x')).Bytes());
+    Start();
+    Await(frame, "the download is offered", [&] { return IsTextShown(UpdaterText("10004")); });
+    Click(Locator().Named("msgbox/sure"));
+    const Locator line = Locator().Named("progress/progressText");
+    // The line under the bar is empty for the frame at the end of the download.
+    Await(frame, "the pack is checked",
+          [&] { return IsShown(line) && !TextOf(line).empty() && !IsTextShown(UpdaterText("10005")); });
+    EXPECT_EQ(TextOf(line), UpdaterText("checking", {"0-1.zip"}));
+    // The name reads left to right inside a line of Arabic too.
+    EXPECT_THAT(Find(line).GetComponent<Text>()->GetText(), HasSubstr(IsolatedText("0-1.zip")));
+    Picture("checking");
+    Await(frame, "the update is installed", &LauncherActive);
+    EXPECT_EQ(std::filesystem::file_size(site.Data() / "Linux/large.bundle"), std::size_t{96} << 20);
 }
 
 // A player reads the update screen in the language of their device, before any language table is loaded.

@@ -59,6 +59,26 @@ auto ComponentReader(int componentType)
     }
 }
 
+// How many values the JSON text holds, about: each list and object, and each value after a comma. Counted
+// without parsing it, and only so far as `most`.
+std::size_t CountJsonValues(std::string_view text, std::size_t most)
+{
+    std::size_t values = 1;
+    for (std::size_t at = 0; at < text.size() && values <= most; ++at)
+        switch (text[at]) {
+        case '"':
+            // To the closing quote, past those that a backslash escapes.
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\';
+            break;
+        case '{':
+        case '[':
+        case ',': ++values; break;
+        default: break;
+        }
+    return values;
+}
+
 int WidthOf(const tinygltf::Accessor& accessor)
 {
     return tinygltf::GetNumComponentsInType(accessor.type);
@@ -74,7 +94,10 @@ GltfFile::GltfFile(std::string_view bytes)
     loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
 
     // Also checks the lengths of the chunks, which the library trusts too far.
-    const bool binary = !GltfChunks(bytes).empty();
+    const std::vector<std::string_view> chunks = GltfChunks(bytes);
+    const bool binary = !chunks.empty();
+    if (CountJsonValues(binary ? chunks[0] : bytes, ModelLimits::JsonValues) > ModelLimits::JsonValues)
+        throw DataError(fmt::format("the model's JSON holds more than {} values", ModelLimits::JsonValues));
     std::string error;
     std::string warning;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());

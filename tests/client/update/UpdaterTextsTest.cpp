@@ -40,8 +40,8 @@ TEST_F(UpdaterTextsTest, EveryLanguageHasEachTextInItsOwnWordsWithItsItems)
         // Chinese and Japanese players read the new-version box of their own, which every table has.
         const bool ownBox = language != LanguageType::Chinese && language != LanguageType::TChinese &&
                             language != LanguageType::Japanese;
-        for (const std::string id : {"10000", "10001", "10002", "10003", "10004", "10005", "10006", "10007",
-                                     "10008", "cancel", "quit"})
+        for (const std::string id : {"10000", "10001", "10002", "10003", "10004", "10005", "checking",
+                                     "10006", "10007", "10008", "cancel", "quit"})
             EXPECT_NE(texts.at(id), english.at(id)) << id;
         if (ownBox) {
             EXPECT_NE(texts.at("10010"), english.at("10010"));

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <set>
 
 namespace tests {
 namespace {
@@ -314,6 +315,106 @@ TEST_F(ZipManagerTest, AClearHalfwayMovesNothingIntoPlace)
     EXPECT_TRUE(std::filesystem::exists(Packs() / "2.zip"));
 }
 
+// What a failed unpacking could not remove is never moved in with the next one's files: that unpacking fails
+// and leaves it for the next start, whose clear makes way for the update.
+TEST_F(ZipManagerTest, AnUnpackingRefusesWhatAnEarlierOneLeft)
+{
+    WriteFileAtomically(Installed() / "Linux/keep.bundle", "old", Durability::Cached);
+    const std::filesystem::path stale = ZipTools::StagingFolder(Installed()) / "files/Linux/stale.bundle";
+    WriteFileAtomically(stale, "stale", Durability::Cached);
+    Pack("1.zip", ZipBuilder().Add("Linux/keep.bundle", "new").Bytes());
+    EXPECT_THAT(Unpack({"1.zip"}), testing::HasSubstr("is still there"));
+    EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "old");
+    EXPECT_TRUE(std::filesystem::exists(stale));
+    ZipManager::Clear();
+
+    ZipTools::ClearStaging(Installed());
+    EXPECT_EQ(Unpack({"1.zip"}), "");
+    EXPECT_EQ(InstalledFile("Linux/keep.bundle"), "new");
+    EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/stale.bundle"));
+    EXPECT_FALSE(std::filesystem::exists(ZipTools::StagingFolder(Installed())));
+}
+
+// Wait holds until every path handed over is on the disk and gives the first that cannot be synced, so that
+// a commit never records moves of files that may not be there after a power cut.
+TEST_F(ZipManagerTest, DiskSyncWaitsForEveryPathAndReportsTheFirstFailure)
+{
+    m_folder.Write("a.bundle", "a");
+    m_folder.Write("deep/b.bundle", "b");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, bool>> paths;
+        // "" when every path is synced.
+        std::string error;
+    };
+    const Case cases[] = {
+        {"files and folders",
+         {{"a.bundle", false}, {"deep/b.bundle", false}, {"deep", true}, {".", true}},
+         ""},
+        {"a missing file among them", {{"a.bundle", false}, {"missing.bundle", false}}, "missing.bundle"},
+        {"a file taken for a folder", {{"a.bundle", true}}, "a.bundle"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        DiskSync sync;
+        for (const auto& [path, folder] : test.paths)
+            sync.Add(m_folder.Path() / path, folder);
+        if (test.error.empty()) {
+            EXPECT_NO_THROW(sync.Wait());
+            continue;
+        }
+        try {
+            sync.Wait();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::system_error& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("cannot sync"));
+            EXPECT_THAT(failure.what(), testing::HasSubstr(test.error));
+        }
+    }
+}
+
+// A large pack takes a while to be read for its CRC before its first entry is unpacked: meanwhile the screen
+// hears which pack is checked and how much of it is read, and a clear stops the reading.
+TEST_F(ZipManagerTest, APackIsNamedWhileItIsChecked)
+{
+    const std::string large(48 << 20, 'n');
+    const std::string bytes = ZipBuilder().Add("Linux/large.bin", large).Bytes();
+    Pack("1.zip", bytes);
+    const RequestFileInfo pack{.name = "1.zip",
+                               .crc = std::to_string(ZipBuilder::Crc32(bytes)),
+                               .size = std::to_string(bytes.size())};
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "cleared while checked" : "checked and unpacked");
+        ZipManager::Enqueue(pack);
+        ZipManager::StartUnZips(Packs().string(), Installed().string(), true);
+        // From the first frame on, before the thread has read a byte.
+        EXPECT_TRUE(ZipManager::isChecking());
+        EXPECT_EQ(ZipManager::message(), "1.zip");
+        std::set<std::int64_t> read;
+        while (ZipManager::isChecking() && read.size() < 3) {
+            if (const std::int64_t loaded = ZipManager::loadedSize(); loaded > 0) {
+                EXPECT_EQ(ZipManager::totalSize(), std::ssize(bytes));
+                EXPECT_EQ(ZipManager::message(), "1.zip");
+                read.insert(loaded);
+            }
+        }
+        EXPECT_GE(read.size(), 2u) << "the check was not seen to go on";
+        if (clear) {
+            ZipManager::Clear();
+            EXPECT_FALSE(ZipManager::isChecking());
+            EXPECT_FALSE(std::filesystem::exists(Installed() / "Linux/large.bin"));
+            continue;
+        }
+        while (!ZipManager::isDone() && !ZipManager::isError())
+            std::this_thread::sleep_for(1ms);
+        EXPECT_TRUE(ZipManager::isDone());
+        EXPECT_FALSE(ZipManager::isChecking());
+        EXPECT_EQ(ZipManager::message(), "1.zip(large)");
+        EXPECT_EQ(InstalledFile("Linux/large.bin").size(), large.size());
+        ZipManager::Clear();
+    }
+}
+
 // A game killed while it moves the files of an update into place has the rest moved at the next start, before
 // anything reads the content, so that the content is never part one release and part the other.
 TEST_F(ZipManagerTest, AKillAmongTheMovesIsFinishedAtTheNextStart)
@@ -330,8 +431,9 @@ TEST_F(ZipManagerTest, AKillAmongTheMovesIsFinishedAtTheNextStart)
         return kind == WriteKind::Rename && *relative.begin() != "staging.unpacking" ? 0 : -1;
     };
     const auto install = [this] {
-        ZipTools::StageArchive(Packs() / "1.zip", Installed(), [](const std::string&, auto, auto) {});
-        ZipTools::CommitStaging(Installed(), true);
+        ZipTools::Staging staging(Installed());
+        staging.Stage(Packs() / "1.zip", [](const std::string&, auto, auto) {});
+        staging.Commit(true);
     };
     for (int at = 1; at <= std::ssize(newer); ++at) {
         SCOPED_TRACE(fmt::format("killed before move {}", at));

@@ -190,6 +190,8 @@ TEST(Model, RefusesAModelBeyondItsLimitsBeforeItCostsMuch)
          Generated(fmt::format(R"("nodes": [{}, {{}}])", Repeat(5000, R"({{"children": [{1}]}})"))),
          "nested too deeply"},
         {"nodes", Generated(fmt::format(R"("nodes": [{}])", Repeat(20'000, "{{}}"))), "10000 nodes"},
+        {"a huge document", Generated(fmt::format(R"("nodes": [{}])", Repeat(3'000'000, "{{}}"))),
+         "1000000 values"},
         {"primitives",
          Generated(
              fmt::format(R"("accessors": [{}], "nodes": [{{"mesh": 0}}], "meshes": [{{"primitives": [{}]}}])",
