@@ -174,6 +174,33 @@ TEST_F(CareerTopicsTest, PlayingOnPastMidnightStartsTheNewDay)
                                                       {"task_hide", {0, 2, InProgress}}}));
 }
 
+// A claim made after midnight is judged by the new day: what was left unclaimed yesterday, a task or a
+// chest, pays nothing, and the new day's login can be claimed at once.
+TEST_F(CareerTopicsTest, AClaimAfterMidnightIsJudgedByTheNewDay)
+{
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_POINT, IdOf("task_login"));
+    m_server.Settle();
+    ASSERT_EQ(Ann().Int("ActiveScore"), 30);
+    ASSERT_EQ(Ann().Cell("ActivePrizeRec", 0, 3).GetInt(), Claimable);
+    Ann().SetCell(Tasks, Ann().FindRow(Tasks, 0, IdOf("task_catch")), 4, Claimable);
+    const int gold = Ann().Int("GoldCoin");
+    m_ann.Take(SERVER_CUSTOMMSG_SYSINFO);
+
+    m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
+    const int firstChest = m_server->GetTables().Get<ActivePointCfgLoader>().GetValue(0)->ID;
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_PRIZE, firstChest, 2);
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_POINT, IdOf("task_catch"));
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_POINT, IdOf("task_login"));
+    m_server.Settle();
+    EXPECT_EQ(Ann().Int("GoldCoin"), gold);
+    EXPECT_EQ(m_ann.Take(SERVER_CUSTOMMSG_SYSINFO).size(), 2u);
+    EXPECT_EQ(Ann().Int("ActiveScore"), 30);
+    EXPECT_EQ(Day(), (std::map<std::string, Progress>{{"task_login", {1, 1, ActivityTopic::Claimed}},
+                                                      {"task_matches", {0, 3, InProgress}},
+                                                      {"task_catch", {0, 5, InProgress}},
+                                                      {"task_hide", {0, 2, InProgress}}}));
+}
+
 // The achievements for catches and for matches hidden through move as matches are seen out, as far as their
 // targets.
 TEST_F(CareerTopicsTest, MatchesSeenOutMoveTheAchievementsForCatchingAndHiding)
