@@ -6,6 +6,7 @@
 #include "standin/match/MatchTopic.h"
 #include "standin/topics/Purse.h"
 #include "standin/topics/ShopTopic.h"
+#include "standin/topics/WarehouseTopic.h"
 
 namespace standin {
 namespace {
@@ -66,6 +67,7 @@ void AchievementTopic::OnStart()
         Refresh(player);
     });
     m_server.GetTopic<ShopTopic>().OnBought([this](Player& player) { Refresh(player); });
+    m_server.GetTopic<WarehouseTopic>().OnGained([this](Player& player) { Refresh(player); });
 }
 
 void AchievementTopic::Refresh(Player& player)

@@ -1,4 +1,5 @@
 #include "client/config/CareerTables.h"
+#include "client/config/WareTables.h"
 #include "standin/topics/ActivityTopic.h"
 #include "standin/topics/Calendar.h"
 #include "tests/standin/MatchFixture.h"
@@ -228,6 +229,33 @@ TEST_F(CareerTopicsTest, APurchaseMovesItsAchievementAtOnce)
     m_ann.Send(CLIENT_CUSTOMMSG_WEAPON_BUY, 2003);
     m_server.Settle();
     EXPECT_EQ(Achievement("ach_buy_5"), (Progress{2, 5, InProgress}));
+}
+
+// A disguise counts towards its achievement as it is gained, bought with fragments or drawn, not at the next
+// login.
+TEST_F(CareerTopicsTest, ADisguiseGainedMovesItsAchievementAtOnce)
+{
+    const auto owned = [&] {
+        int count = 0;
+        for (const char* store : {"CloneStore101", "CloneStore102"})
+            for (const standin::Row& row : Ann().Rows(store))
+                count += row[1].GetInt() == 1 ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(Achievement("ach_props_20"), (Progress{0, 20, InProgress}));
+    const WarehouseItemCfg* prop =
+        m_server->GetTables().Get<WareItemCfgLoader>().GetSceneItem(Office).front();
+    m_ann.Send(CLIENT_CUSTOMMSG_PROP_BUY, Office, prop->name);
+    m_server.Settle();
+    ASSERT_EQ(owned(), 1);
+    EXPECT_EQ(Achievement("ach_props_20"), (Progress{1, 20, InProgress}));
+
+    // The diamond draw's prizes are all disguises, or fragments for one owned already.
+    Ann().Set("Diamonds", 100000);
+    m_ann.Send(CLIENT_CUSTOMMSG_DIAMONDS_PAY, 10);
+    m_server.Settle();
+    ASSERT_GT(owned(), 1);
+    EXPECT_EQ(Achievement("ach_props_20"), (Progress{owned(), 20, InProgress}));
 }
 
 } // namespace
