@@ -227,8 +227,8 @@ TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
     EXPECT_EQ(ann.Int("GuildSignIn"), 0);
 }
 
-// A new name reaches the rows that friends and those asked hold, by which their clients whisper, and the club
-// that the player leads.
+// A new name reaches the rows that friends, those asked and those invited hold, by which their clients
+// whisper and answer, and the club that the player leads.
 TEST_F(SocialTopicsTest, ANewNameReachesFriendsAndTheClub)
 {
     standin::Player& ann = m_server.PlayerNamed("ann");
@@ -240,12 +240,18 @@ TEST_F(SocialTopicsTest, ANewNameReachesFriendsAndTheClub)
     m_server.Join("cat");
     standin::Player& cat = m_server.PlayerNamed("cat");
     m_bob.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), cat.Guid());
+    for (const _E_INVITE_TYPE kind : {E_INVITE_TYPE_TEAM, E_INVITE_TYPE_ROOM})
+        m_bob.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(kind),
+                   static_cast<int>(E_INVITE_SUBTYPE_FRIEND), ann.Guid());
     m_bob.Send(CLIENT_CUSTOMMSG_CHANGE_NAME, std::string("Bobby"));
     m_server.Settle();
     ASSERT_EQ(bob.Name(), "Bobby");
     EXPECT_EQ(ann.Cell("friend_rec", ann.FindRow("friend_rec", 1, bob.Guid()), 0).GetString(), "Bobby");
     EXPECT_EQ(cat.Cell("friend_request_rec", cat.FindRow("friend_request_rec", 1, bob.Guid()), 0).GetString(),
               "Bobby");
+    ASSERT_EQ(ann.Rows("AnswerRec").size(), 2u);
+    for (const standin::Row& invitation : ann.Rows("AnswerRec"))
+        EXPECT_EQ(invitation[2].GetString(), "Bobby");
 
     m_bob.Take(SERVER_CUSTOMMSG_GUILD);
     m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO));
