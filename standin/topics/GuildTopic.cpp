@@ -165,6 +165,8 @@ void GuildTopic::TurnDay()
             member.daily = 0;
             if (newWeek)
                 member.weekly = 0;
+            if (Player* player = m_server.FindPlayer(member.guid))
+                ForgetOldSignIn(*player);
         }
         Refresh(guild);
     }

@@ -84,7 +84,8 @@ private:
     void SendPage(Player& player, int sub, const std::vector<const Guild*>& guilds, int total) const;
     void ForgetOldSignIn(Player& player) const;
     // At the first look after midnight every club's and member's daily activity starts afresh, and on a
-    // Monday the weekly too. The handlers that read them look first, since messages come before the tick.
+    // Monday the weekly too; the members may sign in again. The handlers that read them look first, since
+    // messages come before the tick.
     void TurnDay();
     int MemberCount(const Guild& guild) const;
     void AddValues(CustomParam& args, const Guild& guild) const;

@@ -227,8 +227,8 @@ TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
     EXPECT_EQ(ann.Int("GuildSignIn"), 0);
 }
 
-// A club's daily activity starts afresh at midnight and its weekly on Monday, as do its members'; a made-up
-// club goes back to the figures it shows, without what its players added.
+// A club's daily activity starts afresh at midnight and its weekly on Monday, as do its members', who may
+// sign in again; a made-up club goes back to the figures it shows, without what its players added.
 TEST_F(SocialTopicsTest, AGuildsActivityStartsAfreshEachDayAndWeek)
 {
     using standin::Calendar::DayMs;
@@ -271,6 +271,7 @@ TEST_F(SocialTopicsTest, AGuildsActivityStartsAfreshEachDayAndWeek)
     m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO));
     m_server.Settle();
     EXPECT_EQ(figures(), (std::vector<int>{0, 0, paperDaily, paperWeekly, 0, 0}));
+    EXPECT_EQ(ann.Int("GuildSignIn"), 0);
     signIn();
     // Tuesday, seen by the tick alone.
     m_server->SetNow(m_server->Now() + DayMs);
