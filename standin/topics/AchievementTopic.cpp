@@ -49,9 +49,8 @@ int AchievementTopic::ProgressOf(Player& player, int id) const
             owned(record, 1, [](const Param& bought) { return bought.GetInt() > ShopTopic::GivenTime; });
         return count;
     case Collection:
-        for (const int scene : {101, 102})
-            owned("CloneStore" + std::to_string(scene), 1,
-                  [](const Param& state) { return state.GetInt() == 1; });
+        for (const int scene : m_server.GetTopic<WarehouseTopic>().Maps())
+            owned(WarehouseTopic::StoreOf(scene), 1, [](const Param& state) { return state.GetInt() == 1; });
         return count;
     default: return 0;
     }

@@ -29,7 +29,7 @@ std::string WarehouseTopic::StoreOf(int scene)
     return fmt::format("CloneStore{}", scene);
 }
 
-std::vector<int> WarehouseTopic::Maps()
+std::vector<int> WarehouseTopic::Maps() const
 {
     std::vector<int> maps;
     for (const WareListCfg* map : m_server.GetTables().Get<WareListCfgLoader>().GetMapList())

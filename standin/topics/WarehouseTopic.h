@@ -18,6 +18,8 @@ public:
     void OnLogin(Player& player) override;
 
     static std::string StoreOf(int scene);
+    // The maps of the warehouse's table, each with a store of its own.
+    std::vector<int> Maps() const;
     // Marks the prop owned, and tells whoever follows. False when it was owned already or is no prop of
     // that map.
     bool Grant(Player& player, int scene, const std::string& prop);
@@ -26,7 +28,6 @@ public:
 
 private:
     void OnBuy(Player& player, CustomParam& args);
-    std::vector<int> Maps();
 
     std::vector<std::function<void(Player&)>> m_gainedListeners;
 };
