@@ -6,6 +6,7 @@
 #include "standin/match/MatchTopic.h"
 #include "standin/topics/Purse.h"
 #include "standin/topics/ShopTopic.h"
+#include "standin/topics/WarehouseTopic.h"
 
 namespace standin {
 namespace {
@@ -48,9 +49,8 @@ int AchievementTopic::ProgressOf(Player& player, int id) const
             owned(record, 1, [](const Param& bought) { return bought.GetInt() > ShopTopic::GivenTime; });
         return count;
     case Collection:
-        for (const int scene : {101, 102})
-            owned("CloneStore" + std::to_string(scene), 1,
-                  [](const Param& state) { return state.GetInt() == 1; });
+        for (const int scene : m_server.GetTopic<WarehouseTopic>().Maps())
+            owned(WarehouseTopic::StoreOf(scene), 1, [](const Param& state) { return state.GetInt() == 1; });
         return count;
     default: return 0;
     }
@@ -66,6 +66,7 @@ void AchievementTopic::OnStart()
         Refresh(player);
     });
     m_server.GetTopic<ShopTopic>().OnBought([this](Player& player) { Refresh(player); });
+    m_server.GetTopic<WarehouseTopic>().OnGained([this](Player& player) { Refresh(player); });
 }
 
 void AchievementTopic::Refresh(Player& player)

@@ -5,8 +5,8 @@
 namespace standin {
 
 // Achievements, whose progress is counted from what the role has: a role of its own, cosmetics bought,
-// disguises owned, and the catches and the matches hidden through of the matches seen out. A purchase or a
-// match's end counts at once; disguises wait for the next login.
+// disguises owned, and the catches and the matches hidden through of the matches seen out. A purchase, a
+// disguise gained or a match's end counts at once.
 class AchievementTopic final : public Topic {
 public:
     enum State { Claimable = 0, Claimed = 1, InProgress = -1 };

@@ -91,13 +91,21 @@ bool ActivityTopic::StartDay(Player& player)
     return true;
 }
 
+void ActivityTopic::Today(Player& player)
+{
+    if (StartDay(player))
+        Count(player, Deed::LogIn);
+}
+
 // A player who plays on past midnight counts towards the new day's tasks, and is there on that day too.
 void ActivityTopic::Count(Player& player, Deed deed)
 {
     if (player.IsBot())
         return;
-    if (StartDay(player) && deed != Deed::LogIn)
-        Count(player, Deed::LogIn);
+    if (deed == Deed::LogIn)
+        StartDay(player);
+    else
+        Today(player);
     const ActiveRewardCfgLoader& table = m_server.GetTables().Get<ActiveRewardCfgLoader>();
     for (int row = 0; row < static_cast<int>(player.Rows(Tasks).size()); ++row) {
         const Task* task = SeenTask(table.GetValue(player.Cell(Tasks, row, TaskId).GetInt()));
@@ -113,6 +121,7 @@ void ActivityTopic::Count(Player& player, Deed deed)
 
 void ActivityTopic::OnTask(Player& player, CustomParam& args)
 {
+    Today(player);
     const int id = args.ReadNextInt32();
     const int row = player.FindRow(Tasks, TaskId, id);
     const ActiveRewardCfg* task = m_server.GetTables().Get<ActiveRewardCfgLoader>().GetValue(id);
@@ -134,6 +143,7 @@ void ActivityTopic::OpenChests(Player& player)
 // [chest ID, 1 doubled or 2 plain].
 void ActivityTopic::OnChest(Player& player, CustomParam& args)
 {
+    Today(player);
     const int id = args.ReadNextInt32();
     const bool doubled = args.ReadNextInt32() == 1;
     const int row = player.FindRow(Chests, ChestId, id);

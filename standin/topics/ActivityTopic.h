@@ -24,6 +24,9 @@ public:
 private:
     // A new day starts the tasks, the points and the chests afresh. True when it did so.
     bool StartDay(Player& player);
+    // The records of the day it is now, with a new day's login counted: a claim after midnight is judged
+    // by the new day, not by what was left over from the last.
+    void Today(Player& player);
     void OnTask(Player& player, CustomParam& args);
     void OnChest(Player& player, CustomParam& args);
     void OpenChests(Player& player);

@@ -25,6 +25,7 @@ constexpr int UpgradeCostPerLevel = 30;
 
 void GuildTopic::OnBasicInfo(Player& player)
 {
+    TurnDay();
     if (const Guild* guild = GuildOf(player)) {
         CustomParam args;
         AddValues(args, *guild);
@@ -233,6 +234,7 @@ void GuildTopic::OnAutoAgree(Player& player)
 
 void GuildTopic::OnSignIn(Player& player)
 {
+    TurnDay();
     Guild* guild = GuildOf(player);
     ForgetOldSignIn(player);
     if (!guild || player.Int("GuildSignIn") > 0)

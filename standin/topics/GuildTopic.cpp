@@ -82,6 +82,7 @@ GuildTopic::GuildTopic(Server& server) : Topic(server)
 
 void GuildTopic::OnStart()
 {
+    m_day = Calendar::DayIndex(m_server.Now());
     int icon = 0;
     for (const PaperGuild& club : Clubs)
         m_guilds.push_back({.id = ++m_lastId,
@@ -93,6 +94,8 @@ void GuildTopic::OnStart()
                             .members = 3 + club.weekly / 100,
                             .weekly = club.weekly,
                             .daily = club.weekly / 7,
+                            .fixedWeekly = club.weekly,
+                            .fixedDaily = club.weekly / 7,
                             .joinDirect = club.joinDirect});
     for (const char* name : Applicants)
         if (!m_server.FindPlayer(name))
@@ -145,6 +148,28 @@ void GuildTopic::ForgetOldSignIn(Player& player) const
 {
     if (player.Int("GuildSignIn") > 0 && player.Long("GuildSignDay") != Calendar::DayIndex(m_server.Now()))
         player.Set("GuildSignIn", 0);
+}
+
+void GuildTopic::TurnDay()
+{
+    const std::int64_t now = m_server.Now();
+    if (Calendar::DayIndex(now) == m_day)
+        return;
+    const bool newWeek = Calendar::WeekIndex(now) != Calendar::WeekIndex(m_day * Calendar::DayMs);
+    m_day = Calendar::DayIndex(now);
+    for (Guild& guild : m_guilds) {
+        guild.daily = guild.fixedDaily;
+        if (newWeek)
+            guild.weekly = guild.fixedWeekly;
+        for (Member& member : guild.players) {
+            member.daily = 0;
+            if (newWeek)
+                member.weekly = 0;
+            if (Player* player = m_server.FindPlayer(member.guid))
+                ForgetOldSignIn(*player);
+        }
+        Refresh(guild);
+    }
 }
 
 int GuildTopic::MemberCount(const Guild& guild) const
@@ -242,6 +267,7 @@ void GuildTopic::OnCreate(Player& player, CustomParam& args)
 // cannot come.
 void GuildTopic::OnRankList(Player& player, CustomParam& args)
 {
+    TurnDay();
     const int front = std::max(args.ReadNextInt32(), 0);
     const int end = args.ReadNextInt32();
     std::vector<const Guild*> ranked;
@@ -257,6 +283,7 @@ void GuildTopic::OnRankList(Player& player, CustomParam& args)
 
 void GuildTopic::OnSearch(Player& player, CustomParam& args)
 {
+    TurnDay();
     const std::string text = ToLower(Trim(args.ReadNextString()));
     std::vector<const Guild*> found;
     for (const Guild& guild : m_guilds)

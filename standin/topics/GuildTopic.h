@@ -31,6 +31,10 @@ public:
         int members = 0;
         int weekly = 0;
         int daily = 0;
+        // What the turn of a day or a week brings the figures back to: a made-up club's are fixed display
+        // data, which its players' sign-ins add to for the day or the week; a real club's are nothing.
+        int fixedWeekly = 0;
+        int fixedDaily = 0;
         bool joinDirect = false;
         std::vector<Member> players;
         std::vector<std::int64_t> applicants;
@@ -42,6 +46,7 @@ public:
 
     void OnStart() override;
     void OnLogin(Player& player) override;
+    void OnTick(float /*seconds*/) override { TurnDay(); }
     // A leader's club names its captain anew.
     void OnRenamed(Player& player, std::string_view oldName) override;
 
@@ -78,11 +83,17 @@ private:
     void Refresh(const Guild& guild) const;
     void SendPage(Player& player, int sub, const std::vector<const Guild*>& guilds, int total) const;
     void ForgetOldSignIn(Player& player) const;
+    // At the first look after midnight every club's and member's daily activity starts afresh, and on a
+    // Monday the weekly too; the members may sign in again. The handlers that read them look first, since
+    // messages come before the tick.
+    void TurnDay();
     int MemberCount(const Guild& guild) const;
     void AddValues(CustomParam& args, const Guild& guild) const;
 
     std::vector<Guild> m_guilds;
     std::int64_t m_lastId = 0;
+    // The day of the server's clock that the activity figures are of.
+    std::int64_t m_day = 0;
 };
 
 } // namespace standin

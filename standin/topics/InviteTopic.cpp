@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view Answers = "AnswerRec";
 constexpr int KindColumn = 0;
+constexpr int NameColumn = 2;
 constexpr int SenderColumn = 3;
 
 } // namespace
@@ -38,6 +39,15 @@ void InviteTopic::Invite(const Player& from, Player& to, int kind) const
               m_server.GetTopic<FriendTopic>().HeadOf(from), 0,
               std::string("Lv.") + std::to_string(from.Int("Level")));
     to.Send(SERVER_CUSTOMMSG_REQUEST);
+}
+
+// A sender may wait in several rows of one player, one for each kind of invitation.
+void InviteTopic::OnRenamed(Player& player, std::string_view /*oldName*/)
+{
+    for (Player* other : m_server.Players())
+        for (int row = 0; row < static_cast<int>(other->Rows(Answers).size()); ++row)
+            if (other->Cell(Answers, row, SenderColumn).GetLong() == player.Guid())
+                other->SetCell(Answers, row, NameColumn, player.Name());
 }
 
 void InviteTopic::OnInvite(Player& player, CustomParam& args)

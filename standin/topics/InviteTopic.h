@@ -11,6 +11,9 @@ class InviteTopic final : public Topic {
 public:
     explicit InviteTopic(Server& server);
 
+    // The invitations that wait for others name their sender anew.
+    void OnRenamed(Player& player, std::string_view oldName) override;
+
     // Of that kind (_E_INVITE_TYPE), from a friend.
     void Invite(const Player& from, Player& to, int kind) const;
 

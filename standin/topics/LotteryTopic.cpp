@@ -121,7 +121,7 @@ LotteryTopic::Prize LotteryTopic::DrawOne(Player& player, bool rare)
     if (props.empty())
         return {"debris", 1};
     const auto [scene, prop] = props[m_server.RandomInt(0, static_cast<int>(props.size()) - 1)];
-    if (WarehouseTopic::Grant(player, scene, prop->name))
+    if (m_server.GetTopic<WarehouseTopic>().Grant(player, scene, prop->name))
         return {prop->name, 1};
     const int count = FragmentsFor(prop->ItemType);
     Purse::Give(player, Fragments, count);

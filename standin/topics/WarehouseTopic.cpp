@@ -29,7 +29,7 @@ std::string WarehouseTopic::StoreOf(int scene)
     return fmt::format("CloneStore{}", scene);
 }
 
-std::vector<int> WarehouseTopic::Maps()
+std::vector<int> WarehouseTopic::Maps() const
 {
     std::vector<int> maps;
     for (const WareListCfg* map : m_server.GetTables().Get<WareListCfgLoader>().GetMapList())
@@ -59,6 +59,8 @@ bool WarehouseTopic::Grant(Player& player, int scene, const std::string& prop)
     if (row < 0 || player.Cell(StoreOf(scene), row, StateColumn).GetInt() == Owned)
         return false;
     player.SetCell(StoreOf(scene), row, StateColumn, Owned);
+    for (const auto& listener : m_gainedListeners)
+        listener(player);
     return true;
 }
 
@@ -75,7 +77,7 @@ void WarehouseTopic::OnBuy(Player& player, CustomParam& args)
     if (player.Cell(StoreOf(scene), row, StateColumn).GetInt() == Owned)
         return player.Tell("ware_owned_already");
     if (Purse::Take(player, FragmentCost, (*prop)->fmt))
-        player.SetCell(StoreOf(scene), row, StateColumn, Owned);
+        Grant(player, scene, name);
 }
 
 } // namespace standin

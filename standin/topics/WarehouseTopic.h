@@ -2,6 +2,9 @@
 
 #include "standin/Topic.h"
 
+#include <functional>
+#include <vector>
+
 namespace standin {
 
 // The disguises that a player owns, one record per map with a row for every prop, bought with fragments.
@@ -15,12 +18,18 @@ public:
     void OnLogin(Player& player) override;
 
     static std::string StoreOf(int scene);
-    // Marks the prop owned. False when it was owned already or is no prop of that map.
-    static bool Grant(Player& player, int scene, const std::string& prop);
+    // The maps of the warehouse's table, each with a store of its own.
+    std::vector<int> Maps() const;
+    // Marks the prop owned, and tells whoever follows. False when it was owned already or is no prop of
+    // that map.
+    bool Grant(Player& player, int scene, const std::string& prop);
+    // After each disguise gained, bought or drawn, once it is marked owned.
+    void OnGained(std::function<void(Player&)> listener) { m_gainedListeners.push_back(std::move(listener)); }
 
 private:
     void OnBuy(Player& player, CustomParam& args);
-    std::vector<int> Maps();
+
+    std::vector<std::function<void(Player&)>> m_gainedListeners;
 };
 
 } // namespace standin

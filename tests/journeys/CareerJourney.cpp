@@ -17,6 +17,8 @@ namespace {
 
 // Wednesday, 30 December 2026, 12:30 UTC: lunch time, Monday and Tuesday missed.
 constexpr std::int64_t WednesdayLunch = 1798633800000;
+// A minute before that Wednesday begins.
+constexpr std::int64_t TuesdayLate = 1798588740000;
 
 int Gold()
 {
@@ -130,6 +132,37 @@ TEST_F(journey, career)
     EXPECT_EQ(Gold(), gold + 300);
     RunSeconds(0.5);
     Picture("lunch");
+}
+
+// The login task is claimed late on Tuesday with the page left open; after midnight the chest that its points
+// opened is yesterday's, and the claim is refused. The tab, clicked again, shows the new day.
+TEST_F(journey, claim_after_midnight)
+{
+    Start();
+    (*Server()).SetNow(TuesdayLate);
+    ReachLobby("ann", "secret");
+    PanelManager::OpenPanel("CareerPanel");
+    const Locator career = In("CareerPanel");
+    Click(career.Named("active"));
+    const Locator tasks = career.Named("activeaward");
+    Click(tasks.Row("Log in today").Calling("AcceptActiveScore"));
+    WaitUntil("the points", [&] { return TextOf(career.Named("activescore")) == "30"; });
+
+    (*Server()).SetNow((*Server()).Now() + 2 * 60 * 1000);
+    const int gold = Gold();
+    Click(career.Named("m0"));
+    Click(career.Calling("SignButtongClick"));
+    WaitForText("That cannot be claimed now");
+    EXPECT_EQ(Gold(), gold);
+    RunSeconds(0.5);
+    Picture("refused");
+
+    WaitForGone(career.Calling("SignButtongClick"));
+    Click(career.Named("active"));
+    WaitUntil("the new day's points", [&] { return TextOf(career.Named("activescore")) == "0"; });
+    WaitFor(tasks.Row("Log in today").Calling("AcceptActiveScore"));
+    RunSeconds(0.5);
+    Picture("new_day");
 }
 
 // A match as the seeker moves the day's tasks: the catches, as they are made, and the match, once it is seen

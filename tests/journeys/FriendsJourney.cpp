@@ -178,6 +178,26 @@ TEST_F(journey, friends)
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_FRIEND)[0].GetInt(1), static_cast<int>(CLIENT_REQ_DEL_FRIEND));
 }
 
+// An invitation waiting on screen is read again when the next one comes, by then with its sender's new name.
+TEST_F(journey, renamed_inviter)
+{
+    EnterLobby("ann", "Annie");
+    standin::Player& annie = Server().PlayerNamed("Annie");
+    ScriptedClient& bob = Server().Join("bob");
+    bob.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(E_INVITE_TYPE_ROOM),
+             static_cast<int>(E_INVITE_SUBTYPE_FRIEND), annie.Guid());
+    const Locator invite = In("InviteFriendPanel");
+    WaitUntil("bob's invitation",
+              [&] { return IsShown(invite.Named("name")) && TextOf(invite.Named("name")) == "bob"; });
+    bob.Send(CLIENT_CUSTOMMSG_CHANGE_NAME, std::string("Bobby"));
+    RunFrames(2);
+    Server()->GetTopic<standin::InviteTopic>().Invite(Server().PlayerNamed("Bella"), annie,
+                                                      static_cast<int>(E_INVITE_TYPE_CLONING));
+    WaitFor(invite.Named("scrollView").Row("Lv.1~Bobby"));
+    RunFrames(3);
+    Picture("invitations");
+}
+
 // In Arabic a label and the value that completes it read from the right, so the value stands to its left.
 TEST_F(journey, labels_and_their_values_in_arabic)
 {

@@ -221,4 +221,34 @@ TEST_F(journey, guild)
     Picture("club");
 }
 
+// A member signed in late on a Wednesday sees its day's activity go back to nothing at midnight, with the
+// panel open, and keeps the week's; the sign-in opens again.
+TEST_F(journey, guild_day_turns)
+{
+    EnterLobby("gil", "Gilda");
+    // Wednesday, 30 December 2026, 23:58 UTC.
+    (*Server()).SetNow(1798675080000);
+    Server().PlayerNamed("Gilda").Set("Diamonds", 200);
+    OpenPanel("BattlePanel");
+    const Locator panel = In("BattlePanel");
+    Click(panel.Calling("OpenCreatTraClick"));
+    Fill(panel.Named("battlename"), "Moles");
+    Fill(panel.Named("battledeclar"), "We dig");
+    Click(panel.Calling("CreatBattleClick"));
+    const Locator gilda = panel.Named("playerlistview").Row("Gilda");
+    WaitFor(gilda);
+    Click(panel.Calling("SignClick"));
+    Click(panel.Named("signtra").Calling("SendSign"));
+    WaitUntil("the day's points", [&] { return TextOf(gilda.Named("daily")) == "10"; });
+    EXPECT_EQ(TextOf(gilda.Named("weekly")), "10");
+
+    (*Server()).SetNow((*Server()).Now() + 3 * 60 * 1000);
+    WaitUntil("the new day", [&] { return TextOf(gilda.Named("daily")) == "0"; });
+    EXPECT_EQ(TextOf(gilda.Named("weekly")), "10");
+    WaitUntil("the sign-in open again",
+              [&] { return !Find(panel.Calling("SignClick")).GetComponent<TriggerListener>()->Disabled(); });
+    RunSeconds(4);
+    Picture("new_day");
+}
+
 } // namespace tests

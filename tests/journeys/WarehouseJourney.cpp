@@ -163,6 +163,32 @@ TEST_F(journey, warehouse)
     Picture("vouchers");
 }
 
+// A prop bought shows on the career page's achievement for disguises at once, in the same visit.
+TEST_F(journey, disguise_achievement)
+{
+    Start();
+    ReachLobby("ann", "secret", "Annie");
+    PanelManager::OpenPanel("WareHousePanel");
+    const Locator ware = In("WareHousePanel");
+    WaitFor(ware.Calling("BuyClick"));
+    const Locator cell = ware.Row(TextOf(ware.Named("scrollView/viewport/content").Named("name").Nth(0)));
+    Click(cell.Calling("BuyClick"));
+    WaitFor(cell.Named("hint"));
+    Click(ware.Calling("CloseClick"));
+    WaitForGone(ware);
+
+    PanelManager::OpenPanel("CareerPanel");
+    const Locator career = In("CareerPanel");
+    Click(career.Named("achieve"));
+    const Locator collector = career.Named("achievementview").Row("Collector: own 20 disguises");
+    WaitFor(collector);
+    EXPECT_EQ(TextOf(collector.Named("value")), "1/20");
+    // The last row, drawn up into view.
+    Drag(career.Named("achievementview"), Vec2(0, 300));
+    RunSeconds(1);
+    Picture("collector");
+}
+
 // The previews of a whole list made before it is shown, behind the loading marker: those that exist are shown
 // again, the others started, and once all are done the map is shown and the marker hidden.
 TEST_F(journey, warehouse_up_front)

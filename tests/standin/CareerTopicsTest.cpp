@@ -1,4 +1,5 @@
 #include "client/config/CareerTables.h"
+#include "client/config/WareTables.h"
 #include "standin/topics/ActivityTopic.h"
 #include "standin/topics/Calendar.h"
 #include "tests/standin/MatchFixture.h"
@@ -174,6 +175,33 @@ TEST_F(CareerTopicsTest, PlayingOnPastMidnightStartsTheNewDay)
                                                       {"task_hide", {0, 2, InProgress}}}));
 }
 
+// A claim made after midnight is judged by the new day: what was left unclaimed yesterday, a task or a
+// chest, pays nothing, and the new day's login can be claimed at once.
+TEST_F(CareerTopicsTest, AClaimAfterMidnightIsJudgedByTheNewDay)
+{
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_POINT, IdOf("task_login"));
+    m_server.Settle();
+    ASSERT_EQ(Ann().Int("ActiveScore"), 30);
+    ASSERT_EQ(Ann().Cell("ActivePrizeRec", 0, 3).GetInt(), Claimable);
+    Ann().SetCell(Tasks, Ann().FindRow(Tasks, 0, IdOf("task_catch")), 4, Claimable);
+    const int gold = Ann().Int("GoldCoin");
+    m_ann.Take(SERVER_CUSTOMMSG_SYSINFO);
+
+    m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
+    const int firstChest = m_server->GetTables().Get<ActivePointCfgLoader>().GetValue(0)->ID;
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_PRIZE, firstChest, 2);
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_POINT, IdOf("task_catch"));
+    m_ann.Send(CLIENT_CUSTOMMSG_GET_ACTIVE_POINT, IdOf("task_login"));
+    m_server.Settle();
+    EXPECT_EQ(Ann().Int("GoldCoin"), gold);
+    EXPECT_EQ(m_ann.Take(SERVER_CUSTOMMSG_SYSINFO).size(), 2u);
+    EXPECT_EQ(Ann().Int("ActiveScore"), 30);
+    EXPECT_EQ(Day(), (std::map<std::string, Progress>{{"task_login", {1, 1, ActivityTopic::Claimed}},
+                                                      {"task_matches", {0, 3, InProgress}},
+                                                      {"task_catch", {0, 5, InProgress}},
+                                                      {"task_hide", {0, 2, InProgress}}}));
+}
+
 // The achievements for catches and for matches hidden through move as matches are seen out, as far as their
 // targets.
 TEST_F(CareerTopicsTest, MatchesSeenOutMoveTheAchievementsForCatchingAndHiding)
@@ -201,6 +229,33 @@ TEST_F(CareerTopicsTest, APurchaseMovesItsAchievementAtOnce)
     m_ann.Send(CLIENT_CUSTOMMSG_WEAPON_BUY, 2003);
     m_server.Settle();
     EXPECT_EQ(Achievement("ach_buy_5"), (Progress{2, 5, InProgress}));
+}
+
+// A disguise counts towards its achievement as it is gained, bought with fragments or drawn, not at the next
+// login.
+TEST_F(CareerTopicsTest, ADisguiseGainedMovesItsAchievementAtOnce)
+{
+    const auto owned = [&] {
+        int count = 0;
+        for (const char* store : {"CloneStore101", "CloneStore102"})
+            for (const standin::Row& row : Ann().Rows(store))
+                count += row[1].GetInt() == 1 ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(Achievement("ach_props_20"), (Progress{0, 20, InProgress}));
+    const WarehouseItemCfg* prop =
+        m_server->GetTables().Get<WareItemCfgLoader>().GetSceneItem(Office).front();
+    m_ann.Send(CLIENT_CUSTOMMSG_PROP_BUY, Office, prop->name);
+    m_server.Settle();
+    ASSERT_EQ(owned(), 1);
+    EXPECT_EQ(Achievement("ach_props_20"), (Progress{1, 20, InProgress}));
+
+    // The diamond draw's prizes are all disguises, or fragments for one owned already.
+    Ann().Set("Diamonds", 100000);
+    m_ann.Send(CLIENT_CUSTOMMSG_DIAMONDS_PAY, 10);
+    m_server.Settle();
+    ASSERT_GT(owned(), 1);
+    EXPECT_EQ(Achievement("ach_props_20"), (Progress{owned(), 20, InProgress}));
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
     EXPECT_EQ(ann.Int("GuildSignIn"), 1);
 
     m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
-    EXPECT_EQ(signIn(), 20);
+    EXPECT_EQ(signIn(), 10);
     m_server->SetNow(m_server->Now() + standin::Calendar::DayMs);
     m_ann.Disconnect();
     m_server.Settle();
@@ -227,8 +227,61 @@ TEST_F(SocialTopicsTest, TheGuildsSignInIsOnceADay)
     EXPECT_EQ(ann.Int("GuildSignIn"), 0);
 }
 
-// A new name reaches the rows that friends and those asked hold, by which their clients whisper, and the club
-// that the player leads.
+// A club's daily activity starts afresh at midnight and its weekly on Monday, as do its members', who may
+// sign in again; a made-up club goes back to the figures it shows, without what its players added.
+TEST_F(SocialTopicsTest, AGuildsActivityStartsAfreshEachDayAndWeek)
+{
+    using standin::Calendar::DayMs;
+    std::int64_t day = standin::Calendar::DayIndex(m_server->Now());
+    while (standin::Calendar::DayOfWeek(day * DayMs) != 0)
+        ++day;
+    m_server->SetNow(day * DayMs + DayMs / 2);
+    standin::GuildTopic& guilds = m_server->GetTopic<standin::GuildTopic>();
+    standin::Player& ann = m_server.PlayerNamed("ann");
+    standin::Player& bob = m_server.PlayerNamed("bob");
+    ann.Set("Diamonds", 100);
+    m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_CREATE_GUILD), std::string("Moles"),
+               std::string("We dig"));
+    std::int64_t lamps = 1;
+    while (guilds.Find(lamps)->name != "Lamp Lovers")
+        ++lamps;
+    m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_JOIN_GUILD), lamps);
+    m_server.Settle();
+    const standin::GuildTopic::Guild& moles = *guilds.GuildOf(ann);
+    const standin::GuildTopic::Guild& lampLovers = *guilds.Find(lamps);
+    ASSERT_EQ(guilds.GuildOf(bob), &lampLovers);
+    const int paperDaily = lampLovers.daily;
+    const int paperWeekly = lampLovers.weekly;
+    const auto signIn = [&] {
+        for (ScriptedClient* client : {&m_ann, &m_bob})
+            client->Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_MEMBER_SIGN_IN));
+        m_server.Settle();
+    };
+    // Daily and weekly, of the two clubs and of ann in hers.
+    const auto figures = [&] {
+        const standin::GuildTopic::Member& member = moles.players.front();
+        return std::vector<int>{moles.daily,       moles.weekly, lampLovers.daily,
+                                lampLovers.weekly, member.daily, member.weekly};
+    };
+
+    signIn();
+    EXPECT_EQ(figures(), (std::vector<int>{10, 10, paperDaily + 10, paperWeekly + 10, 10, 10}));
+    // Monday begins a week, seen by the first message that reads the figures.
+    m_server->SetNow(m_server->Now() + DayMs);
+    m_ann.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO));
+    m_server.Settle();
+    EXPECT_EQ(figures(), (std::vector<int>{0, 0, paperDaily, paperWeekly, 0, 0}));
+    EXPECT_EQ(ann.Int("GuildSignIn"), 0);
+    signIn();
+    // Tuesday, seen by the tick alone.
+    m_server->SetNow(m_server->Now() + DayMs);
+    m_clock.Advance(0.1);
+    m_server.Settle();
+    EXPECT_EQ(figures(), (std::vector<int>{0, 10, paperDaily, paperWeekly + 10, 0, 10}));
+}
+
+// A new name reaches the rows that friends, those asked and those invited hold, by which their clients
+// whisper and answer, and the club that the player leads.
 TEST_F(SocialTopicsTest, ANewNameReachesFriendsAndTheClub)
 {
     standin::Player& ann = m_server.PlayerNamed("ann");
@@ -240,12 +293,18 @@ TEST_F(SocialTopicsTest, ANewNameReachesFriendsAndTheClub)
     m_server.Join("cat");
     standin::Player& cat = m_server.PlayerNamed("cat");
     m_bob.Send(CLIENT_CUSTOMMSG_FRIEND, static_cast<int>(CLIENT_REQ_ADD_FRIEND), cat.Guid());
+    for (const _E_INVITE_TYPE kind : {E_INVITE_TYPE_TEAM, E_INVITE_TYPE_ROOM})
+        m_bob.Send(CLIENT_CUSTOMMSG_REQUEST, static_cast<int>(kind),
+                   static_cast<int>(E_INVITE_SUBTYPE_FRIEND), ann.Guid());
     m_bob.Send(CLIENT_CUSTOMMSG_CHANGE_NAME, std::string("Bobby"));
     m_server.Settle();
     ASSERT_EQ(bob.Name(), "Bobby");
     EXPECT_EQ(ann.Cell("friend_rec", ann.FindRow("friend_rec", 1, bob.Guid()), 0).GetString(), "Bobby");
     EXPECT_EQ(cat.Cell("friend_request_rec", cat.FindRow("friend_request_rec", 1, bob.Guid()), 0).GetString(),
               "Bobby");
+    ASSERT_EQ(ann.Rows("AnswerRec").size(), 2u);
+    for (const standin::Row& invitation : ann.Rows("AnswerRec"))
+        EXPECT_EQ(invitation[2].GetString(), "Bobby");
 
     m_bob.Take(SERVER_CUSTOMMSG_GUILD);
     m_bob.Send(CLIENT_CUSTOMMSG_GUILD, static_cast<int>(SUB_CUSTOMMSG_REQUEST_BASIC_GUILD_INFO));
