@@ -215,7 +215,7 @@ void NewCombatPanel::PlayBombCallBack(CustomParam& args)
 
 void NewCombatPanel::KeepOwnThrow(Handle<BaseEntity> thrown)
 {
-    m_ownThrow = std::move(thrown);
+    m_ownThrow = thrown;
     m_ownThrowTime = Time::Now();
 }
 
