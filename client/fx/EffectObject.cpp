@@ -3,6 +3,7 @@
 #include "client/fx/AudioManager.h"
 #include "client/fx/EffectManager.h"
 #include "client/fx/InstantiateLoaded.h"
+#include "client/world/EntityManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/render/ParticleEmitter.h"
@@ -194,10 +195,9 @@ void EffectObject::LateUpdate()
     Place(m_config.FollowPosition, m_config.FollowRotation, m_config.FollowScale);
     if (m_state != EffectStates::Playing && m_state != EffectStates::FadeOut)
         return;
-    // Where the entity registry puts hidden entities.
-    const int hidden = Layers::Index("HideLayer");
+    // Hidden with its target, which the entity registry hides by moving it to a layer of its own.
     const Object* target = m_target.root ? &m_target.root->Owner() : nullptr;
-    SetShown(!target || (target->IsActiveInHierarchy() && target->Layer() != hidden));
+    SetShown(!target || (target->IsActiveInHierarchy() && target->Layer() != EntityManager::HideLayer()));
 }
 
 void EffectObject::SetShown(bool shown)

@@ -3,12 +3,14 @@
 #include "client/net/wire/SocialCommands.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/SImage.h"
+#include "client/ui/match/GiveWay.h"
 #include "client/ui/match/NewCombatPanel.h"
 #include "client/world/EntityManager.h"
 #include "client/world/SceneManager.h"
 #include "engine/host/Window.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,32 @@ bool OnScreen(const Vec3& at)
     const Vec3 seen = SceneManager::mainCamera()->WorldToScreen(at);
     return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < static_cast<float>(Window::Size().x) &&
            seen.y < static_cast<float>(Window::Size().y);
+}
+
+// How the main camera draws an entity's model, in pixels from the lower left.
+Rect Drawn(const BaseEntity& entity)
+{
+    std::optional<Bounds> box;
+    for (const Handle<Renderer>& renderer : entity.AvatarModel()->Owner().GetComponentsInChildren<Renderer>())
+        box = box ? box->Joined(renderer->WorldBounds()) : renderer->WorldBounds();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = SceneManager::mainCamera()->WorldToScreen({(corner & 1 ? box->max : box->min).x,
+                                                                   (corner & 2 ? box->max : box->min).y,
+                                                                   (corner & 4 ? box->max : box->min).z});
+        seen = {glm::min(seen.min, Vec2(at)), glm::max(seen.max, Vec2(at))};
+    }
+    return seen;
+}
+
+bool Apart(const Rect& a, const Rect& b)
+{
+    return a.min.y >= b.max.y || b.min.y >= a.max.y || a.max.x <= b.min.x || b.max.x <= a.min.x;
+}
+
+Rect ScreenRectOf(const Object& widget)
+{
+    return RectTransform::Of(&widget)->ScreenRect();
 }
 
 int Camp()
@@ -125,19 +153,22 @@ TEST_F(journey, hider)
     // So is the egg, by the trail behind it.
     Click(skills.Calling("PlayEggClick"));
     WaitUntil("the egg's trail", [] { return static_cast<bool>(EffectManager::Find(5000008)); });
-    // The thrower sees it fly and where it lands, below the banner.
-    const Rect banner = RectTransform::Of(&Find(In("NewCombatPanel").Named("gameinfoTimer")))->ScreenRect();
-    Vec3 landed{0};
+    // The thrower sees it fly and where it lands: the banner over it all but fades away.
+    const Object& banner = Find(In("NewCombatPanel").Named("gameinfoTimer"));
+    Rect landed{};
     for (double flown = 0; flown < 1.5; flown += 0.1) {
         const Handle<BaseEntity> egg = EntityManager::GetClientEntity(NewCombatPanel::rubberid);
         ASSERT_TRUE(egg && egg->AvatarModel());
-        landed = SceneManager::mainCamera()->WorldToScreen(egg->AvatarModel()->Position());
+        landed = Drawn(*egg);
         ASSERT_TRUE(OnScreen(egg->AvatarModel()->Position()))
-            << "after " << flown << " s at " << landed.x << ", " << landed.y;
+            << "after " << flown << " s at " << landed.min.x << ", " << landed.min.y;
         RunSeconds(0.1);
     }
     Picture("egg");
-    EXPECT_LT(landed.y, banner.min.y);
+    const GiveWay& bannerFade = *banner.GetComponent<GiveWay>();
+    ASSERT_TRUE(banner.IsActiveInHierarchy());
+    EXPECT_TRUE(Apart(landed, ScreenRectOf(banner)) || bannerFade.Alpha() == bannerFade.Faded());
+    EXPECT_LT(bannerFade.Faded(), 0.2f);
 
     RunSeconds(0.2);
     EXPECT_FALSE(Server().Sent(CLIENT_CUSTOMMSG_OPERATION).empty());
@@ -145,11 +176,8 @@ TEST_F(journey, hider)
     WaitForText("LV.1 annie");
     // The banner leaves the player's own name tag clear.
     const auto clearOfTag = [&] {
-        const Rect banner =
-            RectTransform::Of(&Find(In("NewCombatPanel").Named("gameinfoTimer")))->ScreenRect();
-        const Rect tag = RectTransform::Of(&Find(In("ModelTopPanel").Showing("LV.1 annie")))->ScreenRect();
-        return banner.min.y >= tag.max.y || tag.min.y >= banner.max.y || banner.max.x <= tag.min.x ||
-               tag.max.x <= banner.min.x;
+        return Apart(ScreenRectOf(Find(In("NewCombatPanel").Named("gameinfoTimer"))),
+                     ScreenRectOf(Find(In("ModelTopPanel").Showing("LV.1 annie"))));
     };
     EXPECT_TRUE(clearOfTag());
     Picture("hunt");
@@ -295,6 +323,22 @@ TEST_F(journey, locked_hider_throws_where_it_looks)
     const Transform& camera = SceneManager::mainCamera()->GetTransform();
     const Vec3 look = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
     ASSERT_LT(glm::dot(look, facing), 0.7f) << "the camera has turned, and the prop has not";
+    // Turned aside, the prop and its tag come under the stick, which fades, as does every control over them.
+    RunSeconds(GiveWay::FadeTime);
+    const Rect prop = Drawn(*self);
+    const Rect tag = ScreenRectOf(Find(In("ModelTopPanel").Showing("LV.1 annie")));
+    EXPECT_FALSE(Apart(ScreenRectOf(Find(In("NewCombatPanel").Named("stick"))), prop));
+    int faded = 0;
+    for (const char* panel : {"NewCombatPanel", "DualTouchPanel", "SkillPanel"})
+        for (const Handle<GiveWay>& control :
+             PanelManager::GetPanel(panel)->Owner().GetComponentsInChildren<GiveWay>()) {
+            const Rect at = control->GetRect().ScreenRect();
+            const bool over = !Apart(at, prop) || !Apart(at, tag);
+            EXPECT_EQ(control->Alpha(), over ? control->Faded() : 1) << control->Owner().Path();
+            faded += over ? 1 : 0;
+        }
+    EXPECT_GE(faded, 1);
+    Picture("turned");
 
     Click(In("SkillPanel").Calling("PlayEggClick"));
     WaitUntil("the egg", [] {

@@ -4,6 +4,7 @@
 #include "client/ui/match/DualTouchPanel.h"
 #include "client/ui/match/GameHintPanel.h"
 #include "client/ui/match/GameInfoPanel.h"
+#include "client/ui/match/GiveWay.h"
 #include "client/ui/match/HookHintPanel.h"
 #include "client/ui/match/KeyShortcut.h"
 #include "client/ui/match/ModelTopPanel.h"
@@ -18,6 +19,7 @@ namespace client {
 void RegisterMatchTypes(TypeRegistry& types)
 {
     types.Add<KeyShortcut, Component>("KeyShortcut");
+    types.Add<GiveWay, Widget>("GiveWay");
     types.Add<NewCombatPanel, UIBase>("NewCombatPanel");
     types.Add<SkillPanel, UIBase>("SkillPanel");
     types.Add<DualTouchPanel, UIBase>("DualTouchPanel");

@@ -289,4 +289,12 @@ Handle<ModelNameCell> ModelTopPanel::GetCellByID(std::int64_t id) const
     return {};
 }
 
+std::optional<Rect> ModelTopPanel::OwnTagRect() const
+{
+    const Handle<ModelNameCell> cell = GetCellByID(KzNetObjectManager::MainPlayerID());
+    if (!cell || !cell->Owner().IsActiveInHierarchy() || !cell->Widgets().name)
+        return std::nullopt;
+    return cell->Widgets().name->GetRect().ScreenRect();
+}
+
 } // namespace client

@@ -53,6 +53,8 @@ public:
 
     // The hearts of a player, for the heart row of a tag: the multiplier applies to the base and the bonus.
     static int CaculateMaxHp(KzNetObject& player);
+    // Where the local player's own tag shows its name, in pixels from the lower left, while it shows one.
+    std::optional<Rect> OwnTagRect() const;
 
 private:
     void Init() override;

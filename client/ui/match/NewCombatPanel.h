@@ -67,6 +67,9 @@ public:
 
     static void Describe(TypeBuilder<NewCombatPanel>& type);
 
+    // The egg or grenade that the local player threw last, for the few seconds in which it flies and lands.
+    Handle<BaseEntity> OwnThrow() const;
+
 private:
     void Init() override;
     void OnStart() override;
@@ -136,6 +139,7 @@ private:
     void PlayRubberCallBack(CustomParam& args);
     void PlayBombCallBack(CustomParam& args);
     void PlayHitCallBack(CustomParam& args);
+    void KeepOwnThrow(Handle<BaseEntity> thrown);
 
     // Each marks a counter as that of the player's own camp.
     Handle<Transform> m_seekerMark;
@@ -160,6 +164,8 @@ private:
     Handle<BaseEntity> m_designEntity;
     Vec3 m_designPos{0};
     std::int64_t m_bombid = 6666666;
+    Handle<BaseEntity> m_ownThrow;
+    double m_ownThrowTime = 0;
 };
 
 } // namespace client

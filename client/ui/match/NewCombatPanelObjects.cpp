@@ -11,6 +11,7 @@
 #include "client/world/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 
 #include <stdexcept>
 
@@ -67,10 +68,12 @@ std::shared_ptr<KzNetObject> NewThrownObject(std::int64_t id, std::string_view t
     return object;
 }
 
-void Throw(std::shared_ptr<KzNetObject> object, const Vec3& from)
+Handle<BaseEntity> Throw(std::shared_ptr<KzNetObject> object, const Vec3& from)
 {
-    if (const Handle<BaseEntity> entity = EntityManager::CreateClientEntityFromNetObject(std::move(object)))
+    const Handle<BaseEntity> entity = EntityManager::CreateClientEntityFromNetObject(std::move(object));
+    if (entity)
         entity->GetTransform().SetPosition(from);
+    return entity;
 }
 
 } // namespace
@@ -183,8 +186,11 @@ void NewCombatPanel::PlayRubberCallBack(CustomParam& args)
         Log::Error("{}---------", model);
         return Log::Error("传过来的皮蛋模型有问题...");
     }
-    Throw(NewThrownObject(rubberid, "rubber", model, Normalized(hider->FinalForward())),
-          hider->Position() + Axis::Up * (hider->EntitySize().y + Clearance));
+    const Handle<BaseEntity> egg =
+        Throw(NewThrownObject(rubberid, "rubber", model, Normalized(hider->FinalForward())),
+              hider->Position() + Axis::Up * (hider->EntitySize().y + Clearance));
+    if (EntityManager::IsMainPlayer(hider))
+        KeepOwnThrow(egg);
 }
 
 void NewCombatPanel::PlayBombCallBack(CustomParam& args)
@@ -201,7 +207,22 @@ void NewCombatPanel::PlayBombCallBack(CustomParam& args)
     const std::shared_ptr<KzNetObject> bomb = NewThrownObject(++m_bombid, "bomb", model, direction);
     bomb->SetPropFloat("npcy", direction.y);
     bomb->SetPropBool("ismainplayer", EntityManager::IsMainPlayer(thrower));
-    Throw(bomb, thrower->Position() + Axis::Up * (thrower->EntitySize().y / 2) + direction);
+    const Handle<BaseEntity> thrown =
+        Throw(bomb, thrower->Position() + Axis::Up * (thrower->EntitySize().y / 2) + direction);
+    if (EntityManager::IsMainPlayer(thrower))
+        KeepOwnThrow(thrown);
+}
+
+void NewCombatPanel::KeepOwnThrow(Handle<BaseEntity> thrown)
+{
+    m_ownThrow = thrown;
+    m_ownThrowTime = Time::Now();
+}
+
+Handle<BaseEntity> NewCombatPanel::OwnThrow() const
+{
+    constexpr double WatchedSeconds = 3;
+    return Time::Now() - m_ownThrowTime < WatchedSeconds ? m_ownThrow : Handle<BaseEntity>();
 }
 
 // The local seeker has shown its own swing already.
