@@ -109,7 +109,7 @@ TEST_F(journey, hider)
     const Locator queue = In("MatchPanel");
     WaitFor(queue.Named("teamscrollview").Showing("annie"));
     WaitForGone(modes);
-    EXPECT_EQ(TextOf(queue.Named("title")), "Classic");
+    EXPECT_EQ(TextOf(queue.Named("title")), WordingOf("Classic"));
     RunSeconds(0.5);
     Picture("queue");
     Click(queue.Calling("StartMatch"));
@@ -200,7 +200,7 @@ TEST_F(journey, hider)
     ASSERT_NE(seeker, nullptr);
     Server()->Dispatch(*seeker, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
                                                  static_cast<int>(CHATTYPE_SCENE), 0, "I see a barrel"));
-    WaitForText(seeker->Name() + ":(the other side is talking)");
+    WaitForText(seeker->Name() + ":" + WordingOf("(the other side is talking)"));
     // A tall line pushes the oldest out whole, rather than leave it cut in half at the top.
     Fill(chat.Named("input"), std::string(40, 'W'));
     Press(Key::Enter);

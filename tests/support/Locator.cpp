@@ -42,6 +42,11 @@ std::vector<std::string> WordingsOf(const std::string& english)
     return wordings;
 }
 
+std::string WordingOf(const std::string& english)
+{
+    return WordingsOf(english).back();
+}
+
 std::vector<std::string> TextsOf(const Object& object)
 {
     std::vector<std::string> texts;

@@ -53,5 +53,7 @@ std::vector<std::string> TextsOf(const engine::Object& object);
 // Journeys name the texts they look for in English. In another language (JOURNEY_LOCALE) the screen shows the
 // translation of that text instead, of any row that reads so in English: these are all the texts it may show.
 std::vector<std::string> WordingsOf(const std::string& english);
+// The one that the screen shows of a text that has a single translation, for a journey that composes a line.
+std::string WordingOf(const std::string& english);
 
 } // namespace tests
