@@ -1,6 +1,5 @@
 #include "engine/ui/text/Text.h"
 
-#include "engine/base/Utf8.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextPainter.h"
@@ -44,9 +43,7 @@ void Text::SetText(std::string text)
 
 std::string Text::PlainText() const
 {
-    std::u32string characters = GetCache().shaped.styled.characters;
-    std::erase_if(characters, [](char32_t c) { return c >= U'\u2066' && c <= U'\u2069'; });
-    return Utf8::Encode(characters);
+    return GetCache().shaped.styled.Readable();
 }
 
 TextFormat Text::Format() const

@@ -31,7 +31,7 @@ public:
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
-    // As it reads on screen, without its tags and the marks that isolate a piece's direction.
+    // As it reads on screen, as StripMarkup says.
     std::string PlainText() const;
 
     TextFormat Format() const;
