@@ -9,6 +9,8 @@ namespace engine {
 
 struct Text::Cache {
     ShapedText shaped;
+    std::optional<std::string> readable;
+    std::optional<bool> rightToLeft;
     std::optional<float> width;
     float height = 0;
     std::optional<float> heightForWidth;
@@ -43,7 +45,20 @@ void Text::SetText(std::string text)
 
 std::string Text::PlainText() const
 {
-    return GetCache().shaped.styled.Readable();
+    return Readable();
+}
+
+bool Text::ReadsAsNothing() const
+{
+    return Readable().empty();
+}
+
+const std::string& Text::Readable() const
+{
+    Cache& cache = GetCache();
+    if (!cache.readable)
+        cache.readable = cache.shaped.styled.Readable();
+    return *cache.readable;
 }
 
 TextFormat Text::Format() const
@@ -102,7 +117,10 @@ LayoutSize Text::Measure(UiAxis axis) const
 
 bool Text::ReadsRightToLeft() const
 {
-    return Unicode::StartsRightToLeft(GetCache().shaped.styled.characters);
+    Cache& cache = GetCache();
+    if (!cache.rightToLeft)
+        cache.rightToLeft = Unicode::StartsRightToLeft(cache.shaped.styled.characters);
+    return *cache.rightToLeft;
 }
 
 bool Text::Overflows() const

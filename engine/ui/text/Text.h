@@ -33,6 +33,8 @@ public:
     void SetText(std::string text);
     // As it reads on screen, as StripMarkup says.
     std::string PlainText() const;
+    // Whether that is empty. Like ReadsRightToLeft, worked out once for each text.
+    bool ReadsAsNothing() const;
 
     TextFormat Format() const;
     void SetFormat(const TextFormat& format);
@@ -87,6 +89,7 @@ private:
 
     ShapedText Shape(std::string_view text) const;
     Cache& GetCache() const;
+    const std::string& Readable() const;
 
     std::string m_text;
     float m_size = TextFormat().size;

@@ -92,6 +92,15 @@ TEST_F(LayoutTest, ARowThatReadsAsASentenceRunsTheWayItsFirstTextDoes)
     RunFrames();
     EXPECT_THAT(RectOf("link").ScreenRect(), IsAt(0, 40, 100, 60));
     EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(340, 40, 60, 60));
+
+    // A text that shows nothing has no say; the next one does.
+    The<Text>("words").SetText("\u2068\u2069");
+    The<Text>("link").SetText("شروط");
+    RunFrames();
+    EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(340, 40, 60, 60));
+    The<Text>("link").SetText("Terms");
+    RunFrames();
+    EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(0, 40, 60, 60));
 }
 
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildrenAtOnceEvenWhileInactive)
