@@ -47,7 +47,7 @@ void RectTransform::SetPivot(Vec2 pivot)
         return;
     m_pivot = pivot;
     Invalidate();
-    NotifyResized();
+    NotifyResized(false, false);
 }
 
 Vec2 RectTransform::AnchoredPosition() const
@@ -174,7 +174,8 @@ void RectTransform::SetLocalPosition(const Vec3& position)
 
 void RectTransform::OnParentChanged()
 {
-    NotifyResized();
+    Layout::Invalidate(*this);
+    NotifyResized(true, true);
 }
 
 void RectTransform::OnChildrenChanged()
@@ -208,7 +209,13 @@ Vec2 RectTransform::AnchorPoint() const
 
 void RectTransform::Reshape(Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 sizeDelta)
 {
-    const bool resized = anchorMax - anchorMin != m_anchorMax - m_anchorMin || sizeDelta != m_sizeDelta;
+    const auto changed = [&](UiAxis axis) {
+        return anchorMax[axis] - anchorMin[axis] != m_anchorMax[axis] - m_anchorMin[axis] ||
+               sizeDelta[axis] != m_sizeDelta[axis];
+    };
+    const bool widthChanged = changed(AxisX);
+    const bool heightChanged = changed(AxisY);
+    const bool resized = widthChanged || heightChanged;
     if (!resized && anchorMin == m_anchorMin && position == m_anchoredPosition)
         return;
     m_anchorMin = anchorMin;
@@ -217,18 +224,19 @@ void RectTransform::Reshape(Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 
     m_sizeDelta = sizeDelta;
     Invalidate();
     if (resized)
-        NotifyResized();
+        NotifyResized(widthChanged, heightChanged);
 }
 
-void RectTransform::NotifyResized()
+void RectTransform::NotifyResized(bool widthChanged, bool heightChanged)
 {
-    Layout::Invalidate(*this);
+    Layout::Resized(*this, widthChanged, heightChanged);
     for (Component* component : Owner().Components())
         if (auto* widget = dynamic_cast<Widget*>(component))
             widget->OnResized();
     for (const Object* child : Owner().Children())
         if (RectTransform* rect = Of(child); rect && rect->m_anchorMin != rect->m_anchorMax)
-            rect->NotifyResized();
+            rect->NotifyResized(widthChanged && rect->m_anchorMin.x != rect->m_anchorMax.x,
+                                heightChanged && rect->m_anchorMin.y != rect->m_anchorMax.y);
 }
 
 } // namespace engine

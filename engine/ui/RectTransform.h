@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutSize.h"
 
 #include <array>
 #include <optional>
@@ -81,7 +82,7 @@ private:
     Vec2 AnchorSpan() const;
     Vec2 AnchorPoint() const;
     void Reshape(Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 sizeDelta);
-    void NotifyResized();
+    void NotifyResized(bool widthChanged, bool heightChanged);
 
     Vec2 m_anchorMin{0.5f};
     Vec2 m_anchorMax{0.5f};
@@ -89,6 +90,9 @@ private:
     Vec2 m_anchoredPosition{0};
     Vec2 m_sizeDelta{100};
     bool m_layoutPending = false;
+    // Kept by Layout until something at or below the rectangle changes, or its size does.
+    mutable std::array<std::optional<LayoutSize>, 2> m_measured;
+    std::array<bool, 2> m_arranged{};
 };
 
 } // namespace engine

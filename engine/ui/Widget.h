@@ -1,19 +1,12 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/LayoutSize.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 struct DisplayState;
-
-// What a widget asks of a layout along one axis. A negative value is no opinion.
-struct LayoutSize {
-    float min = -1;
-    float preferred = -1;
-    // Its share of the room that is left over.
-    float flexible = -1;
-};
 
 // A component of an object that has a RectTransform. Widgets work on inactive objects too, where
 // OnCreated may not have run yet.

@@ -31,8 +31,9 @@ void Require(bool holds)
 void SetIntoBox(const std::string& line, const TextFormat& format, Vec2 box)
 {
     const ShapedText shaped(StyledText::FromMarkup(line), FontWeight::Regular, format.size);
-    // Where the characters, as decoded, begin and the text ends.
-    std::vector<std::size_t> places;
+    // Where the text starts, where the characters, as decoded, begin and where the text ends. A text of tags
+    // alone has no character, and its caret stands at the start.
+    std::vector<std::size_t> places{0};
     for (const StyledText::Style& style : shaped.styled.styles)
         places.push_back(style.source);
     places.push_back(line.size());

@@ -88,14 +88,25 @@ TEST_F(journey, chat)
         EXPECT_EQ(input.GetText(), "hi.01.");
         Click(chat.Named("input"));
     };
+    // Its picture covers the code's letters for as long as the code is there.
+    const Locator face = chat.Named("input").Named("face");
     pickFace();
+    RunFrames(1);
+    EXPECT_TRUE(IsShown(face));
+    const float faceAt = PlaceOf(face).x;
     Press(Key::Left);
     Press(Key::Left);
     Type("x");
     EXPECT_EQ(input.GetText(), "hi.01.x");
+    Press(Key::Home);
+    Type("o");
+    RunFrames(1);
+    EXPECT_GT(PlaceOf(face).x, faceAt);
     pickFace();
     Press(Key::Backspace);
     EXPECT_EQ(input.GetText(), "hi");
+    RunFrames(1);
+    EXPECT_FALSE(IsShown(face));
 
     Fill(chat.Named("input"), "hello");
     Server().ForgetSent();

@@ -90,12 +90,28 @@ Object& FaceInputView::Mark(std::size_t index)
     return *m_marks[index];
 }
 
-// The label draws the code's letters; a plate of the field's white hides them under the picture.
 void FaceInputView::OnLateFrame()
 {
     const Handle<Text> label = m_input ? m_input->Label() : Handle<Text>();
+    if (!label || &label->Owner() != &Owner()) {
+        m_placed.reset();
+        return PlaceMarks(nullptr);
+    }
+    const auto placedFor = [&](const Placed& placed) {
+        return placed.text == label->GetText() && placed.format == label->Format() &&
+               placed.box == label->GetRect().Size() && placed.scroll == label->Scroll();
+    };
+    if (m_placed && placedFor(*m_placed))
+        return;
+    m_placed = Placed{label->GetText(), label->Format(), label->GetRect().Size(), label->Scroll()};
+    PlaceMarks(label.Get());
+}
+
+// The label draws the code's letters; a plate of the field's white hides them under the picture.
+void FaceInputView::PlaceMarks(const Text* label)
+{
     std::size_t shown = 0;
-    if (label && &label->Owner() == &Owner()) {
+    if (label) {
         const TextLayout& layout = label->GetLayout();
         for (const auto& [at, face] : CodesIn(label->GetText())) {
             const Rect first = layout.CaretAt(at);

@@ -38,11 +38,23 @@ private:
     // Where each code stands in the text, with its face.
     std::vector<std::pair<std::size_t, const FaceCfg*>> CodesIn(std::string_view text) const;
     Object& Mark(std::size_t index);
+    void PlaceMarks(const Text* label);
+
+    // What the marks were placed over: they move only when one of these does.
+    struct Placed {
+        std::string text;
+        TextFormat format;
+        Vec2 box{0};
+        Vec2 scroll{0};
+
+        bool operator==(const Placed&) const = default;
+    };
 
     Handle<TextInput> m_input;
     std::vector<FaceCfg> m_faces;
     std::string m_last;
     std::vector<Handle<Object>> m_marks;
+    std::optional<Placed> m_placed;
 };
 
 // The emoji picker of the chat panels: every face of the table in a list, on a card that shows and hides.

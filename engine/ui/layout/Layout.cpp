@@ -20,13 +20,25 @@ T* FindEnabled(const Object& object)
     return found && found->IsEnabled() ? found : nullptr;
 }
 
+// The parent's group, when it places the rectangle.
+LayoutGroup* PlacingGroup(const RectTransform& rect)
+{
+    const RectTransform* parent = rect.ParentRect();
+    LayoutGroup* group = parent ? FindEnabled<LayoutGroup>(parent->Owner()) : nullptr;
+    return group && LayoutGroup::IsMember(rect.Owner()) ? group : nullptr;
+}
+
+RectTransform* PlacingParent(const RectTransform& rect)
+{
+    const LayoutGroup* group = PlacingGroup(rect);
+    return group ? &group->GetRect() : nullptr;
+}
+
 // The outermost rectangle whose layout depends on this one.
 RectTransform& RootOf(RectTransform& rect)
 {
-    RectTransform* parent = rect.ParentRect();
-    const bool placed =
-        parent && FindEnabled<LayoutGroup>(parent->Owner()) && LayoutGroup::IsMember(rect.Owner());
-    return placed ? RootOf(*parent) : rect;
+    RectTransform* parent = PlacingParent(rect);
+    return parent ? RootOf(*parent) : rect;
 }
 
 LayoutSize MeasureContent(const Object& object, UiAxis axis)
@@ -51,6 +63,32 @@ LayoutSize MeasureContent(const Object& object, UiAxis axis)
 
 void Layout::Invalidate(RectTransform& rect)
 {
+    Forget(rect);
+    Schedule(rect);
+}
+
+void Layout::Resized(RectTransform& rect, bool widthChanged, bool heightChanged)
+{
+    // A height follows the width, so a new width changes what is asked along Y here and above. Otherwise
+    // only a group that goes by its members' sizes asks differently.
+    if (widthChanged)
+        ForgetMeasures(&rect, AxisY);
+    const LayoutGroup* group = PlacingGroup(rect);
+    for (const UiAxis axis : UiAxes)
+        if (group && (axis == AxisX ? widthChanged : heightChanged) && group->ReadsSizes(axis))
+            ForgetMeasures(&group->GetRect(), axis);
+    rect.m_arranged = {widthChanged ? false : rect.m_arranged[AxisX], false};
+    Schedule(rect);
+}
+
+void Layout::ForgetMeasures(RectTransform* rect, UiAxis axis)
+{
+    for (RectTransform* at = rect; at; at = PlacingParent(*at))
+        at->m_measured[axis].reset();
+}
+
+void Layout::Schedule(RectTransform& rect)
+{
     if (Exists() && !std::exchange(rect.m_layoutPending, true))
         Get().m_pending.emplace_back(&rect);
 }
@@ -70,6 +108,14 @@ void Layout::RebuildNow(RectTransform& rect)
 LayoutSize Layout::Measure(const RectTransform& rect, UiAxis axis)
 {
     Update();
+    std::optional<LayoutSize>& measured = rect.m_measured[axis];
+    if (!measured)
+        measured = MeasureNow(rect, axis);
+    return *measured;
+}
+
+LayoutSize Layout::MeasureNow(const RectTransform& rect, UiAxis axis)
+{
     LayoutSize size = MeasureContent(rect.Owner(), axis);
     if (const auto* element = FindEnabled<LayoutElement>(rect.Owner())) {
         const LayoutSize own = element->Measure(axis);
@@ -87,8 +133,11 @@ void Layout::RunPending()
     m_running = true;
     for (int round = 0; round < MaxRounds && !m_pending.empty(); ++round)
         for (const Handle<RectTransform>& rect : std::exchange(m_pending, {}))
-            if (rect && std::exchange(rect->m_layoutPending, false))
+            if (rect && std::exchange(rect->m_layoutPending, false)) {
+                // It may have changed after an ancestor of it had been arranged in this run.
+                Forget(*rect);
                 Guarded("layout", [&] { Rebuild(RootOf(*rect)); });
+            }
     m_running = false;
 }
 
@@ -114,13 +163,23 @@ bool Layout::Arrange(RectTransform& rect, UiAxis axis)
         static_cast<Widget*>(group)->Arrange(axis);
         for (RectTransform* member : group->Members()) {
             const float given = member->CurrentSize()[axis];
-            unsettled |= Arrange(*member, axis);
+            if (!member->m_arranged[axis])
+                unsettled |= Arrange(*member, axis);
             unsettled |= member->CurrentSize()[axis] != given;
         }
     }
     if (axis == AxisY)
         rect.m_layoutPending = false;
+    rect.m_arranged[axis] = !unsettled;
     return unsettled;
+}
+
+void Layout::Forget(RectTransform& rect)
+{
+    for (RectTransform* at = &rect; at; at = PlacingParent(*at)) {
+        at->m_measured = {};
+        at->m_arranged = {};
+    }
 }
 
 } // namespace engine

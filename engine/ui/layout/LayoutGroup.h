@@ -34,6 +34,8 @@ public:
     const Edges& Padding() const { return m_padding; }
     void SetPadding(const Edges& padding) { SetForLayout(m_padding, padding); }
     void SetAlignment(Alignment alignment) { SetForLayout(m_alignment, alignment); }
+    // Whether its Measure along that axis reads its members' sizes rather than what they ask for.
+    virtual bool ReadsSizes(UiAxis /*axis*/) const { return false; }
 
 protected:
     // The rectangle's size within the padding.

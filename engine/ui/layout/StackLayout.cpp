@@ -78,7 +78,7 @@ bool StackLayout::RunsRightToLeft(std::span<RectTransform* const> children) cons
         return false;
     for (const RectTransform* child : children)
         for (const Handle<Text>& text : child->Owner().GetComponentsInChildren<Text>())
-            if (!text->PlainText().empty())
+            if (!text->ReadsAsNothing())
                 return text->ReadsRightToLeft();
     return false;
 }

@@ -27,6 +27,7 @@ public:
     void SetChildSizes(ChildSize width, ChildSize height);
 
     LayoutSize Measure(UiAxis axis) const override;
+    bool ReadsSizes(UiAxis axis) const override { return ChildSizeOn(axis) == ChildSize::Keep; }
 
 protected:
     explicit StackLayout(UiAxis along) : m_along(along) {}

@@ -42,19 +42,28 @@ bool Flag(const FcPattern* font, const char* name)
     return FcPatternGetBool(font, name, 0, &value) == FcResultMatch && value;
 }
 
-void AddCandidate(const FcPattern* font, std::vector<Candidate>& candidates)
+// A font of that kind that can be opened. Fonts of coloured pictures are only asked for emoji.
+std::optional<Candidate> ReadCandidate(const FcPattern* font, bool coloured)
 {
     FcChar8* file = nullptr;
     FcCharSet* characters = nullptr;
-    // Fonts of coloured pictures are only asked for emoji.
-    if (!Flag(font, FC_OUTLINE) || Flag(font, FC_COLOR) ||
-        FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+    const bool ofKind = coloured ? Flag(font, FC_COLOR) : Flag(font, FC_OUTLINE) && !Flag(font, FC_COLOR);
+    if (!ofKind || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
         FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch)
-        return;
-    Candidate& candidate = candidates.emplace_back();
-    candidate.file = reinterpret_cast<const char*>(file);
+        return std::nullopt;
+    Candidate candidate{.file = reinterpret_cast<const char*>(file)};
     FcPatternGetInteger(font, FC_INDEX, 0, &candidate.faceIndex);
     candidate.characters.reset(FcCharSetCopy(characters));
+    return candidate;
+}
+
+// The installed fonts, best first for what is wanted.
+Owned<FcFontSet, FcFontSetDestroy> Sort(FcConfig* config, FcPattern& wanted, bool trim)
+{
+    FcDefaultSubstitute(&wanted);
+    FcResult result{};
+    return Owned<FcFontSet, FcFontSetDestroy>(
+        FcFontSort(config, &wanted, trim ? FcTrue : FcFalse, nullptr, &result));
 }
 
 // Best first. The user's substitution rules are left out: screens are laid out for these families.
@@ -65,14 +74,11 @@ std::vector<Candidate> FindCandidates(FcConfig* config, FontWeight weight)
         FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT,
                         weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcDefaultSubstitute(wanted.get());
-
-    FcResult result{};
-    const Owned<FcFontSet, FcFontSetDestroy> sorted(
-        FcFontSort(config, wanted.get(), /*trim=*/FcTrue, nullptr, &result));
+    const Owned<FcFontSet, FcFontSetDestroy> sorted = Sort(config, *wanted, true);
     std::vector<Candidate> candidates;
     for (int i = 0; sorted && i < sorted->nfont; ++i)
-        AddCandidate(sorted->fonts[i], candidates);
+        if (std::optional<Candidate> candidate = ReadCandidate(sorted->fonts[i], false))
+            candidates.push_back(std::move(*candidate));
     if (candidates.empty())
         throw std::runtime_error("no font is installed");
     return candidates;
@@ -84,23 +90,11 @@ std::optional<Candidate> FindEmoji(FcConfig* config)
     const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(EmojiFamily));
     FcPatternAddBool(wanted.get(), FC_COLOR, FcTrue);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result{};
-    const Owned<FcFontSet, FcFontSetDestroy> sorted(
-        FcFontSort(config, wanted.get(), /*trim=*/FcFalse, nullptr, &result));
-    for (int i = 0; sorted && i < sorted->nfont; ++i) {
-        const FcPattern* font = sorted->fonts[i];
-        FcChar8* file = nullptr;
-        FcCharSet* characters = nullptr;
-        if (!Flag(font, FC_COLOR) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-            FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
-            !FcCharSetHasChar(characters, SomeEmoji))
-            continue;
-        Candidate candidate{.file = reinterpret_cast<const char*>(file)};
-        FcPatternGetInteger(font, FC_INDEX, 0, &candidate.faceIndex);
-        candidate.characters.reset(FcCharSetCopy(characters));
-        return candidate;
-    }
+    const Owned<FcFontSet, FcFontSetDestroy> sorted = Sort(config, *wanted, false);
+    for (int i = 0; sorted && i < sorted->nfont; ++i)
+        if (std::optional<Candidate> candidate = ReadCandidate(sorted->fonts[i], true);
+            candidate && FcCharSetHasChar(candidate->characters.get(), SomeEmoji))
+            return candidate;
     return std::nullopt;
 }
 

@@ -126,7 +126,11 @@ std::string EscapeMarkup(std::string_view text)
 
 std::string IsolatedText(std::string_view text)
 {
-    return "\u2068" + EscapeMarkup(text) + "\u2069";
+    std::string isolated;
+    Utf8::Append(isolated, Unicode::FirstStrongIsolate);
+    isolated += EscapeMarkup(text);
+    Utf8::Append(isolated, Unicode::PopDirectionalIsolate);
+    return isolated;
 }
 
 std::vector<std::string_view> MarkupTags(std::string_view source)
@@ -147,9 +151,16 @@ std::vector<std::string_view> MarkupTags(std::string_view source)
     return tags;
 }
 
+std::string StyledText::Readable() const
+{
+    std::u32string readable = characters;
+    std::erase_if(readable, Unicode::IsIsolateMark);
+    return Utf8::Encode(readable);
+}
+
 std::string StripMarkup(std::string_view text)
 {
-    return Utf8::Encode(StyledText::FromMarkup(text).characters);
+    return StyledText::FromMarkup(text).Readable();
 }
 
 } // namespace engine

@@ -29,12 +29,17 @@ struct StyledText {
         std::optional<float> quadSize;
     };
 
+    // Drawable, as Unicode::Drawable makes them: shaping, breaking and ordering rely on it.
     std::u32string characters;
     std::vector<Style> styles;
     std::size_t sourceSize = 0;
 
     static StyledText FromMarkup(std::string_view source);
     static StyledText FromPlain(std::string_view source);
+
+    // As the characters read on screen: without the marks that isolate a piece's direction, which show as
+    // nothing.
+    std::string Readable() const;
 };
 
 // Makes a player's text draw literally. It looks the same in a text that has markup turned off.
@@ -44,7 +49,7 @@ std::string EscapeMarkup(std::string_view text);
 std::string IsolatedText(std::string_view text);
 // What stands between the brackets of each tag that the text holds, in their order.
 std::vector<std::string_view> MarkupTags(std::string_view source);
-// The text as it reads on screen.
+// The text as it reads on screen: without its tags, and as StyledText::Readable.
 std::string StripMarkup(std::string_view text);
 
 } // namespace engine

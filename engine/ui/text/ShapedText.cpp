@@ -90,8 +90,7 @@ void MarkBoundaries(std::u32string_view text, std::span<ShapedText::Character> c
 void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, float fontSize)
 {
     std::u32string text = shaped.styled.characters.substr(paragraph.begin, paragraph.end - paragraph.begin);
-    for (char32_t& character : text)
-        character = IsControl(character) ? U' ' : Unicode::Drawable(character);
+    std::ranges::replace_if(text, IsControl, U' ');
 
     paragraph.glyphs = Shape(text, shaped.weight);
     for (ShapedText::Glyph& glyph : paragraph.glyphs) {

@@ -1,6 +1,5 @@
 #include "engine/ui/text/Text.h"
 
-#include "engine/base/Utf8.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextPainter.h"
@@ -10,6 +9,8 @@ namespace engine {
 
 struct Text::Cache {
     ShapedText shaped;
+    std::optional<std::string> readable;
+    std::optional<bool> rightToLeft;
     std::optional<float> width;
     float height = 0;
     std::optional<float> heightForWidth;
@@ -44,9 +45,20 @@ void Text::SetText(std::string text)
 
 std::string Text::PlainText() const
 {
-    std::u32string characters = GetCache().shaped.styled.characters;
-    std::erase_if(characters, [](char32_t c) { return c >= U'\u2066' && c <= U'\u2069'; });
-    return Utf8::Encode(characters);
+    return Readable();
+}
+
+bool Text::ReadsAsNothing() const
+{
+    return Readable().empty();
+}
+
+const std::string& Text::Readable() const
+{
+    Cache& cache = GetCache();
+    if (!cache.readable)
+        cache.readable = cache.shaped.styled.Readable();
+    return *cache.readable;
 }
 
 TextFormat Text::Format() const
@@ -105,7 +117,10 @@ LayoutSize Text::Measure(UiAxis axis) const
 
 bool Text::ReadsRightToLeft() const
 {
-    return Unicode::StartsRightToLeft(GetCache().shaped.styled.characters);
+    Cache& cache = GetCache();
+    if (!cache.rightToLeft)
+        cache.rightToLeft = Unicode::StartsRightToLeft(cache.shaped.styled.characters);
+    return *cache.rightToLeft;
 }
 
 bool Text::Overflows() const

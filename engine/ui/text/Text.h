@@ -31,8 +31,10 @@ public:
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
-    // As it reads on screen, without its tags and the marks that isolate a piece's direction.
+    // As it reads on screen, as StripMarkup says.
     std::string PlainText() const;
+    // Whether that is empty. Like ReadsRightToLeft, worked out once for each text.
+    bool ReadsAsNothing() const;
 
     TextFormat Format() const;
     void SetFormat(const TextFormat& format);
@@ -87,6 +89,7 @@ private:
 
     ShapedText Shape(std::string_view text) const;
     Cache& GetCache() const;
+    const std::string& Readable() const;
 
     std::string m_text;
     float m_size = TextFormat().size;

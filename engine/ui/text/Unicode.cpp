@@ -81,7 +81,7 @@ bool StartsRightToLeft(std::u32string_view text)
 {
     int isolates = 0;
     for (const char32_t character : text) {
-        switch (u_charDirection(static_cast<UChar32>(Drawable(character)))) {
+        switch (u_charDirection(static_cast<UChar32>(character))) {
         case U_LEFT_TO_RIGHT_ISOLATE:
         case U_RIGHT_TO_LEFT_ISOLATE:
         case U_FIRST_STRONG_ISOLATE: ++isolates; break;
@@ -106,7 +106,7 @@ Breaks FindBreaks(std::u32string_view text)
     std::u16string units;
     std::vector<std::size_t> characterOfUnit;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t character = Drawable(text[i]);
+        const char32_t character = text[i];
         if (character > 0xFFFF) {
             units += static_cast<char16_t>(0xD7C0 + (character >> 10));
             units += static_cast<char16_t>(0xDC00 | (character & 0x3FF));

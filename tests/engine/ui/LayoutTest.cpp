@@ -1,3 +1,4 @@
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/Text.h"
@@ -7,6 +8,18 @@ namespace tests {
 namespace {
 
 using LayoutTest = CanvasFixture;
+
+// Counts how often layout asks it for a size.
+class CountedText final : public Text {
+public:
+    LayoutSize Measure(UiAxis axis) const override
+    {
+        ++measures;
+        return Text::Measure(axis);
+    }
+
+    mutable int measures = 0;
+};
 
 TEST_F(LayoutTest, AnchoredRectanglesFollowAWindowOfAnyShape)
 {
@@ -79,6 +92,15 @@ TEST_F(LayoutTest, ARowThatReadsAsASentenceRunsTheWayItsFirstTextDoes)
     RunFrames();
     EXPECT_THAT(RectOf("link").ScreenRect(), IsAt(0, 40, 100, 60));
     EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(340, 40, 60, 60));
+
+    // A text that shows nothing has no say; the next one does.
+    The<Text>("words").SetText("\u2068\u2069");
+    The<Text>("link").SetText("شروط");
+    RunFrames();
+    EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(340, 40, 60, 60));
+    The<Text>("link").SetText("Terms");
+    RunFrames();
+    EXPECT_THAT(RectOf("tick").ScreenRect(), IsAt(0, 40, 60, 60));
 }
 
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildrenAtOnceEvenWhileInactive)
@@ -117,6 +139,54 @@ TEST_F(LayoutTest, WrappedTextGrowsTheGroupsAroundIt)
     EXPECT_FLOAT_EQ(RectOf("label").Size().x, 180);
     EXPECT_GE(RectOf("label").Size().y, 3 * oneLine);
     EXPECT_EQ(RectOf("outer").Size().y, RectOf("label").Size().y + 20);
+}
+
+// A chat pane: a fitted column of cells, each as tall as its wrapped line.
+TEST_F(LayoutTest, ACellIsMeasuredAgainOnlyWhenItOrItsWidthChanges)
+{
+    TypeRegistry::Get().Add<CountedText, Text>("CountedText");
+    Build(R"(<content sizeDelta="300 0">
+               <ColumnLayout spacing="4" childWidth="Fill"/><SizeFitter height="true"/>
+               <cell><ColumnLayout padding="10" childWidth="Fill"/>
+                 <bubble><RowLayout padding="6" childWidth="Fill"/>
+                   <line><CountedText text="a line that wraps in a narrow pane" size="30" wrap="true"/></line>
+                 </bubble>
+               </cell>
+             </content>)");
+    std::vector<Object*> cells{&Named("cell")};
+    const auto add = [&] { cells.push_back(&cells.front()->Instantiate(&Named("content"))); };
+    const auto measuresOf = [](const Object* cell) {
+        return cell->GetComponentInChildren<CountedText>()->measures;
+    };
+    const auto forget = [&] {
+        for (Object* cell : cells)
+            cell->GetComponentInChildren<CountedText>()->measures = 0;
+    };
+    const auto heightOf = [&](int cell) { return RectTransform::Of(cells[cell])->Size().y; };
+    for (int i = 0; i < 20; ++i)
+        add();
+    const float cellHeight = heightOf(0);
+    EXPECT_GT(cellHeight, 2 * 30);
+
+    forget();
+    add();
+    RectOf("content").Size();
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+        EXPECT_EQ(measuresOf(cells[i]), 0) << "cell " << i;
+    // Its width, then its height at that width.
+    EXPECT_EQ(measuresOf(cells.back()), 2);
+    EXPECT_FLOAT_EQ(RectOf("content").Size().y, 22 * cellHeight + 21 * 4);
+
+    // What changed below a cell, or the width of all of them, is measured again.
+    forget();
+    cells[5]->GetComponentInChildren<Text>()->SetText("short");
+    EXPECT_LT(heightOf(5), cellHeight);
+    EXPECT_GT(measuresOf(cells[5]), 0);
+    EXPECT_EQ(measuresOf(cells[6]), 0);
+    RectOf("content").SetSize(AxisX, 1000);
+    EXPECT_LT(heightOf(6), cellHeight);
+    EXPECT_GT(measuresOf(cells[6]), 0);
+    EXPECT_FLOAT_EQ(RectOf("content").Size().y, 22 * heightOf(6) + 21 * 4);
 }
 
 TEST_F(LayoutTest, GridsFillByTheirConstraint)

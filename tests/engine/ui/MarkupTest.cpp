@@ -1,5 +1,7 @@
 #include "engine/ui/text/Markup.h"
 
+#include "engine/ui/text/Unicode.h"
+
 #include <gmock/gmock.h>
 
 namespace tests {
@@ -21,9 +23,20 @@ TEST(Markup, SwallowsItsTagsAndDrawsAnythingElse)
         {"a\r\nb\rc", "a\nb\nc"},
         {"\xff<", "\uFFFD<"},
         {"\uFFFF\uFDD0\U0010FFFE\xED\xB0\x80.", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD."},
+        // The marks that isolate a piece show as nothing.
+        {"\u2068Ann\u2069:\u2066a\u2067b\u2069", "Ann:ab"},
     };
     for (const auto& [source, drawn] : cases)
         EXPECT_EQ(StripMarkup(source), drawn) << source;
+}
+
+TEST(Markup, CharactersAreDrawableWithOrWithoutMarkup)
+{
+    const std::string source = "\uFFFF<\U0010FFFE\xED\xB0\x80\xF4\x90\x80\x80";
+    const std::u32string drawable(1, Unicode::Replacement);
+    EXPECT_EQ(StyledText::FromPlain(source).characters,
+              drawable + U"<" + std::u32string(8, Unicode::Replacement));
+    EXPECT_EQ(StyledText::FromMarkup(source).characters, StyledText::FromPlain(source).characters);
 }
 
 TEST(Markup, ListsTheTagsItSwallowsAndNoOthers)
@@ -63,6 +76,7 @@ TEST(Markup, AnIsolatedTextIsLiteralAndKeepsItsDirectionToItself)
 
     EXPECT_EQ(line.characters, U"\u2068" + StyledText::FromPlain(name).characters + U"\u2069:hi");
     EXPECT_EQ(line.styles[1].color, Color::Blue);
+    EXPECT_EQ(line.Readable(), StyledText::FromPlain(name).Readable() + ":hi");
 }
 
 } // namespace
