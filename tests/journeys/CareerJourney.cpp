@@ -161,6 +161,8 @@ TEST_F(journey, claim_after_midnight)
     Click(career.Named("active"));
     WaitUntil("the new day's points", [&] { return TextOf(career.Named("activescore")) == "0"; });
     WaitFor(tasks.Row("Log in today").Calling("AcceptActiveScore"));
+    // Claimable again, the row looks as a row drawn claimable does, without the count it had.
+    EXPECT_EQ(TextOf(tasks.Row("Log in today").Named("value")), "");
     RunSeconds(0.5);
     Picture("new_day");
 }
