@@ -122,6 +122,25 @@ void ScrollArea::OnEndDrag(const PointerEventData& event)
         m_dragPointer.reset();
 }
 
+WheelFit ScrollArea::Fits(Vec2 notches) const
+{
+    const UiAxis along = std::abs(notches.x) > std::abs(notches.y) ? AxisX : AxisY;
+    const UiAxis across = along == AxisX ? AxisY : AxisX;
+    if (!m_content)
+        return WheelFit::None;
+    if (Scrolls(along) && HasMoreToSee(along))
+        return WheelFit::Along;
+    // With one way to go, either wheel goes it.
+    if (!Scrolls(along) && Scrolls(across) && HasMoreToSee(across))
+        return WheelFit::Turned;
+    return WheelFit::None;
+}
+
+bool ScrollArea::HasMoreToSee(UiAxis axis) const
+{
+    return MeasureContent().Size()[axis] > View().LocalRect().Size()[axis] + Negligible;
+}
+
 void ScrollArea::OnWheel(const PointerEventData& event)
 {
     if (!m_content)

@@ -57,9 +57,12 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    WheelFit Fits(Vec2 notches) const override;
     void OnWheel(const PointerEventData& event) override;
 
 protected:
+    // There is more to see along that axis than the view shows.
+    virtual bool HasMoreToSee(UiAxis axis) const;
     // Both in the view's local space, as of the last UpdateBounds. Content that is smaller than the view
     // counts as grown to the view's size, around its pivot.
     const Rect& ViewBounds() const { return m_viewBounds; }

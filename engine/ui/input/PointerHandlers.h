@@ -66,9 +66,16 @@ public:
     virtual void OnDrop(const PointerEventData& event) = 0;
 };
 
+// How a wheel's turn suits a handler: along a way it goes, or only turned into the one way it goes.
+enum class WheelFit { None, Turned, Along };
+
+// Unlike the other kinds, the wheel passes a handler that cannot use it: it goes to the nearest that takes it
+// along, else to the nearest that takes it turned, so that a row inside a column leaves the column's wheel
+// to the column.
 class WheelHandler {
 public:
     virtual ~WheelHandler() = default;
+    virtual WheelFit Fits(Vec2 /*notches*/) const { return WheelFit::Along; }
     virtual void OnWheel(const PointerEventData& event) = 0;
 };
 

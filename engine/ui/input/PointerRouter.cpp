@@ -35,6 +35,20 @@ Handle<Object> Nearest(const Handle<Object>& hit)
     return object;
 }
 
+Handle<Object> WheelTaker(const Handle<Object>& hit, Vec2 notches)
+{
+    Object* turned = nullptr;
+    for (Object* object = hit.Get(); object; object = object->Parent()) {
+        const WheelHandler* handler = RunningHandler<WheelHandler>(*object);
+        const WheelFit fit = handler ? handler->Fits(notches) : WheelFit::None;
+        if (fit == WheelFit::Along)
+            return object;
+        if (fit == WheelFit::Turned && !turned)
+            turned = object;
+    }
+    return turned;
+}
+
 template <class Handler>
 void Send(const Handle<Object>& object, void (Handler::*method)(const PointerEventData&),
           const PointerEventData& event, Reach reach = Reach::Running)
@@ -115,7 +129,7 @@ void PointerRouter::Route(const InputEvents::Wheel& event)
     data.position = event.position;
     data.wheel = event.notches;
     data.hit = HitTest(event.position);
-    Send(Nearest<WheelHandler>(data.hit), &WheelHandler::OnWheel, data);
+    Send(WheelTaker(data.hit, data.wheel), &WheelHandler::OnWheel, data);
 }
 
 void PointerRouter::Press(Pointer& pointer)

@@ -238,5 +238,36 @@ TEST_F(ControlsTest, EitherWheelMovesOnThroughARowAsThroughAColumn)
     }
 }
 
+// A row inside a column, as a list's cell holds its rewards: the wheel goes to the one that can use it.
+TEST_F(ControlsTest, TheWheelPassesARowThatCannotUseItToTheColumnAroundIt)
+{
+    Build(R"(<column sizeDelta="600 400"><Image/><ScrollArea content="@down" horizontal="false"/>
+      <down anchorMin="0 1" anchorMax="1" pivot="0 1" sizeDelta="0 2000">
+        <short anchorMin="0 1" anchorMax="0 1" pivot="0 1" sizeDelta="600 100"><Image/>
+          <ScrollArea content="@fits" vertical="false"/>
+          <fits anchorMax="0 1" pivot="0 0.5" sizeDelta="300 0"/></short>
+        <long anchorMin="0 1" anchorMax="0 1" pivot="0 1" anchoredPosition="0 -200" sizeDelta="600 100"><Image/>
+          <ScrollArea content="@wide" vertical="false"/>
+          <wide anchorMax="0 1" pivot="0 0.5" sizeDelta="2000 0"/></long>
+      </down></column>)");
+    struct Case {
+        std::string over;
+        Vec2 notches;
+        Vec2 down, wide;
+    };
+    for (const auto& [over, notches, down, wide] : {
+             Case{"short", {0, -1}, {0, 80}, {0, 0}},
+             Case{"short", {1, 0}, {0, 80}, {0, 0}},
+             Case{"long", {0, -1}, {0, 80}, {0, 0}},
+             Case{"long", {1, 0}, {0, 0}, {-80, 0}},
+         }) {
+        const Vec2 downBefore = RectOf("down").AnchoredPosition();
+        const Vec2 wideBefore = RectOf("wide").AnchoredPosition();
+        Send(InputEvents::Wheel{RectOf(over).ScreenRect().Center(), notches});
+        EXPECT_EQ(RectOf("down").AnchoredPosition() - downBefore, down) << over << " " << notches.x;
+        EXPECT_EQ(RectOf("wide").AnchoredPosition() - wideBefore, wide) << over << " " << notches.x;
+    }
+}
+
 } // namespace
 } // namespace tests
