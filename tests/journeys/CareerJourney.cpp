@@ -225,6 +225,18 @@ TEST_F(journey, daily_tasks)
     EXPECT_EQ(TextOf(achievements.Row("Master of disguise: survive 10").Named("value")), "0/10");
     RunSeconds(0.5);
     Picture("achievements");
+
+    // A drag up a row's rewards scrolls the list, as over the rest of the row, and so does the wheel.
+    const Locator rewards = achievements.Row("Sharp eyes: catch 10").Named("achieveitemview");
+    const float before = PlaceOf(rewards).y;
+    Drag(rewards, {0, 80});
+    RunSeconds(0.5);
+    const float dragged = PlaceOf(rewards).y;
+    EXPECT_GT(dragged, before + 40);
+    Scroll(rewards, -1);
+    RunSeconds(0.5);
+    EXPECT_LT(PlaceOf(rewards).y, dragged - 40);
+    Picture("achievements-scrolled");
 }
 
 } // namespace tests

@@ -122,9 +122,19 @@ void ScrollArea::OnEndDrag(const PointerEventData& event)
         m_dragPointer.reset();
 }
 
+UiAxis ScrollArea::MainAxis(Vec2 direction)
+{
+    return std::abs(direction.x) > std::abs(direction.y) ? AxisX : AxisY;
+}
+
+bool ScrollArea::TakesDrag(Vec2 direction) const
+{
+    return Scrolls(MainAxis(direction));
+}
+
 WheelFit ScrollArea::Fits(Vec2 notches) const
 {
-    const UiAxis along = std::abs(notches.x) > std::abs(notches.y) ? AxisX : AxisY;
+    const UiAxis along = MainAxis(notches);
     const UiAxis across = along == AxisX ? AxisY : AxisX;
     if (!m_content)
         return WheelFit::None;

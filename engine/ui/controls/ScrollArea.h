@@ -54,6 +54,8 @@ public:
     void ShiftOrigin(Vec2 offset);
 
     void OnPotentialDrag(const PointerEventData& /*event*/) override { StopMovement(); }
+    // Along a way it goes.
+    bool TakesDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
@@ -87,6 +89,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    static UiAxis MainAxis(Vec2 direction);
     Scrollbar* Bar(UiAxis axis) const;
     ScrollbarVisibility BarVisibility(UiAxis axis) const;
     bool Overflows(UiAxis axis) const;

@@ -57,6 +57,9 @@ public:
     virtual void OnEndDrag(const PointerEventData& /*event*/) {}
     // True begins the drag at the first movement, not after a few pixels.
     virtual bool DragsAtOnce() const { return false; }
+    // False leaves a drag that way to the nearest ancestor whose handler takes it, as a row inside a column
+    // leaves it an upward drag; when none does, it stays here.
+    virtual bool TakesDrag(Vec2 /*direction*/) const { return true; }
 };
 
 // A drag ended over the object.

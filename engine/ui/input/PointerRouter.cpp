@@ -49,6 +49,15 @@ Handle<Object> WheelTaker(const Handle<Object>& hit, Vec2 notches)
     return turned;
 }
 
+Handle<Object> DragTaker(const Handle<Object>& pressed, Vec2 direction)
+{
+    for (Object* object = pressed.Get(); object; object = object->Parent())
+        if (const DragHandler* handler = RunningHandler<DragHandler>(*object);
+            handler && handler->TakesDrag(direction))
+            return object;
+    return pressed;
+}
+
 template <class Handler>
 void Send(const Handle<Object>& object, void (Handler::*method)(const PointerEventData&),
           const PointerEventData& event, Reach reach = Reach::Running)
@@ -152,6 +161,11 @@ void PointerRouter::Drag(Pointer& pointer)
         if (!handler->DragsAtOnce() && glm::distance(pointer.position, pointer.pressPosition) < DragThreshold)
             return;
         pointer.dragging = true;
+        if (const Handle<Object> taker = DragTaker(pointer.dragged, pointer.position - pointer.pressPosition);
+            taker != pointer.dragged) {
+            pointer.dragged = taker;
+            Send(pointer.dragged, &DragHandler::OnPotentialDrag, pointer);
+        }
         if (pointer.pressed != pointer.dragged)
             AbandonPress(pointer);
         Send(pointer.dragged, &DragHandler::OnBeginDrag, pointer);
