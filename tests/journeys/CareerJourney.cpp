@@ -161,6 +161,8 @@ TEST_F(journey, claim_after_midnight)
     Click(career.Named("active"));
     WaitUntil("the new day's points", [&] { return TextOf(career.Named("activescore")) == "0"; });
     WaitFor(tasks.Row("Log in today").Calling("AcceptActiveScore"));
+    // Claimable again, the row looks as a row drawn claimable does, without the count it had.
+    EXPECT_EQ(TextOf(tasks.Row("Log in today").Named("value")), "");
     RunSeconds(0.5);
     Picture("new_day");
 }
@@ -223,6 +225,18 @@ TEST_F(journey, daily_tasks)
     EXPECT_EQ(TextOf(achievements.Row("Master of disguise: survive 10").Named("value")), "0/10");
     RunSeconds(0.5);
     Picture("achievements");
+
+    // A drag up a row's rewards scrolls the list, as over the rest of the row, and so does the wheel.
+    const Locator rewards = achievements.Row("Sharp eyes: catch 10").Named("achieveitemview");
+    const float before = PlaceOf(rewards).y;
+    Drag(rewards, {0, 80});
+    RunSeconds(0.5);
+    const float dragged = PlaceOf(rewards).y;
+    EXPECT_GT(dragged, before + 40);
+    Scroll(rewards, -1);
+    RunSeconds(0.5);
+    EXPECT_LT(PlaceOf(rewards).y, dragged - 40);
+    Picture("achievements-scrolled");
 }
 
 } // namespace tests

@@ -221,6 +221,36 @@ TEST_F(journey, guild)
     Picture("club");
 }
 
+// A guild is founded with a name and a notice; without either the page says which is missing and asks
+// nothing of the server.
+TEST_F(journey, guild_founding_refused)
+{
+    EnterLobby("gil", "Gilda");
+    Server().PlayerNamed("Gilda").Set("Diamonds", 200);
+    OpenPanel("BattlePanel");
+    const Locator panel = In("BattlePanel");
+    WaitFor(panel.Named("creattra"));
+    struct Case {
+        std::string name, notice, told;
+    };
+    for (const auto& [name, notice, told] : {
+             Case{"", "We dig", "Give the guild a name"},
+             Case{"   ", "We dig", "Give the guild a name"},
+             Case{"Moles", "", "Say what the guild is about"},
+         }) {
+        Fill(panel.Named("battlename"), name);
+        Fill(panel.Named("battledeclar"), notice);
+        Server().ForgetSent();
+        Click(panel.Calling("CreatBattleClick"));
+        WaitForText(told);
+        RunSeconds(0.5);
+        EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_GUILD).empty()) << "'" << name << "' '" << notice << "'";
+        EXPECT_TRUE(IsShown(panel.Named("creattra")));
+        Picture(notice.empty() ? "no_notice" : "no_name");
+        WaitForGone(Locator().Showing(told), 10);
+    }
+}
+
 // A member signed in late on a Wednesday sees its day's activity go back to nothing at midnight, with the
 // panel open, and keeps the week's; the sign-in opens again.
 TEST_F(journey, guild_day_turns)

@@ -41,15 +41,24 @@ void ShowProgress(const Progress& progress, Target getbtn, Target gethint, const
     }
 }
 
+// The progress text goes too: a row that was in progress and is now claimable or claimed, and a cell that
+// showed another row, would otherwise keep it beside the claim.
+template <class Widgets>
+void ResetProgress(const Widgets& widgets)
+{
+    WidgetHelpers::SetActive(widgets.progress, true);
+    WidgetHelpers::SetActive(widgets.gethint, false);
+    WidgetHelpers::SetActive(widgets.getbtn, false);
+    WidgetHelpers::SetText(widgets.value, "");
+}
+
 } // namespace
 
 void ActiveRewardCell::Reset()
 {
     LoopViewPoolCell::Reset();
     m_prize = {};
-    SetActive(Widgets().progress, true);
-    SetActive(Widgets().gethint, false);
-    SetActive(Widgets().getbtn, false);
+    ResetProgress(Widgets());
 }
 
 void ActiveRewardCell::SetPrize(const Progress& prize)
@@ -83,9 +92,7 @@ void AchievementCell::Reset()
 {
     LoopViewPoolCell::Reset();
     m_info = {};
-    SetActive(Widgets().getbtn, false);
-    SetActive(Widgets().progress, true);
-    SetActive(Widgets().gethint, false);
+    ResetProgress(Widgets());
     itemlist.clear();
 }
 

@@ -175,6 +175,13 @@ void LoopScrollView::OnWheel(const PointerEventData& event)
     ScrollArea::OnWheel(event);
 }
 
+// Entries without a cell are more to see, though the cells that there are may fit the view.
+bool LoopScrollView::HasMoreToSee(UiAxis axis) const
+{
+    const bool more = IsEndless() || m_itemTypeStart > 0 || m_itemTypeEnd < m_totalCount;
+    return (axis == m_axis && more) || ScrollArea::HasMoreToSee(axis);
+}
+
 Vec2 LoopScrollView::CalculateOffset(Vec2 delta) const
 {
     Vec2 offset = ScrollArea::CalculateOffset(delta);

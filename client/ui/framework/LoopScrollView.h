@@ -131,6 +131,7 @@ protected:
 private:
     void OnFirstFrame() override;
     bool UpdateItems(const Rect& view, const Rect& content) override;
+    bool HasMoreToSee(UiAxis axis) const override;
     Vec2 CalculateOffset(Vec2 delta) const override;
     void OnRest() override { onDragFinished(); }
 

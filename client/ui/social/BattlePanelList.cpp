@@ -1,6 +1,7 @@
 // The guild panel's list of guilds, its search and the founding page.
 #include "client/core/GameItemUtil.h"
 #include "client/ui/social/BattlePanel.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/ui/text/Markup.h"
 
@@ -158,8 +159,9 @@ void BattlePanel::CreatBattleClick()
 {
     const std::string name = m_manifest.battlename->GetText();
     const std::string notice = m_manifest.battledeclar->GetText();
-    // Both stages, as the pack alone holds only the Chinese source text.
-    if (name.empty())
+    // Both stages, as the pack alone holds only the Chinese source text. A name of spaces alone is none:
+    // the server would drop it without a word.
+    if (Trim(name).empty())
         return GameItemUtil::ShowSystemMessageByLanguage("guildname_empty");
     if (notice.empty())
         return GameItemUtil::ShowSystemMessageByLanguage("guildxy_empty");

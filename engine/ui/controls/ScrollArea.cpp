@@ -122,6 +122,35 @@ void ScrollArea::OnEndDrag(const PointerEventData& event)
         m_dragPointer.reset();
 }
 
+UiAxis ScrollArea::MainAxis(Vec2 direction)
+{
+    return std::abs(direction.x) > std::abs(direction.y) ? AxisX : AxisY;
+}
+
+bool ScrollArea::TakesDrag(Vec2 direction) const
+{
+    return Scrolls(MainAxis(direction));
+}
+
+WheelFit ScrollArea::Fits(Vec2 notches) const
+{
+    const UiAxis along = MainAxis(notches);
+    const UiAxis across = along == AxisX ? AxisY : AxisX;
+    if (!m_content)
+        return WheelFit::None;
+    if (Scrolls(along) && HasMoreToSee(along))
+        return WheelFit::Along;
+    // With one way to go, either wheel goes it.
+    if (!Scrolls(along) && Scrolls(across) && HasMoreToSee(across))
+        return WheelFit::Turned;
+    return WheelFit::None;
+}
+
+bool ScrollArea::HasMoreToSee(UiAxis axis) const
+{
+    return MeasureContent().Size()[axis] > View().LocalRect().Size()[axis] + Negligible;
+}
+
 void ScrollArea::OnWheel(const PointerEventData& event)
 {
     if (!m_content)

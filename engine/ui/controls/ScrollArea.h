@@ -54,12 +54,17 @@ public:
     void ShiftOrigin(Vec2 offset);
 
     void OnPotentialDrag(const PointerEventData& /*event*/) override { StopMovement(); }
+    // Along a way it goes.
+    bool TakesDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    WheelFit Fits(Vec2 notches) const override;
     void OnWheel(const PointerEventData& event) override;
 
 protected:
+    // There is more to see along that axis than the view shows.
+    virtual bool HasMoreToSee(UiAxis axis) const;
     // Both in the view's local space, as of the last UpdateBounds. Content that is smaller than the view
     // counts as grown to the view's size, around its pivot.
     const Rect& ViewBounds() const { return m_viewBounds; }
@@ -84,6 +89,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    static UiAxis MainAxis(Vec2 direction);
     Scrollbar* Bar(UiAxis axis) const;
     ScrollbarVisibility BarVisibility(UiAxis axis) const;
     bool Overflows(UiAxis axis) const;

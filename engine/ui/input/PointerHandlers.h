@@ -57,6 +57,9 @@ public:
     virtual void OnEndDrag(const PointerEventData& /*event*/) {}
     // True begins the drag at the first movement, not after a few pixels.
     virtual bool DragsAtOnce() const { return false; }
+    // False leaves a drag that way to the nearest ancestor whose handler takes it, as a row inside a column
+    // leaves it an upward drag; when none does, it stays here.
+    virtual bool TakesDrag(Vec2 /*direction*/) const { return true; }
 };
 
 // A drag ended over the object.
@@ -66,9 +69,16 @@ public:
     virtual void OnDrop(const PointerEventData& event) = 0;
 };
 
+// How a wheel's turn suits a handler: along a way it goes, or only turned into the one way it goes.
+enum class WheelFit { None, Turned, Along };
+
+// Unlike the other kinds, the wheel passes a handler that cannot use it: it goes to the nearest that takes it
+// along, else to the nearest that takes it turned, so that a row inside a column leaves the column's wheel
+// to the column.
 class WheelHandler {
 public:
     virtual ~WheelHandler() = default;
+    virtual WheelFit Fits(Vec2 /*notches*/) const { return WheelFit::Along; }
     virtual void OnWheel(const PointerEventData& event) = 0;
 };
 

@@ -35,6 +35,29 @@ Handle<Object> Nearest(const Handle<Object>& hit)
     return object;
 }
 
+Handle<Object> WheelTaker(const Handle<Object>& hit, Vec2 notches)
+{
+    Object* turned = nullptr;
+    for (Object* object = hit.Get(); object; object = object->Parent()) {
+        const WheelHandler* handler = RunningHandler<WheelHandler>(*object);
+        const WheelFit fit = handler ? handler->Fits(notches) : WheelFit::None;
+        if (fit == WheelFit::Along)
+            return object;
+        if (fit == WheelFit::Turned && !turned)
+            turned = object;
+    }
+    return turned;
+}
+
+Handle<Object> DragTaker(const Handle<Object>& pressed, Vec2 direction)
+{
+    for (Object* object = pressed.Get(); object; object = object->Parent())
+        if (const DragHandler* handler = RunningHandler<DragHandler>(*object);
+            handler && handler->TakesDrag(direction))
+            return object;
+    return pressed;
+}
+
 template <class Handler>
 void Send(const Handle<Object>& object, void (Handler::*method)(const PointerEventData&),
           const PointerEventData& event, Reach reach = Reach::Running)
@@ -115,7 +138,7 @@ void PointerRouter::Route(const InputEvents::Wheel& event)
     data.position = event.position;
     data.wheel = event.notches;
     data.hit = HitTest(event.position);
-    Send(Nearest<WheelHandler>(data.hit), &WheelHandler::OnWheel, data);
+    Send(WheelTaker(data.hit, data.wheel), &WheelHandler::OnWheel, data);
 }
 
 void PointerRouter::Press(Pointer& pointer)
@@ -138,6 +161,11 @@ void PointerRouter::Drag(Pointer& pointer)
         if (!handler->DragsAtOnce() && glm::distance(pointer.position, pointer.pressPosition) < DragThreshold)
             return;
         pointer.dragging = true;
+        if (const Handle<Object> taker = DragTaker(pointer.dragged, pointer.position - pointer.pressPosition);
+            taker != pointer.dragged) {
+            pointer.dragged = taker;
+            Send(pointer.dragged, &DragHandler::OnPotentialDrag, pointer);
+        }
         if (pointer.pressed != pointer.dragged)
             AbandonPress(pointer);
         Send(pointer.dragged, &DragHandler::OnBeginDrag, pointer);

@@ -238,5 +238,75 @@ TEST_F(ControlsTest, EitherWheelMovesOnThroughARowAsThroughAColumn)
     }
 }
 
+// Rows inside a column, as a list's cells hold their rewards: "short" fits its row, "wide" does not.
+class NestedScrollTest : public CanvasFixture {
+protected:
+    NestedScrollTest()
+    {
+        Build(R"(<column sizeDelta="600 400"><Image/><ScrollArea content="@down" horizontal="false"/>
+          <down anchorMin="0 1" anchorMax="1" pivot="0 1" sizeDelta="0 2000">
+            <short anchorMin="0 1" anchorMax="0 1" pivot="0 1" sizeDelta="600 100"><Image/>
+              <ScrollArea content="@fits" vertical="false"/>
+              <fits anchorMax="0 1" pivot="0 0.5" sizeDelta="300 0"/></short>
+            <long anchorMin="0 1" anchorMax="0 1" pivot="0 1" anchoredPosition="0 -200" sizeDelta="600 100">
+              <Image/><ScrollArea content="@wide" vertical="false"/>
+              <wide anchorMax="0 1" pivot="0 0.5" sizeDelta="2000 0"/></long>
+          </down></column>)");
+        RunFrames();
+    }
+
+    struct Case {
+        std::string over;
+        Vec2 move;
+        // How far the column's content and the long row's moved.
+        Vec2 down, wide;
+    };
+
+    // Runs each case from where the last left off.
+    void Expect(std::span<const Case> cases, const std::function<void(Vec2 at, Vec2 move)>& act)
+    {
+        for (const auto& [over, move, down, wide] : cases) {
+            const Vec2 downBefore = RectOf("down").AnchoredPosition();
+            const Vec2 wideBefore = RectOf("wide").AnchoredPosition();
+            act(RectOf(over).ScreenRect().Center(), move);
+            const std::string what = fmt::format("{} {} {}", over, move.x, move.y);
+            EXPECT_EQ(RectOf("down").AnchoredPosition() - downBefore, down) << what;
+            EXPECT_EQ(RectOf("wide").AnchoredPosition() - wideBefore, wide) << what;
+        }
+    }
+};
+
+// The wheel goes to the one that can use it.
+TEST_F(NestedScrollTest, TheWheelPassesARowThatCannotUseItToTheColumnAroundIt)
+{
+    const Case cases[] = {
+        {"short", {0, -1}, {0, 80}, {0, 0}},
+        {"short", {1, 0}, {0, 80}, {0, 0}},
+        {"long", {0, -1}, {0, 80}, {0, 0}},
+        {"long", {1, 0}, {0, 0}, {-80, 0}},
+    };
+    Expect(cases, [this](Vec2 at, Vec2 notches) { Send(InputEvents::Wheel{at, notches}); });
+}
+
+// A drag goes to the nearest that goes its way, whether or not there is more to see. It begins at the first
+// of its six steps, so the content follows the other five.
+TEST_F(NestedScrollTest, ADragUpARowMovesTheColumnAndOneAlongItTheRow)
+{
+    const Case cases[] = {
+        {"short", {0, 60}, {0, 50}, {0, 0}},
+        {"long", {0, 60}, {0, 50}, {0, 0}},
+        {"long", {-60, 0}, {0, 0}, {-50, 0}},
+    };
+    Expect(cases, [this](Vec2 at, Vec2 move) {
+        Press(at);
+        for (int step = 1; step <= 6; ++step)
+            Move(at + move * (static_cast<float>(step) / 6));
+        // Held still, so that nothing glides on.
+        RunSeconds(0.5);
+        Move(at + move);
+        Lift(at + move);
+    });
+}
+
 } // namespace
 } // namespace tests
