@@ -9,8 +9,8 @@ namespace engine {
 
 // Lays out the rectangles that changed: before each frame is drawn, and whenever a size is read. Children
 // that are not active themselves take no room; whether their ancestors are active does not matter.
-// Measures and arrangements are kept until something at or below the rectangle changes, or a width there does,
-// so a widget whose Measure would answer differently calls InvalidateLayout.
+// Measures and arrangements are kept until something at or below the rectangle changes, or a width there
+// does, so a widget whose Measure would answer differently calls InvalidateLayout.
 class Layout : public Service<Layout> {
 public:
     static void Invalidate(RectTransform& rect);
