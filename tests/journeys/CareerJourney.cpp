@@ -58,7 +58,9 @@ TEST_F(journey, career)
     int gold = Gold();
     Click(career.Named("s_3/signbtn"));
     WaitFor(career.Calling("DoubleSignButtong"));
-    EXPECT_EQ(TextOf(career.Named("signTitle")), "\nGold");
+    const std::string prize = TextOf(career.Named("signTitle"));
+    EXPECT_TRUE(prize.starts_with('\n')) << prize;
+    EXPECT_THAT(prize.substr(1), Reads("Gold"));
     expectPrizesCentred(1);
     Picture("pane");
     Click(career.Calling("DoubleSignButtong"));
@@ -79,7 +81,7 @@ TEST_F(journey, career)
     // The login task's points open the first chest.
     Click(career.Named("active"));
     WaitFor(career.Calling("AcceptActiveScore"));
-    EXPECT_EQ(TextOf(career.Named("activeaward").Named("title").Nth(0)), "Log in today");
+    EXPECT_THAT(TextOf(career.Named("activeaward").Named("title").Nth(0)), Reads("Log in today"));
     Click(career.Calling("AcceptActiveScore").Nth(0));
     WaitUntil("the points", [&] { return TextOf(career.Named("activescore")) == "30"; });
     WaitFor(career.Named("activeaward").Named("gethint"));

@@ -69,7 +69,7 @@ TEST_F(journey, chat)
         Type("あ");
     RunFrames(2);
     EXPECT_EQ(input.GetText(), long_text + "あ");
-    EXPECT_EQ(std::ranges::count(Texts(), "At most 30 characters"), 1);
+    EXPECT_EQ(std::ranges::count(Texts(), WordingOf("At most 30 characters")), 1);
     Fill(chat.Named("input"), long_text);
     // An emoji code that would pass the limit is refused, and the picker closes.
     Click(chat.Calling("OpenFaceClick"));

@@ -42,7 +42,7 @@ TEST_F(journey, damaged_download)
     site.Announce(site.Web().HttpUrl() + "/patches");
     const auto update = [&] {
         Start();
-        Await(frame, "the download is offered", [&] { return showing("An update is ready"); });
+        Await(frame, "the download is offered", [&] { return showing(UpdaterText("10004")); });
         Click(Locator().Named("msgbox/sure"));
         site.ExpectPatched(frame, showing);
         Stop();

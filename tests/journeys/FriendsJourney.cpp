@@ -20,7 +20,7 @@ TEST_F(journey, friends)
     const Locator panel = In("FriendUIPanel");
     WaitFor(panel.Row("Mira"));
     EXPECT_TRUE(IsShown(panel.Named("friendred")));
-    EXPECT_EQ(TextOf(panel.Row("Mira").Named("state")), "Online");
+    EXPECT_THAT(TextOf(panel.Row("Mira").Named("state")), Reads("Online"));
     Picture("list");
 
     Fill(panel.Named("searchinput"), "Bella");
@@ -28,7 +28,7 @@ TEST_F(journey, friends)
     WaitFor(panel.Named("searchtra/name"));
     EXPECT_EQ(TextOf(panel.Named("searchtra/name")), "Bella");
     EXPECT_EQ(TextOf(panel.Named("searchtra/level")), "LV.12");
-    EXPECT_EQ(TextOf(panel.Named("searchtra/state")), "Online");
+    EXPECT_THAT(TextOf(panel.Named("searchtra/state")), Reads("Online"));
     EXPECT_EQ(Find<TextInput>(panel.Named("searchinput")).GetText(), "");
     RunFrames(3);
     Picture("found");
@@ -70,7 +70,9 @@ TEST_F(journey, friends)
     const standin::Player& kato = Server().PlayerNamed("Kato");
     annieThere.SetCell("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()), 3,
                        static_cast<int>(E_F_STATE_GAMING));
-    WaitUntil("Kato's match", [&] { return TextOf(friends.Row("Kato").Named("state")) == "In a match"; });
+    WaitUntil("Kato's match", [&] {
+        return testing::Value(TextOf(friends.Row("Kato").Named("state")), Reads("In a match"));
+    });
     RunFrames(3);
     EXPECT_TRUE(IsShown(friends.Row("Bella").Named("select")));
     EXPECT_FALSE(IsShown(friends.Row("Kato").Named("select")));
@@ -133,13 +135,14 @@ TEST_F(journey, friends)
     OpenPanel("InviteFriendPanel");
     const Locator invite = In("InviteFriendPanel");
     WaitFor(invite.Named("scrollView").Row("Lv.12~Bella"));
-    EXPECT_EQ(TextOf(invite.Named("tip")), "invites you into a room");
+    EXPECT_EQ(TextOf(invite.Named("tip")), WordingOf("invites you ") + WordingOf("into a room"));
     Click(invite.Named("scrollView").Row("Lv.12~Bella").Calling("TabClick"));
     Picture("invitations");
     Server().ForgetSent();
     Click(invite.Calling("AcceptClick"));
-    WaitUntil("the clone match's card",
-              [&] { return TextOf(invite.Named("tip")) == "invites you to a clone match"; });
+    WaitUntil("the clone match's card", [&] {
+        return TextOf(invite.Named("tip")) == WordingOf("invites you ") + WordingOf("to a clone match");
+    });
     const std::vector<CustomParam> answers = Server().Sent(CLIENT_CUSTOMMSG_REQUEST_ANSWER);
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0].GetInt(1), static_cast<int>(E_INVITE_TYPE_ROOM));
@@ -164,7 +167,7 @@ TEST_F(journey, friends)
     Click(panel.Row("Mira").Calling("DeleteFriend"));
     const Locator question = panel.Named("deletepanel");
     WaitFor(question.Named("window"));
-    EXPECT_EQ(TextOf(question.Named("message")), "Remove Mira from your friends?");
+    EXPECT_THAT(TextOf(question.Named("message")), Reads("Remove {0} from your friends?", {"Mira"}));
     Picture("delete");
     Click(question.Calling("DeleteCancel").Named("no"));
     WaitForGone(question.Named("window"));

@@ -129,7 +129,7 @@ TEST_F(journey, guild)
     // The dialog keeps the member it was opened for.
     Click(members.Row("Ivy").Calling("MemberAppoint"));
     WaitFor(appoint.Named("bg/vice-caption/Text"));
-    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")), "Elite(0/2)");
+    EXPECT_EQ(TextOf(appoint.Named("bg/elite/Text")), WordingOf("Elite") + "(0/2)");
     Click(appoint.Named("vice-caption"));
     Picture("appoint");
     // The dialog shades the whole screen, the bar above the page too.
@@ -148,7 +148,7 @@ TEST_F(journey, guild)
 
     Click(panel.Calling("SignClick"));
     WaitFor(panel.Named("signtra/bg/msg"));
-    EXPECT_EQ(TextOf(panel.Named("signtra/bg/msg")), "Signing in gives 10 activity points");
+    EXPECT_THAT(TextOf(panel.Named("signtra/bg/msg")), Reads("Signing in gives {0} activity points", {"10"}));
     Click(panel.Named("signtra").Calling("SendSign"));
     WaitUntil("the sign-in", [] { return KzNetObjectManager::MainPlayer()->GetPropInt("GuildSignIn") == 1; });
     // Signed in for today, the button stands disabled, as a click would do nothing more.
@@ -157,7 +157,8 @@ TEST_F(journey, guild)
 
     Click(panel.Calling("ShowDilationHint"));
     WaitFor(panel.Named("dilationtra/bg/msg"));
-    EXPECT_EQ(TextOf(panel.Named("dilationtra/bg/msg")), "Spend 30 diamonds to make room for more members?");
+    EXPECT_THAT(TextOf(panel.Named("dilationtra/bg/msg")),
+                Reads("Spend {0} diamonds to make room for more members?", {"30"}));
     // The question keeps clear of the dialog's edges.
     const Rect dialog = RectTransform::Of(&Find(panel.Named("dilationtra/bg")))->ScreenRect();
     const Rect question = RectTransform::Of(&Find(panel.Named("dilationtra/bg/msg")))->ScreenRect();
@@ -165,12 +166,15 @@ TEST_F(journey, guild)
     EXPECT_GT(dialog.max.x - question.max.x, 20.0F);
     Picture("widen");
     Click(panel.Named("dilationtra").Calling("DilationClick"));
-    WaitUntil("the wider guild", [&] { return TextOf(panel.Named("playernum")) == "Members 3/25"; });
+    WaitUntil("the wider guild", [&] {
+        return testing::Value(TextOf(panel.Named("playernum")), Reads("Members {0}/{1}", {"3", "25"}));
+    });
     EXPECT_EQ(TextOf(panel.Named("infotra_level")), "Lv.2");
 
     Click(members.Row("Jonas").Calling("ShowKickOutHint"));
     WaitFor(panel.Named("kickouttra/bg/msg"));
-    EXPECT_EQ(TextOf(panel.Named("kickouttra/bg/msg")), "Remove Jonas from the guild?");
+    EXPECT_EQ(TextOf(panel.Named("kickouttra/bg/msg")),
+              WordingOf("Remove ") + "Jonas" + WordingOf(" from the guild?"));
     Click(panel.Named("kickouttra").Calling("KickOut"));
     WaitForGone(members.Row("Jonas"));
     Picture("members");
@@ -215,7 +219,8 @@ TEST_F(journey, guild)
     const auto& roster = Find<LoopVerticalScrollView>(panel.Named("playerlistview"));
     WaitUntil("the roster", [&] { return roster.TotalCount() > 1; });
     const std::string count = TextOf(panel.Named("playernum"));
-    EXPECT_EQ(fmt::format("Members {}/", roster.TotalCount()), count.substr(0, count.find('/') + 1));
+    const std::string capacity = count.substr(count.find('/') + 1);
+    EXPECT_THAT(count, Reads("Members {0}/{1}", {std::to_string(roster.TotalCount()), capacity}));
     WaitFor(members.Row("Gilda"));
     RunFrames(3);
     Picture("club");

@@ -241,7 +241,7 @@ TEST_F(journey, reconnect)
     Server().PlayerNamed("annie").Drop();
     const Locator box = In("CommonMessagePanel");
     WaitFor(box.Named("message"));
-    EXPECT_EQ(TextOf(box.Named("message")), "The connection was lost. Connect again?");
+    EXPECT_THAT(TextOf(box.Named("message")), Reads("The connection was lost. Connect again?"));
     Picture("dialog");
     Click(box.Calling("SureClick"));
     WaitUntil("the lobby again",

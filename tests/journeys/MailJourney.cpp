@@ -29,9 +29,9 @@ TEST_F(journey, mail)
 
     Click(panel.Row(std::string(Welcome)).Calling("ReadMessage"));
     WaitFor(panel.Named("showtra"));
-    EXPECT_EQ(TextOf(panel.Named("letter/content/Text")),
-              "Welcome, Annabel! Here is a small gift. Have fun.");
-    EXPECT_EQ(TextOf(panel.Named("letter/name/Text")), "The game");
+    EXPECT_THAT(TextOf(panel.Named("letter/content/Text")),
+                Reads("Welcome, {0}! Here is a small gift. Have fun.", {"Annabel"}));
+    EXPECT_THAT(TextOf(panel.Named("letter/name/Text")), Reads("The game"));
     WaitFor(panel.Named("horizontalScrollView").Showing("500"));
     WaitFor(panel.Named("horizontalScrollView").Showing("20"));
     EXPECT_FALSE(IsShown(panel.Named("getbtn/select")));
@@ -43,7 +43,7 @@ TEST_F(journey, mail)
         annie,
         {"mail_sender_system", "A second gift", "mail_welcome_content#Annie", {{1002, 5}, {424242, 1}}});
     WaitFor(panel.Row("A second gift"));
-    EXPECT_EQ(TextOf(panel.Named("letter/title/Text")), Welcome);
+    EXPECT_THAT(TextOf(panel.Named("letter/title/Text")), Reads(std::string(Welcome)));
     Picture("letter");
 
     Server().ForgetSent();

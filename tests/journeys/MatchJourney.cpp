@@ -109,7 +109,7 @@ TEST_F(journey, hider)
     const Locator queue = In("MatchPanel");
     WaitFor(queue.Named("teamscrollview").Showing("annie"));
     WaitForGone(modes);
-    EXPECT_EQ(TextOf(queue.Named("title")), WordingOf("Classic"));
+    EXPECT_THAT(TextOf(queue.Named("title")), Reads("Classic"));
     RunSeconds(0.5);
     Picture("queue");
     Click(queue.Calling("StartMatch"));
@@ -690,11 +690,16 @@ TEST_F(journey, match_oddities)
     PlayToTheHunt(match);
     WaitForText("The hunt is on!");
     WaitForText("LV.1 <color=#FF0000>Mallory</color>");
-    WaitForText("[Guild]<color=#00FF00>Fox</color>");
+    // The tag names the guild by the word for it that the match uses, which need not be the lobby's.
+    std::vector<std::string> foxTag;
+    for (const std::string& guild : WordingsOf("Guild"))
+        foxTag.push_back("[" + guild + "]<color=#00FF00>Fox</color>");
+    WaitUntil("Mallory's guild", [&] { return IsAnyShown(foxTag); });
     Server()->Dispatch(mallory, *CustomParam::Of(static_cast<int>(CLIENT_CUSTOMMSG_CHAT),
                                                  static_cast<int>(CHATTYPE_SCENE), 0, "found you"));
     // A queue's match: the other side's words are hidden, not its names.
-    WaitForText("<color=#00FF00>Fox</color>·<color=#FF0000>Mallory</color>:(the other side is talking)");
+    WaitForText("<color=#00FF00>Fox</color>·<color=#FF0000>Mallory</color>:" +
+                WordingOf("(the other side is talking)"));
 
     // Two players who stand together have their tags one above the other.
     standin::Player& ann = Server().PlayerNamed("annie");
@@ -748,8 +753,8 @@ TEST_F(journey, match_oddities)
     RunFrames(2);
     EXPECT_FALSE(PanelManager::IsOpen("AdvertCardPanel"));
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
-    EXPECT_EQ(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
-              "[Guild]<color=#00FF00>Fox</color>");
+    EXPECT_THAT(TextOf(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("teamname")),
+                testing::AnyOfArray(foxTag));
     EXPECT_FALSE(IsShown(In("GameInfoPanel").Row("<color=#FF0000>Mallory</color>(LV.1)").Named("addfriend")));
     EXPECT_TRUE(IsShown(In("GameInfoPanel").Row(others[0]->Name() + "(LV.1)").Named("addfriend")));
     Picture("scoreboard");
@@ -772,9 +777,9 @@ TEST_F(journey, match_oddities)
     WaitForPanel("SettlePanel", 15);
     WaitForText("<color=#FF0000>Mallory</color>(LV.1)");
     PanelManager::OpenPanel("SettlePanel", UILAYER::NORMAL, 1);
-    WaitForText("Back in 8s");
+    WaitForText("Back in {0}s", {"8"});
     RunSeconds(2.5);
-    WaitForText("Back in 6s");
+    WaitForText("Back in {0}s", {"6"});
     Picture("settlement");
 }
 

@@ -204,8 +204,8 @@ TEST_F(journey, advert_breaks)
         RunFrames(2);
         if (PanelManager::IsOpen("AdvertCardPanel")) {
             // It promises nothing: no gift, and no thanks for what nobody has watched yet.
-            EXPECT_EQ(TextOf(In("AdvertCardPanel").Named("message")),
-                      "A short advert break: watch it or skip it to go on");
+            EXPECT_THAT(TextOf(In("AdvertCardPanel").Named("message")),
+                        Reads("A short advert break: watch it or skip it to go on"));
             EXPECT_FALSE(IsShown(In("AdvertCardPanel").Named("gift")));
             if (++breaks == 1)
                 Picture("break");

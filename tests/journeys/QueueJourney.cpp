@@ -60,7 +60,7 @@ TEST_F(journey, clone)
         EXPECT_FALSE(IsShown(modes.Named("clonelock")));
         Click(modes.Named("clone"));
         WaitFor(queue.Named("teamscrollview").Showing("annie"));
-        EXPECT_EQ(TextOf(queue.Named("title")), "Clone match");
+        EXPECT_THAT(TextOf(queue.Named("title")), Reads("Clone match"));
 
         // The chat window opens on the clone queue's tab, and its line comes back into the queue.
         Click(queue.Calling("OpenChatUIPanel"));
@@ -157,18 +157,18 @@ TEST_F(journey, team)
     const Locator queue = In("MatchPanel");
     const Locator friends = queue.Named("teamview");
     WaitFor(friends.Row("Zoe"));
-    EXPECT_EQ(TextOf(queue.Named("onlinenum")), "1 of 3 online");
+    EXPECT_THAT(TextOf(queue.Named("onlinenum")), Reads("{0} of {1} online", {"1", "3"}));
     EXPECT_FALSE(IsShown(friends.Row("Zoe").Calling("InviteFriend")));
 
     // Zoe comes online and moves up to the others online; Pia, who stands between them in the record, goes.
     annie.SetCell("friend_rec", annie.FindRow("friend_rec", 1, std::int64_t{700002}), 3, 1);
     WaitFor(friends.Row("Zoe").Calling("InviteFriend"));
-    EXPECT_EQ(TextOf(queue.Named("onlinenum")), "2 of 3 online");
+    EXPECT_THAT(TextOf(queue.Named("onlinenum")), Reads("{0} of {1} online", {"2", "3"}));
     EXPECT_EQ(TextOf(friends.Named("name").Nth(1)), "Zoe");
     annie.RemoveRow("friend_rec", annie.FindRow("friend_rec", 1, std::int64_t{700001}));
     WaitForGone(friends.Row("Pia"));
     EXPECT_TRUE(IsShown(friends.Row("Zoe")));
-    EXPECT_EQ(TextOf(queue.Named("onlinenum")), "2 of 2 online");
+    EXPECT_THAT(TextOf(queue.Named("onlinenum")), Reads("{0} of {1} online", {"2", "2"}));
 
     // Bob accepts the invitation; his client is told of the leader first, and then to fetch everyone.
     befriend("bob", bobGuid, 1);

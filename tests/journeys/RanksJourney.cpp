@@ -22,8 +22,8 @@ TEST_F(journey, ranks)
     PanelManager::OpenPanel("RankListPanel");
     const Locator ranks = In("RankListPanel");
     WaitFor(ranks.Named("scrollView").Named("name"));
-    EXPECT_EQ(TextOf(ranks.Named("selfrank")), "Not ranked");
-    EXPECT_EQ(TextOf(ranks.Named("title1")), "Catches");
+    EXPECT_THAT(TextOf(ranks.Named("selfrank")), Reads("Not ranked"));
+    EXPECT_THAT(TextOf(ranks.Named("title1")), Reads("Catches"));
     RunSeconds(0.5);
     Picture("day");
 
@@ -50,7 +50,7 @@ TEST_F(journey, ranks)
 
     Click(ranks.Named("btn2"));
     WaitUntil("the hiders", [] { return Ranks()->Entries().size() == 10; });
-    EXPECT_EQ(TextOf(ranks.Named("title1")), "Wins");
+    EXPECT_THAT(TextOf(ranks.Named("title1")), Reads("Wins"));
     pageToEnd(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP);
 
     // Week, then seekers, in one frame: the answer for the week's hiders comes first and is dropped.
@@ -62,7 +62,7 @@ TEST_F(journey, ranks)
     RunSeconds(1);
     ASSERT_EQ(Ranks()->Entries().size(), 10u);
     EXPECT_EQ(Server().Sent(CLIENT_CUSTOMMSG_GET_SURVIVE_TOP_PLUS).size(), 1u);
-    EXPECT_EQ(TextOf(ranks.Named("title1")), "Catches");
+    EXPECT_THAT(TextOf(ranks.Named("title1")), Reads("Catches"));
     pageToEnd(CLIENT_CUSTOMMSG_GET_CATCH_TOP_PLUS);
     Picture("week");
 

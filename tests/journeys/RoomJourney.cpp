@@ -109,8 +109,8 @@ TEST_F(journey, room)
     WaitFor(members.Row("bob"));
     EXPECT_EQ(TextOf(panel.Named("roomid")), bobs);
     EXPECT_EQ(TextOf(panel.Named("playernum")), "(2/8)");
-    EXPECT_EQ(TextOf(panel.Named("modeselect")), "Clone match");
-    EXPECT_EQ(TextOf(panel.Named("mapname")), "Sky Office");
+    EXPECT_THAT(TextOf(panel.Named("modeselect")), Reads("Clone match"));
+    EXPECT_THAT(TextOf(panel.Named("mapname")), Reads("Sky Office"));
     EXPECT_FALSE(IsShown(panel.Named("startbtn")));
     EXPECT_FALSE(IsShown(panel.Named("left")));
     EXPECT_FALSE(IsShown(members.Row("bob").Named("kicktra")));
@@ -126,9 +126,9 @@ TEST_F(journey, room)
     Server().ForgetSent();
     RunSeconds(2);
     EXPECT_TRUE(Server().Sent(CLIENT_CUSTOMMSG_ROOM).empty());
-    EXPECT_EQ(TextOf(panel.Named("mapname")), "Garden Market");
+    EXPECT_THAT(TextOf(panel.Named("mapname")), Reads("Garden Market"));
     EXPECT_EQ(TextOf(panel.Named("mapnum")), "2/2");
-    EXPECT_EQ(TextOf(panel.Named("modeselect")), "Classic");
+    EXPECT_THAT(TextOf(panel.Named("modeselect")), Reads("Classic"));
     EXPECT_EQ(roomOf("bob").mode, HIDING_CAT_MODE_TYPICAL);
     RunFrames(3);
     Picture("member");
@@ -176,7 +176,7 @@ TEST_F(journey, room)
     EXPECT_EQ(TextOf(panel.Named("playernum")), "(2/8)");
     EXPECT_TRUE(IsShown(members.Row("bob").Named("kicktra")));
     EXPECT_FALSE(IsShown(members.Row("Annie").Named("kicktra")));
-    EXPECT_EQ(TextOf(members.Row("Annie").Named("prop")), "Leader");
+    EXPECT_THAT(TextOf(members.Row("Annie").Named("prop")), Reads("Leader"));
 
     // Quick changes settle on what the leader shows: the member's panel is told of each, the leader's of
     // none, which would answer each with a request of its own.
@@ -211,7 +211,7 @@ TEST_F(journey, room)
     // The member's wish is not the leader's: its panel is put right, and nothing bounces.
     request(bob, SUB_CUSTOMMSG_CHOOSE_MODE, static_cast<int>(HIDING_CAT_MODE_TYPICAL));
     RunSeconds(1);
-    EXPECT_EQ(TextOf(panel.Named("modeselect")), "Clone match");
+    EXPECT_THAT(TextOf(panel.Named("modeselect")), Reads("Clone match"));
     EXPECT_EQ(roomOf("Annie").mode, HIDING_CAT_MODE_CLONING);
     RunFrames(3);
     Picture("leader");
@@ -261,7 +261,9 @@ TEST_F(journey, room)
     WaitFor(panel.Named("teamview").Row("Bella"));
     annieThere.SetCell("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()), 3,
                        static_cast<int>(E_F_STATE_GAMING));
-    WaitUntil("Kato's match", [&] { return TextOf(panel.Named("onlinenum")) == "2 of 3 online"; });
+    WaitUntil("Kato's match", [&] {
+        return testing::Value(TextOf(panel.Named("onlinenum")), Reads("{0} of {1} online", {"2", "3"}));
+    });
     EXPECT_EQ(Texts(panel.Named("teamview").Named("name")),
               (std::vector<std::string>{"Mira", "Bella", "Kato"}));
     EXPECT_FALSE(IsShown(panel.Named("teamview").Row("Kato").Named("invite")));
@@ -270,7 +272,7 @@ TEST_F(journey, room)
     annieThere.RemoveRow("friend_rec", annieThere.FindRow("friend_rec", 1, kato.Guid()));
     WaitForGone(panel.Named("teamview").Row("Kato"));
     EXPECT_TRUE(IsShown(panel.Named("teamview").Row("Bella")));
-    EXPECT_EQ(TextOf(panel.Named("onlinenum")), "2 of 2 online");
+    EXPECT_THAT(TextOf(panel.Named("onlinenum")), Reads("{0} of {1} online", {"2", "2"}));
 
     // A kick closes Bob's room; he comes back by the number. Mira, a friend, comes when she is invited.
     Click(members.Row("bob").Calling("KickOut_Click"));

@@ -64,14 +64,15 @@ TEST_F(journey, shop)
     PanelManager::OpenPanel("BuyDiamondPanel", UILAYER::NORMAL, 1);
     const Locator exchange = In("BuyDiamondPanel");
     WaitFor(exchange.Named("diamond"));
-    EXPECT_EQ(TextOf(exchange.Named("title")), "Exchange");
+    EXPECT_THAT(TextOf(exchange.Named("title")), Reads("Exchange"));
     RunSeconds(0.5);
     Picture("exchange");
     // Each offer says what it gives and what it costs, and so does the question before it is made.
     EXPECT_EQ(TextOf(exchange.Named("amount").Nth(1)), "5000 + 500");
     Click(exchange.Named("diamond").Nth(0));
     WaitFor(exchange.Calling("SureClick"));
-    EXPECT_EQ(TextOf(exchange.Named("message")), "Exchange 10 diamonds for 1000 gold?");
+    EXPECT_THAT(TextOf(exchange.Named("message")),
+                Reads("Exchange {0} diamonds for {1} gold?", {"10", "1000"}));
     Picture("confirm");
     Click(exchange.Calling("SureClick"));
     WaitUntil("the gold", [&] { return Me()->GetPropInt("GoldCoin") == gold + 1000; });
@@ -96,8 +97,8 @@ TEST_F(journey, shop)
     const Locator shop = In("ShopUIPanel");
     WaitFor(shop.Calling("ItemClick"));
     WaitUntil("the preview", [] { return Preview() && Preview()->Ready(); });
-    EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Moss");
-    EXPECT_EQ(TextOf(shop.Named("state")), "Wearing it now");
+    EXPECT_THAT(TextOf(shop.Named("itemname")), Reads("Officer Moss"));
+    EXPECT_THAT(TextOf(shop.Named("state")), Reads("Wearing it now"));
     EXPECT_EQ(TextOf(shop.Named("gold")), std::to_string(gold + 1000));
     Picture("roles");
 
@@ -109,8 +110,8 @@ TEST_F(journey, shop)
     // The crown costs more diamonds than a new role has; the server refuses, and nothing changes.
     Click(shop.Calling("TabClick").Showing("Hats"));
     Click(shop.Calling("ItemClick").Nth(3));
-    EXPECT_EQ(TextOf(shop.Named("itemname")), "Crown");
-    EXPECT_EQ(TextOf(shop.Named("state")), "Not yours yet");
+    EXPECT_THAT(TextOf(shop.Named("itemname")), Reads("Crown"));
+    EXPECT_THAT(TextOf(shop.Named("state")), Reads("Not yours yet"));
     RunSeconds(0.5);
     EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemHead"), "Head_Crown");
     Picture("crown");
@@ -133,7 +134,8 @@ TEST_F(journey, shop)
 
     // A weapon looked at, then another bought and put on: the preview holds the one worn.
     Click(shop.Calling("TabClick").Showing("Weapons"));
-    EXPECT_EQ(TextOf(shop.Named("weaponhint").Named("text")), "Reach +0") << "the baton, which has no bonus";
+    EXPECT_EQ(TextOf(shop.Named("weaponhint").Named("text")), WordingOf("Reach +") + "0")
+        << "the baton, which has no bonus";
     Click(shop.Calling("ItemClick").Nth(2));
     Click(shop.Calling("ItemClick").Nth(1));
     Click(shop.Named("buy"));
@@ -153,13 +155,13 @@ TEST_F(journey, shop)
     const std::string model = Preview()->Netobject()->GetPropString("ShopItemModel");
     Click(shop.Calling("TabClick").Showing("Name colour"));
     Click(shop.Calling("ItemClick").Nth(2));
-    EXPECT_EQ(rawName(), "<color=#4FD6A0>Mint</color>");
-    EXPECT_EQ(TextOf(shop.Named("itemname")), "Mint");
+    EXPECT_EQ(rawName(), "<color=#4FD6A0>" + WordingOf("Mint") + "</color>");
+    EXPECT_THAT(TextOf(shop.Named("itemname")), Reads("Mint"));
     RunSeconds(0.5);
     EXPECT_EQ(Preview()->Netobject()->GetPropString("ShopItemModel"), model);
     Picture("colour");
     Click(shop.Calling("TabClick").Showing("Hats"));
-    EXPECT_EQ(rawName(), "Bunny Ears");
+    EXPECT_THAT(rawName(), Reads("Bunny Ears"));
 
     // Another outfit: the preview changes model and stays where the shop's camera sees it. Whatever the buy
     // button would spend is written on it.
@@ -170,7 +172,7 @@ TEST_F(journey, shop)
     RunSeconds(0.5);
     Picture("price");
     Click(shop.Calling("ItemClick").Nth(1));
-    EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
+    EXPECT_THAT(TextOf(shop.Named("itemname")), Reads("Officer Ginger"));
     Click(shop.Named("buy"));
     WaitFor(shop.Named("use"));
     Click(shop.Named("use"));
@@ -212,7 +214,7 @@ TEST_F(journey, shop)
     EXPECT_EQ(Me()->GetPropString("ModelName"), "Role_PoliceWoman");
     OpenShop();
     WaitFor(shop.Calling("ItemClick"));
-    EXPECT_EQ(TextOf(shop.Named("itemname")), "Officer Ginger");
+    EXPECT_THAT(TextOf(shop.Named("itemname")), Reads("Officer Ginger"));
     EXPECT_FALSE(IsShown(shop.Named("use")));
     EXPECT_FALSE(IsShown(shop.Named("buy")));
 

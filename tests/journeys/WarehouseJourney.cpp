@@ -139,11 +139,12 @@ TEST_F(journey, warehouse)
     RunSeconds(2);
     EXPECT_FALSE(Warehouse()->CanFreeDraw());
     // The wait is a clock, so that it has its unit.
-    EXPECT_THAT(TextOf(ware.Named("redisuetime")), testing::MatchesRegex("Next free draw in 0:5[0-9]"));
+    EXPECT_THAT(TextOf(ware.Named("redisuetime")),
+                testing::MatchesRegex(WordingOf("Next free draw in ") + "0:5[0-9]"));
     Picture("countdown");
     RunSeconds(60);
     EXPECT_TRUE(Warehouse()->CanFreeDraw());
-    EXPECT_EQ(TextOf(ware.Named("redisuetime")), "Free draws left: 2");
+    EXPECT_EQ(TextOf(ware.Named("redisuetime")), WordingOf("Free draws left: ") + "2");
 
     // Vouchers: one is used for a single draw, however little gold there is.
     EXPECT_EQ(TextOf(ware.Named("voucher")), "x2");

@@ -152,7 +152,7 @@ TEST_F(journey, widgets)
     Picture("dropdown");
     Click(panel.Showing("Infection"));
     EXPECT_EQ(TextOf(status), "mode 2");
-    EXPECT_EQ(TextOf(panel.Named("mode")), "Infection");
+    EXPECT_THAT(TextOf(panel.Named("mode")), Reads("Infection"));
 
     // While an input has the keys, they neither move the player nor open the console.
     Fill(panel.Named("nickname"), "mistake");

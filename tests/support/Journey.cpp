@@ -258,15 +258,14 @@ void Journey::WaitForGone(const Locator& widget, double seconds)
         widget.Description() + " is gone", [&] { return !IsShown(widget); }, seconds);
 }
 
-void Journey::WaitForText(const std::string& text, double seconds)
+void Journey::WaitForText(const std::string& text, const std::vector<std::string>& values, double seconds)
 {
     WaitUntil(
-        '"' + text + "\" is shown", [&] { return IsTextShown(text); }, seconds);
+        '"' + text + "\" is shown", [&] { return IsAnyShown(WordingsOf(text, values)); }, seconds);
 }
 
-bool Journey::IsTextShown(const std::string& text)
+bool Journey::IsAnyShown(const std::vector<std::string>& wordings)
 {
-    const std::vector<std::string> wordings = WordingsOf(text);
     const auto contains = [&](const std::string& shown) {
         return std::ranges::any_of(
             wordings, [&](const std::string& wording) { return shown.find(wording) != shown.npos; });

@@ -67,10 +67,13 @@ protected:
     // Ends each phase of the player's match in turn until the settlement shows, and skips its advert.
     void PlayToTheSettlement(const std::string& role);
     void WaitForPanel(const std::string& panel, double seconds = Patience) { WaitFor(In(panel), seconds); }
-    // Until a label anywhere contains the text.
-    void WaitForText(const std::string& text, double seconds = Patience);
-    // A label anywhere contains the text.
-    static bool IsTextShown(const std::string& text);
+    // Until a label anywhere contains the text, in one of its wordings (see WordingsOf).
+    void WaitForText(const std::string& text, double seconds = Patience) { WaitForText(text, {}, seconds); }
+    void WaitForText(const std::string& text, const std::vector<std::string>& values,
+                     double seconds = Patience);
+    // A label anywhere contains the text, in one of its wordings; or one of these texts.
+    static bool IsTextShown(const std::string& text) { return IsAnyShown(WordingsOf(text)); }
+    static bool IsAnyShown(const std::vector<std::string>& texts);
 
     static bool IsShown(const Locator& widget) { return !widget.FindAll().empty(); }
     // The texts on and below every match.

@@ -6,6 +6,7 @@
 #include "client/ui/framework/LoopViewPoolCell.h"
 #include "client/ui/framework/PanelManager.h"
 #include "client/ui/framework/TriggerListener.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
@@ -30,21 +31,29 @@ void Collect(Object& object, const std::function<bool(const Object&)>& matches, 
 
 } // namespace
 
-std::vector<std::string> WordingsOf(const std::string& english)
+std::vector<std::string> WordingsOf(const std::string& english, const std::vector<std::string>& values)
 {
     std::vector<std::string> wordings{english};
     const LanguageType language = GameParamManager::GetLanguageType();
-    if (language == LanguageType::English || !ConfigManager::isDone())
-        return wordings;
-    const LanguageChangeCfgLoader& texts = *ConfigManager::Get<LanguageChangeCfgLoader>();
-    for (const LanguageChangeCfg* row : texts.GetData().Where(&LanguageChangeCfg::English, english))
-        wordings.push_back(texts.GetLanguage(row->LangUage, language));
+    if (language != LanguageType::English && ConfigManager::isDone()) {
+        const LanguageChangeCfgLoader& texts = *ConfigManager::Get<LanguageChangeCfgLoader>();
+        for (const LanguageChangeCfg* row : texts.GetData().Where(&LanguageChangeCfg::English, english))
+            wordings.push_back(texts.GetLanguage(row->LangUage, language));
+    }
+    if (!values.empty())
+        for (std::string& wording : wordings)
+            wording = engine::FormatComposite(wording, values);
     return wordings;
 }
 
 std::string WordingOf(const std::string& english)
 {
     return WordingsOf(english).back();
+}
+
+testing::Matcher<const std::string&> Reads(const std::string& english, const std::vector<std::string>& values)
+{
+    return testing::AnyOfArray(WordingsOf(english, values));
 }
 
 std::vector<std::string> TextsOf(const Object& object)

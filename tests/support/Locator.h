@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,8 +54,13 @@ Locator In(std::string panel);
 std::vector<std::string> TextsOf(const engine::Object& object);
 // Journeys name the texts they look for in English. In another language (JOURNEY_LOCALE) the screen shows the
 // translation of that text instead, of any row that reads so in English: these are all the texts it may show.
-std::vector<std::string> WordingsOf(const std::string& english);
+// Given values, the text is a template, and each wording is filled with them.
+std::vector<std::string> WordingsOf(const std::string& english, const std::vector<std::string>& values = {});
 // The one that the screen shows of a text that has a single translation, for a journey that composes a line.
 std::string WordingOf(const std::string& english);
+// A text that reads as one of those wordings: EXPECT_THAT(TextOf(count), Reads("Members {0}/{1}", {"3",
+// "25"})).
+testing::Matcher<const std::string&> Reads(const std::string& english,
+                                           const std::vector<std::string>& values = {});
 
 } // namespace tests
