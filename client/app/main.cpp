@@ -49,7 +49,9 @@ int main(int argc, char** argv)
                         "Keeps the settings, the downloads and the log in this one folder, in place of the "
                         "desktop's folders")
             ->type_name("DIR");
-        flags.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+        flags.add_option("--size", size, "The window's size, made smaller to fit the screen")
+            ->type_name("WxH")
+            ->capture_default_str();
         flags.add_flag("--fullscreen", fullscreen, "Fill the screen");
         flags.parse(argc, argv);
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -86,13 +87,27 @@ struct Window::Native {
     {
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        const IVec2 fitted = FitOnScreen(size);
         SDL_Window* opened = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+                                              SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y, flags);
         if (!opened)
             Fail("cannot open a window with OpenGL ES 3.0");
         if (context)
             SDL_GL_MakeCurrent(opened, context.get());
         window.reset(opened);
+    }
+
+    // A window larger than the desktop's free area would run off the screen, so it shrinks to fit, keeping
+    // its shape.
+    IVec2 FitOnScreen(IVec2 size) const
+    {
+        SDL_Rect usable;
+        if (options.mode != WindowMode::Windowed || SDL_GetDisplayUsableBounds(0, &usable) != 0 ||
+            usable.w <= 0 || usable.h <= 0)
+            return size;
+        const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
+                                      static_cast<float>(usable.h) / static_cast<float>(size.y)});
+        return glm::max(IVec2(Vec2(size) * scale), 1);
     }
 
     IVec2 Pixels() const
