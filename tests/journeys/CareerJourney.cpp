@@ -177,9 +177,7 @@ TEST_F(journey, daily_tasks)
     Start();
     ReachLobby("ann", "secret");
     standin::Player& ann = Server().PlayerNamed("annie");
-    standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
-        {.players = {&ann}, .sceneId = 102, .firstCamp = PlayerType::Seeker, .calmBots = true});
-    WaitForPanel("NewCombatPanel");
+    standin::Match& match = StartMatch({&ann}, PlayerType::Seeker);
     for (const CloneState phase : {clone_state_camp, clone_state_hiding, clone_state_gaming}) {
         match.EndPhase();
         WaitUntil("the next phase", [&] { return match.Phase() == phase; });

@@ -263,13 +263,7 @@ TEST_F(journey, guild_day_turns)
     EnterLobby("gil", "Gilda");
     // Wednesday, 30 December 2026, 23:58 UTC.
     (*Server()).SetNow(1798675080000);
-    Server().PlayerNamed("Gilda").Set("Diamonds", 200);
-    OpenPanel("BattlePanel");
-    const Locator panel = In("BattlePanel");
-    Click(panel.Calling("OpenCreatTraClick"));
-    Fill(panel.Named("battlename"), "Moles");
-    Fill(panel.Named("battledeclar"), "We dig");
-    Click(panel.Calling("CreatBattleClick"));
+    const Locator panel = FoundGuild("Gilda");
     const Locator gilda = panel.Named("playerlistview").Row("Gilda");
     WaitFor(gilda);
     Click(panel.Calling("SignClick"));

@@ -100,13 +100,7 @@ TEST_F(journey, toasts)
         Click(In("InviteFriendPanel").Calling("RefuseClick"));
         WaitForGone(In("InviteFriendPanel"));
 
-        gilda.Set("Diamonds", 200);
-        OpenPanel("BattlePanel");
-        const Locator guild = In("BattlePanel");
-        Click(guild.Calling("OpenCreatTraClick"));
-        Fill(guild.Named("battlename"), "Moles");
-        Fill(guild.Named("battledeclar"), "We dig");
-        Click(guild.Calling("CreatBattleClick"));
+        const Locator guild = FoundGuild("Gilda");
         WaitFor(guild.Calling("ShowDilationHint"));
         Click(guild.Calling("ShowDilationHint"));
         WaitFor(guild.Named("dilationtra").Calling("DilationClick"));
@@ -116,8 +110,7 @@ TEST_F(journey, toasts)
         Click(guild.Named("dilationtra").Named("cancel"));
         Click(guild.Calling("CloseClick"));
 
-        standin::Match& match = Server()->GetTopic<standin::MatchTopic>().Start(
-            {.players = {&gilda}, .sceneId = 102, .firstCamp = PlayerType::Hider, .calmBots = true});
+        standin::Match& match = StartMatch({&gilda}, PlayerType::Hider);
         WaitForPanel("SkillPanel");
         for (const char* hint :
              {"Get ready! Have a look around the map", "You hide! Find a good spot and lock in place"}) {
@@ -139,11 +132,7 @@ TEST_F(journey, toasts_over_a_seekers_match)
         m_options.window.size = window;
         Start();
         ReachLobby("ann", "secret");
-        standin::Match& match =
-            Server()->GetTopic<standin::MatchTopic>().Start({.players = {&Server().PlayerNamed("annie")},
-                                                             .sceneId = 102,
-                                                             .firstCamp = PlayerType::Seeker,
-                                                             .calmBots = true});
+        standin::Match& match = StartMatch({&Server().PlayerNamed("annie")}, PlayerType::Seeker);
         WaitForPanel("SkillPanel");
         for (const char* hint :
              {"Get ready! Have a look around the map", "You seek! The door opens once they have hidden",
@@ -191,7 +180,7 @@ TEST_F(journey, toasts_leave_with_their_screen)
     // A match is another scene, which leaves every toast behind, however new.
     GameItemUtil::ShowSystemMessage("See you");
     Server()->GetTopic<standin::MatchTopic>().Start(
-        {.players = {&Server().PlayerNamed("Annie")}, .sceneId = 102, .firstCamp = PlayerType::Hider});
+        {.players = {&Server().PlayerNamed("Annie")}, .sceneId = Market, .firstCamp = PlayerType::Hider});
     WaitForPanel("SkillPanel");
     EXPECT_FALSE(IsTextShown("See you"));
 }

@@ -432,6 +432,18 @@ void Journey::ReachLobby(const std::string& account, std::string_view password, 
     WaitUntil("the lobby", [] { return InLobby() && EntityManager::MainPlayer(); });
 }
 
+Locator Journey::FoundGuild(const std::string& role)
+{
+    Server().PlayerNamed(role).Set("Diamonds", 200);
+    OpenPanel("BattlePanel");
+    const Locator panel = In("BattlePanel");
+    Click(panel.Calling("OpenCreatTraClick"));
+    Fill(panel.Named("battlename"), "Moles");
+    Fill(panel.Named("battledeclar"), "We dig");
+    Click(panel.Calling("CreatBattleClick"));
+    return panel;
+}
+
 standin::Match& Journey::StartMatch(const std::vector<standin::Player*>& players, PlayerType firstCamp,
                                     int sceneId)
 {

@@ -47,6 +47,9 @@ protected:
     void EnterLobby(const std::string& account, const std::string& role);
     // Opens a panel as the lobby's button does.
     void OpenPanel(const std::string& panel);
+    // Gives the role the diamonds that founding costs and founds the guild "Moles" in the guild panel, as far
+    // as pressing its button; the panel stays open.
+    Locator FoundGuild(const std::string& role);
     // Every panel of the game's content, by name: the tests' own are left out.
     static std::vector<std::string> GamePanels();
 
